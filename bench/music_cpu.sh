@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # CPU use of the running program over 30 seconds with the tune looping and no
-# user input, against the same tune played by FluidSynth alone, both sounding
-# into a PulseAudio null sink (a machine without a sound card still plays).
-#   bench/music_cpu.sh [seconds]
+# user input, against the same tune played by FluidSynth alone through the
+# same sound output, both sounding into a PulseAudio null sink (a machine
+# without a sound card still plays). A virtual machine's CPU figures wander
+# from one minute to the next, so the two are measured in turns, several
+# rounds, and the medians compared.
+#   bench/music_cpu.sh [seconds] [rounds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+rounds=${2:-3}
 root=$PWD
 
-if ! command -v pulseaudio >/dev/null; then
-  as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends pulseaudio >/dev/null
-fi
 scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target kesora bench_tune_alone >/dev/null
@@ -44,29 +44,52 @@ sleep 1
 ticks_per_second=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-
-# Percent of one core a process uses over the measuring window.
-measure() {
-  local pid=$1 before after
-  sleep 3  # start-up is not part of the steady state
-  before=$(cpu_ticks "$pid")
-  sleep "$seconds"
-  after=$(cpu_ticks "$pid")
-  awk -v d=$((after - before)) -v s="$seconds" -v t="$ticks_per_second" 'BEGIN { printf "%.2f", 100 * d / (s * t) }'
+# The same for the sound thread alone (PulseAudio's client thread, which
+# renders the tune), 0 when there is none.
+sound_ticks() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    [ "$(cat "$task/comm" 2>/dev/null)" = threaded-ml ] && { cpu_ticks "${task#/proc/}"; return; }
+  done
+  echo 0
 }
+percent() { awk -v d="$1" -v s="$seconds" -v t="$ticks_per_second" 'BEGIN { printf "%.2f", 100 * d / (s * t) }'; }
+
+# Percent of one core a process uses over the measuring window, then the
+# same without its sound thread.
+measure() {
+  local pid=$1 before after sound_before sound_after
+  sleep 3  # start-up is not part of the steady state
+  before=$(cpu_ticks "$pid") sound_before=$(sound_ticks "$pid")
+  sleep "$seconds"
+  after=$(cpu_ticks "$pid") sound_after=$(sound_ticks "$pid")
+  echo "$(percent $((after - before))) $(percent $((after - before - sound_after + sound_before)))"
+}
+
+# Starts a command in the background, measures it, stops it.
+measure_run() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  pids+=($pid)
+  measure $pid
+  kill $pid; wait $pid 2>/dev/null || true
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 mkdir -p "$work/run"
 printf '%s\r\n' "$work/run" > "$work/run/database.dat"
-(cd "$work/run" && exec "$root/build/bin/kesora" >/dev/null 2>&1) &
-kesora=$!
-pids+=($kesora)
-program=$(measure $kesora)
+programs=() owns=() alones=()
+for round in $(seq "$rounds"); do
+  read -r whole own < <(cd "$work/run" && measure_run "$root/build/bin/kesora")
+  read -r alone _ < <(measure_run build/bench/bench_tune_alone build/bin/M_S1.mid)
+  programs+=("$whole") owns+=("$own") alones+=("$alone")
+  echo "round $round: whole program $whole % (all but the sound thread $own %), FluidSynth alone $alone %"
+done
+program=$(printf '%s\n' "${programs[@]}" | median)
+own=$(printf '%s\n' "${owns[@]}" | median)
+synth=$(printf '%s\n' "${alones[@]}" | median)
 
-build/bench/bench_tune_alone build/bin/M_S1.mid >/dev/null 2>&1 &
-alone=$!
-pids+=($alone)
-synth=$(measure $alone)
-
-echo "whole program, tune looping, no input: ${program} % of one core over ${seconds} s"
-echo "FluidSynth alone, same tune and settings: ${synth} % of one core"
-awk -v p="$program" -v s="$synth" 'BEGIN { printf "added by the program itself: %.2f %% (goal: whole program < 3 %%, own share < 0.5 %%)\n", p - s }'
+echo "whole program, tune looping, no input: ${program} % of one core (median of ${rounds} × ${seconds} s; goal < 3 %)"
+echo "FluidSynth alone, same tune, settings and output: ${synth} % of one core"
+echo "the program's own loop and event handling: ${own} % (every thread but the sound thread; goal < 0.5 %)"
+awk -v p="$program" -v s="$synth" 'BEGIN { printf "whole program minus FluidSynth alone: %.2f %%\n", p - s }'

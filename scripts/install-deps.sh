@@ -8,8 +8,8 @@ packages=(
   cmake ninja-build g++ clang qt6-base-dev libqt6sql6-sqlite
   # Japanese look: IPA P fonts and Qt's Japanese translation
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
-  # music and click sound
-  libfluidsynth-dev timgm6mb-soundfont libsdl2-dev
+  # music and click sound; a private PulseAudio server for the sound-output test
+  libfluidsynth-dev timgm6mb-soundfont libpulse-dev libsdl2-dev pulseaudio
   # printing: CUPS's client library, and a CUPS PDF queue for the end-to-end print test
   libcups2-dev cups printer-driver-cups-pdf
   # end-to-end checks and pictures

@@ -1,7 +1,5 @@
 #include "shell/music/tune_playback.hpp"
 
-#include <initializer_list>
-
 namespace kesora {
 
 std::unique_ptr<TunePlayback> TunePlayback::Open(Synthesizer& synthesizer, const std::filesystem::path& file,
@@ -11,7 +9,7 @@ std::unique_ptr<TunePlayback> TunePlayback::Open(Synthesizer& synthesizer, const
     if (player == nullptr) return nullptr;
     std::unique_ptr<TunePlayback> playback(new TunePlayback(synthesizer, player));
     if (fluid_player_add(player, file.c_str()) != FLUID_OK) return nullptr;
-    if (output == AudioOutput::Device) playback->startAudioDriver();
+    if (output == AudioOutput::Device) playback->startAudioOutput();
     return playback;
 }
 
@@ -19,18 +17,18 @@ TunePlayback::TunePlayback(Synthesizer& synthesizer, fluid_player_t* player)
     : synthesizer_(synthesizer), player_(player) {}
 
 TunePlayback::~TunePlayback() {
-    // The driver's thread calls into the player, so it goes first.
-    if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
+    // The output's thread calls into the player, so it goes first.
+    pulse_.reset();
+    if (alsa_ != nullptr) delete_fluid_audio_driver(alsa_);
     delete_fluid_player(player_);
     synthesizer_.silence();
 }
 
-void TunePlayback::startAudioDriver() {
-    for (const char* name : {"pulseaudio", "alsa"}) {
-        fluid_settings_setstr(synthesizer_.settings(), "audio.driver", name);
-        driver_ = new_fluid_audio_driver(synthesizer_.settings(), synthesizer_.synth());
-        if (driver_ != nullptr) return;
-    }
+void TunePlayback::startAudioOutput() {
+    pulse_ = PulseOutput::Connect(synthesizer_.synth(), Synthesizer::kSampleRate);
+    if (pulse_) return;
+    fluid_settings_setstr(synthesizer_.settings(), "audio.driver", "alsa");
+    alsa_ = new_fluid_audio_driver(synthesizer_.settings(), synthesizer_.synth());
 }
 
 void TunePlayback::play() { fluid_player_play(player_); }

@@ -1,11 +1,12 @@
 #pragma once
-// One MIDI file in FluidSynth's player, sounding through an audio driver or,
-// for tests, moved on by rendering.
+// One MIDI file in FluidSynth's player, sounding through PulseAudio or ALSA
+// or, for tests, moved on by rendering.
 
 #include <filesystem>
 #include <memory>
 
 #include "shell/music/audio_output.hpp"
+#include "shell/music/pulse_output.hpp"
 #include "shell/music/synthesizer.hpp"
 
 namespace kesora {
@@ -26,15 +27,15 @@ public:
     // still waiting for its block.
     bool seek(int tick);
     int currentTick() const;
-    bool hasAudioDriver() const { return driver_ != nullptr; }
 
 private:
     TunePlayback(Synthesizer& synthesizer, fluid_player_t* player);
-    void startAudioDriver();
+    void startAudioOutput();
 
     Synthesizer& synthesizer_;
     fluid_player_t* player_;
-    fluid_audio_driver_t* driver_ = nullptr;
+    std::unique_ptr<PulseOutput> pulse_;
+    fluid_audio_driver_t* alsa_ = nullptr;
 };
 
 }  // namespace kesora

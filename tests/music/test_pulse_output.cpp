@@ -1,0 +1,139 @@
+// The music device sounding through a real PulseAudio server: a private
+// server with a null sink is started for the test, and what reaches the sink
+// is recorded from its monitor.
+#include <QtTest>
+
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+
+#include "shell/music/pulse_output.hpp"
+#include "shell/music/sequencer_channel.hpp"
+#include "shell/music/synthesizer.hpp"
+#include "tests/music/midi_bytes.hpp"
+
+using namespace kesora;
+
+namespace {
+
+constexpr char kSink[] = "kesora_test";
+
+// Loudest sample heard on the sink's monitor over this much time.
+float RecordPeak(int milliseconds) {
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, Synthesizer::kSampleRate, 2};
+    const QByteArray monitor = QByteArray(kSink) + ".monitor";
+    int error = 0;
+    pa_simple* recorder = pa_simple_new(nullptr, "kesora test", PA_STREAM_RECORD, monitor.constData(), "monitor",
+                                        &format, nullptr, nullptr, &error);
+    if (recorder == nullptr) return -1.0f;
+    float peak = 0.0f;
+    std::array<float, 2 * 441> block{};
+    for (int read = 0; read < milliseconds; read += 10) {
+        if (pa_simple_read(recorder, block.data(), sizeof block, &error) < 0) break;
+        for (float sample : block) peak = std::max(peak, std::fabs(sample));
+    }
+    pa_simple_free(recorder);
+    return peak;
+}
+
+}  // namespace
+
+class TestPulseOutput : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder_;
+    QProcess server_;
+    QByteArray socket_;
+    QString tune_;
+
+    void useServer(const QByteArray& address) { qputenv("PULSE_SERVER", address); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        tune_ = folder_.filePath("two seconds.mid");
+        QVERIFY(midi_bytes::WriteFile(tune_, midi_bytes::TwoSecondTune()));
+
+        const QString program = QStandardPaths::findExecutable("pulseaudio");
+        QVERIFY2(!program.isEmpty(), "pulseaudio is not installed (scripts/install-deps.sh installs it)");
+        socket_ = QFile::encodeName(folder_.filePath("native"));
+        QFile config(folder_.filePath("server.pa"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("load-module module-null-sink sink_name=" + QByteArray(kSink) + "\n"
+                     "set-default-sink " + kSink + "\n"
+                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" + socket_ + "\n");
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", folder_.path());
+        environment.insert("XDG_RUNTIME_DIR", folder_.path());
+        server_.setProcessEnvironment(environment);
+        server_.setProgram(program);
+        server_.setArguments({"-n", "-F", config.fileName(), "--daemonize=no", "--exit-idle-time=-1",
+                              "--use-pid-file=no", "--log-target=stderr"});
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start();
+        QVERIFY(server_.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder_.filePath("native")), 10000);
+    }
+    void cleanupTestCase() {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    void init() { useServer("unix:" + socket_); }
+
+    void soundReachesTheServer() {
+        Synthesizer synthesizer(DefaultSoundFonts());
+        QVERIFY(!synthesizer.soundFont().empty());
+        fluid_player_t* player = new_fluid_player(synthesizer.synth());
+        QCOMPARE(fluid_player_add(player, QFile::encodeName(tune_).constData()), FLUID_OK);
+        fluid_player_set_loop(player, -1);
+        {
+            auto output = PulseOutput::Connect(synthesizer.synth(), Synthesizer::kSampleRate);
+            QVERIFY(output);
+            QCOMPARE(RecordPeak(300), 0.0f);  // nothing plays yet: silence, not noise
+            fluid_player_play(player);
+            QVERIFY2(RecordPeak(1000) > 0.05f, "the tune is not heard on the sink");
+            const long long before = output->framesRendered();
+            QTest::qWait(400);
+            QVERIFY(output->framesRendered() > before);
+        }
+        delete_fluid_player(player);
+    }
+
+    // The tune moves on by itself, with nobody rendering; closing while it
+    // plays ends the sound thread cleanly.
+    void deviceTunePlaysInRealTime() {
+        SequencerChannel device;
+        const std::string alias = " type sequencer alias midifile";
+        QCOMPARE(device.send("open " + QFile::encodeName(tune_).toStdString() + alias).result, 0u);
+        QCOMPARE(device.send("play midifile").result, 0u);
+        QTRY_VERIFY_WITH_TIMEOUT(std::stoll(device.send("status midifile position").text) >= 500, 5000);
+        QCOMPARE(device.send("status midifile mode").text, std::string("playing"));
+        QCOMPARE(device.send("close midifile").result, 0u);
+    }
+
+    void noServer_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("no such socket") << QByteArray("unix:/nonexistent/kesora/native");
+        QTest::newRow("a file, not a server") << QByteArray("unix:") + QFile::encodeName(tune_);
+    }
+    void noServer() {
+        QFETCH(QByteArray, address);
+        useServer(address);
+        Synthesizer synthesizer(DefaultSoundFonts());
+        QVERIFY(!PulseOutput::Connect(synthesizer.synth(), Synthesizer::kSampleRate));
+
+        // Without a server the device still answers every command.
+        SequencerChannel device;
+        QCOMPARE(device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
+                 0u);
+        QCOMPARE(device.send("play midifile").result, 0u);
+        QCOMPARE(device.send("status midifile length").text, std::string("2000"));
+        QCOMPARE(device.send("close midifile").result, 0u);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPulseOutput)
+#include "test_pulse_output.moc"

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         if (window->tunePath().isEmpty()) return;
         sequencer = LoadSequencer(programFolder);
         music.emplace(*sequencer);
-        music->start(window->tunePath().toStdString());
+        window->setMusicLength(music->start(window->tunePath().toStdString(), window->musicPositionLabel()));
     });
     return QApplication::exec();
 }

@@ -74,7 +74,7 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
     chartButton_ = controls_.get<QPushButton>("itiran");
 
     controls_.get<QRadioButton>("Option2")->setChecked(true);
-    for (const char* hidden : {"Line1", "Label8", "Label9"}) controls_[hidden]->hide();
+    for (const char* hidden : {"Line1", "Label4", "Label5", "Label8", "Label9"}) controls_[hidden]->hide();
     for (const char* disabled : {"itiran", "kenkou", "Command9"}) controls_[disabled]->setEnabled(false);
 
     buildMenus();
@@ -228,6 +228,12 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
 
 QString MainWindow::tunePath() const {
     return programFolder_.isEmpty() ? QString() : QDir(programFolder_).filePath(QStringLiteral("M_S1.mid"));
+}
+
+QLabel* MainWindow::musicPositionLabel() const { return controls_.get<QLabel>("Label4"); }
+
+void MainWindow::setMusicLength(std::int32_t milliseconds) {
+    controls_.get<QLabel>("Label5")->setText(QStringLiteral("/") + QString::number(milliseconds));
 }
 
 void MainWindow::eraClicked(QRadioButton* option) {

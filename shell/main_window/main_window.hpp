@@ -4,6 +4,7 @@
 // database buttons.
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+class QLabel;
 
 namespace kesora::shell {
 
@@ -55,6 +58,9 @@ public:
     const QString& databasePath() const { return databasePath_; }
     const QString& clickSoundPath() const { return clickSoundPath_; }
     QString tunePath() const;
+    // Hidden labels for the tune's position while it plays, and "/" + its length.
+    QLabel* musicPositionLabel() const;
+    void setMusicLength(std::int32_t milliseconds);
     // ApplyFolderChoice: the database name and the click sound for the rest of
     // the run; the open database stays as it is.
     void redirectDataFiles(const QString& folder);

@@ -45,7 +45,10 @@ const ControlSpec kControls[] = {
     {"Command10", Kind::Button, "削除", {5880, 3360, 735, 375}},
     {"Command1", Kind::Button, "閉じる", {5880, 3840, 735, 375}},
     {"Command2", Kind::Button, "終了", {5880, 4320, 735, 375}},
-    // Never shown: the era of the entered year, and the record's sex field.
+    // Never shown: the tune's position and "/" + its length, the era of the
+    // entered year, and the record's sex field.
+    {"Label4", Kind::Label, "", {0, 0, 0, 0}, &kHiddenLabel},
+    {"Label5", Kind::Label, "", {0, 0, 0, 0}, &kHiddenLabel},
     {"Label8", Kind::Label, "", {0, 0, 0, 0}, &kHiddenLabel},
     {"Label9", Kind::Label, "", {0, 0, 0, 0}, &kHiddenLabel},
 };

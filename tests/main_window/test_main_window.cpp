@@ -102,6 +102,17 @@ private slots:
         QCOMPARE(menus, (QStringList{"終了(&E)", "できること(&K)", "データベース(&D)", "バージョン情報(&V)", "オプション(&O)"}));
     }
 
+    // The tune's position and length go to labels nobody sees.
+    void musicLabelsStayHidden() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->show();
+        f.window->setMusicLength(45700);
+        QCOMPARE(f.control<QLabel>("Label5")->text(), QString("/45700"));
+        QCOMPARE(f.window->musicPositionLabel(), f.control<QLabel>("Label4"));
+        for (const char* name : {"Label4", "Label5"}) QVERIFY2(!f.control(name)->isVisible(), name);
+    }
+
     // Typing 3 then 2 into the day box: accepted after the first key, refused after the second.
     void dayTypedPastThirtyOne() {
         Fixture f;

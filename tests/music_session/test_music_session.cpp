@@ -1,5 +1,6 @@
 // The tune in the event loop: the music timer starts the loop, the loop's own
 // timer restarts the tune at its end, and ending the program stops it first.
+#include <QLabel>
 #include <QtTest>
 
 #include "shell/music/session/music_session.hpp"
@@ -40,6 +41,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(device.count("status midifile mode") >= 4, 5000);
         QCOMPARE(device.count("play midifile from 0"), 0);
         QCOMPARE(device.count("play midifile"), 1);
+    }
+
+    void positionLabelGetsThePositionWhilePlaying() {
+        RecordingDevice device;
+        QLabel position;
+        shell::MusicSession session(device);
+        session.start("M_S1.mid", &position);
+        QTRY_COMPARE_WITH_TIMEOUT(position.text(), QStringLiteral("1200"), 5000);
+    }
+
+    void positionLabelStaysEmptyWhileStopped() {
+        RecordingDevice device;
+        device.mode = "stopped";
+        QLabel position;
+        shell::MusicSession session(device);
+        session.start("M_S1.mid", &position);
+        QTRY_VERIFY_WITH_TIMEOUT(device.count("status midifile mode") >= 3, 5000);
+        QVERIFY(position.text().isEmpty());
+        QCOMPARE(device.count("status midifile position"), 0);
     }
 
     void tuneStartsOverAtItsEnd() {

@@ -2,10 +2,10 @@
 
 namespace kesora::shell {
 
-std::int32_t MusicSession::start(const std::string& tunePath) {
+std::int32_t MusicSession::start(const std::string& tunePath, QLabel* positionLabel) {
     player_ = std::make_unique<MidiPlayer>(device_);
     player_->openMusic(tunePath);
-    timers_ = std::make_unique<MusicTimers>(*player_, nullptr);
+    timers_ = std::make_unique<MusicTimers>(*player_, positionLabel);
     timers_->start();
     return player_->musicLength();
 }

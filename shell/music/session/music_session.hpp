@@ -17,8 +17,9 @@ class MusicSession {
 public:
     explicit MusicSession(CommandChannel& device) : device_(device) {}
 
-    // Opens the tune and starts the music timer; returns the tune's length in ms.
-    std::int32_t start(const std::string& tunePath);
+    // Opens the tune and starts the music timer; returns the tune's length in
+    // ms. `positionLabel` (may be null) receives the position while it plays.
+    std::int32_t start(const std::string& tunePath, QLabel* positionLabel = nullptr);
 
     // The health luck's pause for its click: stop, and play on.
     void stopMusic();

@@ -19,6 +19,11 @@ inline constexpr const char* kMincho = "ＭＳ Ｐ明朝";
 inline constexpr const char* kPlainMincho = "ＭＳ 明朝";
 inline constexpr const char* kRoundGothic = "ＦＡ 丸ゴシックＭ";
 
+// A window of fixed size with a title, a system menu, minimise and close boxes.
+inline constexpr Qt::WindowFlags kFixedSizeWindow = Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                                                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 // How a control looks; shared looks are named once per window.
 struct Look {
     const char* fontFamily = nullptr;  // nullptr: the window's font

@@ -22,14 +22,10 @@ QString DisplayText(const std::string& text) {
 
 QColor ToQColor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
-constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowCloseButtonHint;
-
 }  // namespace
 
 Form11::Form11(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent, kFixedWindow), sheet_(sheet), boxes_(boxes) {
+    : QWidget(parent, forms::kFixedSizeWindow), sheet_(sheet), boxes_(boxes) {
     pictures::Register();
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("命式"));

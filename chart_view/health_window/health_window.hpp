@@ -1,34 +1,16 @@
 #pragma once
 // The health-luck window Form20: the introduction, then the health reading by
 // the principal star and the one by the day stem. Closed by its close box.
+// Its labels are Label1 … Label6 and Image1, its text boxes Text1 and Text2.
 
-#include <QWidget>
-
-#include "forms/form_spec.hpp"
-
-class QLabel;
-class QPlainTextEdit;
+#include "chart_view/text_boxes/text_window.hpp"
 
 namespace kesora::chart_view {
 
-class Form20 : public QWidget {
+class Form20 : public TextWindow {
     Q_OBJECT
 public:
     explicit Form20(QWidget* parent = nullptr);
-
-    // Label1 … Label6, Image1.
-    QLabel* label(const char* name) const;
-    // Text1, Text2.
-    QPlainTextEdit* textBox(const char* name) const;
-
-signals:
-    void unloaded();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    forms::Controls controls_;
 };
 
 }  // namespace kesora::chart_view

@@ -1,36 +1,17 @@
 #pragma once
 // The reading window Form15: a heading and an introduction above, a heading
 // and a personal reading below, and the name of the star the reading is about.
-// Closed by its close box or a double click on its background.
+// Closed by its close box or a double click on its background. Its labels are
+// Label1, Label2, Label3 and Image1, its text boxes Text1 and Text2.
 
-#include <QWidget>
-
-#include "forms/form_spec.hpp"
-
-class QLabel;
-class QPlainTextEdit;
+#include "chart_view/text_boxes/text_window.hpp"
 
 namespace kesora::chart_view {
 
-class Form15 : public QWidget {
+class Form15 : public TextWindow {
     Q_OBJECT
 public:
     explicit Form15(QWidget* parent = nullptr);
-
-    // Label1, Label2, Label3, Image1.
-    QLabel* label(const char* name) const;
-    // Text1, Text2.
-    QPlainTextEdit* textBox(const char* name) const;
-
-signals:
-    // Closed by its close box or a double click on the background.
-    void unloaded();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    forms::Controls controls_;
 };
 
 }  // namespace kesora::chart_view

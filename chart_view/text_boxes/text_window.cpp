@@ -1,0 +1,32 @@
+#include "chart_view/text_boxes/text_window.hpp"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "resources/pictures.hpp"
+
+namespace kesora::chart_view {
+
+TextWindow::TextWindow(const TextWindowLayout& layout, QWidget* parent) : QWidget(parent, forms::kFixedSizeWindow) {
+    pictures::Register();
+    setObjectName(QString::fromUtf8(layout.objectName));
+    setWindowTitle(QString::fromUtf8(layout.title));
+    setFont(forms::FontOf(layout.look, font()));
+    setFixedSize(forms::PxSize(layout.widthTwips, layout.heightTwips));
+    controls_ = forms::BuildControls(this, layout.labels);
+    BuildTextBoxes(this, layout.textBoxes, controls_);
+}
+
+QLabel* TextWindow::label(const char* name) const { return controls_.get<QLabel>(QString::fromUtf8(name)); }
+
+QPlainTextEdit* TextWindow::textBox(const char* name) const {
+    return controls_.get<QPlainTextEdit>(QString::fromUtf8(name));
+}
+
+void TextWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit unloaded();
+}
+
+}  // namespace kesora::chart_view

@@ -1,0 +1,45 @@
+#pragma once
+// A fixed-size window of labels and reading text boxes that says when it is
+// closed: the principal-star reading and the health luck are both one.
+
+#include <QWidget>
+#include <span>
+
+#include "chart_view/text_boxes/text_boxes.hpp"
+#include "forms/form_spec.hpp"
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace kesora::chart_view {
+
+struct TextWindowLayout {
+    const char* objectName;
+    const char* title;
+    const forms::Look& look;
+    int widthTwips;
+    int heightTwips;
+    std::span<const forms::ControlSpec> labels;
+    std::span<const TextBoxSpec> textBoxes;
+};
+
+class TextWindow : public QWidget {
+    Q_OBJECT
+public:
+    QLabel* label(const char* name) const;
+    QPlainTextEdit* textBox(const char* name) const;
+
+signals:
+    // Closed, by whichever way the window offers.
+    void unloaded();
+
+protected:
+    TextWindow(const TextWindowLayout& layout, QWidget* parent);
+    void closeEvent(QCloseEvent* event) override;
+    const forms::Controls& controls() const { return controls_; }
+
+private:
+    forms::Controls controls_;
+};
+
+}  // namespace kesora::chart_view

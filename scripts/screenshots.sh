@@ -39,45 +39,15 @@ if [ "$inside_x" -eq 0 ]; then
     "$0" --build-dir "$build" --no-build --inside-x-server
 fi
 
-# ---- on the virtual X server: no window manager, so every window appears at 0,0.
-px() { echo $(( ($1 + 7) / 15 )); }  # twips → pixels
+# ---- on the virtual X server.
+source "$repo/scripts/lib/program_on_x.sh"
 main_client_height=$(px 2820)
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill "$program_pid" 2>/dev/null || true
-    for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$program_pid" 2>/dev/null || true
-  fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "screenshots: $*" >&2; exit 1; }
-
-echo "$work" > "$work/database.dat"  # not a first run
-# A private copy of the program: its person database, kept beside it, starts empty.
-mkdir "$work/program"
-cp "$kesora" "$work/program/kesora"
-for media in M_S1.mid 音１.wav libkesora_sequencer.so libkesora_sound.so libkesora_cups.so; do
-  [ ! -f "$build/bin/$media" ] || cp "$build/bin/$media" "$work/program/"
-done
-(cd "$work" && exec "$work/program/kesora") > "$work/program.log" 2>&1 &
-program_pid=$!
+copy_program "$kesora"
+start_program
 
 # Prints the program's visible window of exactly this title, waiting at most 30 s.
-window_titled() {
-  local id
-  for _ in $(seq 300); do
-    kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended"; }
-    id=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window $1"
-}
+window_titled() { poll 30 visible_window "^$1\$" || fail "no window $1"; }
 
 # Saves a window once two pictures taken in a row agree (painting has settled).
 # With `changed-from FILE`, also waits until the picture differs from FILE.

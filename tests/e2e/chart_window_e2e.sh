@@ -22,8 +22,9 @@ readonly expected_pillars=丙寅,庚子,甲午,乙丑
 readonly decoy_day=30
 readonly decoy_pillars=丙寅,庚子,癸巳,癸丑
 
+source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+
 # Window geometry in pixels (15 twips each), from the main window's layout.
-px() { echo $(( ($1 + 7) / 15 )); }
 readonly main_client_height=$(px 2820)             # compact client area under the menu bar
 readonly prompt_x=$(( $(px 240) + $(px 4215) / 2 ))  # Label1 at 240,720,4215,375
 readonly prompt_y=$(( $(px 720) + $(px 375) / 2 ))
@@ -41,31 +42,7 @@ readonly cell_tolerance=4
 readonly window_tolerance=60
 readonly decoy_minimum=40
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    # Once the click sound has played, the sound library swallows SIGTERM; SIGKILL follows.
-    kill "$program_pid" 2>/dev/null || true
-    for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$program_pid" 2>/dev/null || true
-  fi
-  wait 2>/dev/null || true
-  if [ -n "${KEEP_E2E_FILES:-}" ]; then echo "files kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A non-blank database.dat: no first-run question. No rizazede.dat: default settings.
-echo "$work" > "$work/database.dat"
-# The program keeps its person database beside itself: a private copy starts
-# with an empty one, whatever the build folder holds, and leaves that alone.
-mkdir "$work/program"
-cp "$kesora" "$work/program/kesora"
-for media in M_S1.mid 音１.wav libkesora_sequencer.so libkesora_sound.so libkesora_cups.so; do
-  [ ! -f "$(dirname "$kesora")/$media" ] || cp "$(dirname "$kesora")/$media" "$work/program/"
-done
+copy_program "$kesora"
 
 # --- references ---------------------------------------------------------------
 render_reference() {  # name day pillars
@@ -77,21 +54,7 @@ render_reference expected 31 "$expected_pillars"
 render_reference decoy "$decoy_day" "$decoy_pillars"
 
 # --- the program ---------------------------------------------------------------
-(cd "$work" && exec "$work/program/kesora") > "$work/program.log" 2>&1 &
-program_pid=$!
-
-# Runs `$2 …` every tenth of a second until it prints something, for at most $1 seconds.
-poll() {
-  local deadline=$(( SECONDS + $1 )) found; shift
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended early"; }
-    found=$("$@" 2>/dev/null | head -n1 || true)
-    if [ -n "$found" ]; then echo "$found"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-visible_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1"; }
+start_program
 
 main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
@@ -146,7 +109,7 @@ while [ "$SECONDS" -lt "$paint_deadline" ]; do
   sleep 0.1
 done
 [ -z "$report" ] || { cp "$shot" "$work/last-screen.png" 2>/dev/null || true
-  KEEP_E2E_FILES=1; fail "chart window differs from the chart of 昭和1年12月31日 1時～3時: $report"; }
+  KEEP_PROGRAM_FILES=1; fail "chart window differs from the chart of 昭和1年12月31日 1時～3時: $report"; }
 echo "chart window matches the reference: $expected_pillars"
 
 # The same screenshot must be told apart from a chart one day earlier, in every

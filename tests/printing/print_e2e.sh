@@ -23,8 +23,9 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -n $(( 100 + RANDOM % 400 )) -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
 fi
 
+source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+
 # Positions in pixels (15 twips each) from the window layouts.
-px() { echo $(( ($1 + 7) / 15 )); }
 readonly main_client_height=$(px 2820)
 readonly prompt_x=$(( $(px 240) + $(px 4215) / 2 )) prompt_y=$(( $(px 720) + $(px 375) / 2 ))
 readonly chart_button_x=$(( $(px 720) + $(px 4095) / 2 )) chart_button_y=$(( $(px 1920) + $(px 375) / 2 ))
@@ -35,54 +36,12 @@ readonly reading_x=$(( $(px 3840) + $(px 1350) / 2 ))
 # Bounds of every wait, in seconds (sanitizer builds start slowly).
 readonly start_limit=60 window_limit=30 pdf_limit=120
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    # Once the click sound has played, the sound library swallows SIGTERM; SIGKILL follows.
-    kill "$program_pid" 2>/dev/null || true
-    for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$program_pid" 2>/dev/null || true
-  fi
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ ! -f "$work/program.log" ] || tail -n 20 "$work/program.log" >&2; exit 1; }
+wait_for_display "$start_limit"
+copy_program "$kesora"
+start_program
 
-# The virtual X server may still be starting on a busy machine.
-display_deadline=$(( SECONDS + start_limit ))
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-  [ "$SECONDS" -lt "$display_deadline" ] || { echo "FAIL: display $DISPLAY not reachable" >&2; exit 1; }
-  sleep 0.1
-done
-
-# No first-run question, default settings, an empty person database beside a private copy.
-echo "$work" >"$work/database.dat"
-mkdir "$work/program"
-cp "$kesora" "$work/program/kesora"
-for media in M_S1.mid 音１.wav libkesora_sequencer.so libkesora_sound.so libkesora_cups.so; do
-  [ ! -f "$(dirname "$kesora")/$media" ] || cp "$(dirname "$kesora")/$media" "$work/program/"
-done
-(cd "$work" && exec "$work/program/kesora") >"$work/program.log" 2>&1 &
-program_pid=$!
-
-# Runs `$2 …` every tenth of a second until it prints something, for at most $1 seconds.
-poll() {
-  local deadline=$(( SECONDS + $1 )) found; shift
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
-    found=$("$@" 2>/dev/null | head -n1 || true)
-    if [ -n "$found" ]; then echo "$found"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-visible_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1"; }
 # A message box: titled Kesora like the main window, but another window than it and than $1.
 message_box() { visible_window '^Kesora$' | grep -v -x -e "$main_window" -e "${1:-none}"; }
-click_in() { xdotool mousemove --window "$1" --sync "$2" "$3" click 1; }
-press_enter_in() { xdotool windowfocus --sync "$1" key Return; }
 
 main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"

@@ -1,0 +1,78 @@
+# Sourced by the scripts that drive the real program on a virtual X server
+# (the end-to-end tests and the screenshots). Gives them:
+#   px TWIPS                  twips to pixels, 15 twips each
+#   work                      a private folder, removed at exit unless KEEP_PROGRAM_FILES is set
+#   wait_for_display LIMIT    waits at most LIMIT s for the X server to answer
+#   copy_program KESORA       a private copy of the program with its modules and media in
+#                             $work/program: its person database, kept beside it, starts empty
+#   start_program             starts that copy in $work (a non-blank database.dat: no first-run
+#                             question; no rizazede.dat: default settings), log in $work/program.log
+#   poll LIMIT COMMAND…       runs COMMAND every tenth of a second until it prints something
+#   visible_window TITLE_RE   the program's visible windows whose title matches
+#   click_in WINDOW X Y       a click at a point of a window
+#   press_enter_in WINDOW
+#   fail MESSAGE              ends with the message and the end of the program's log
+# No window manager runs there: every window appears at 0,0 and stays where it is put.
+
+px() { echo $(( ($1 + 7) / 15 )); }
+
+work=$(mktemp -d)
+program_pid=
+stop_program() {
+  [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null || return 0
+  kill "$program_pid" 2>/dev/null || true
+  for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$program_pid" 2>/dev/null || true
+}
+cleanup_program_files() {
+  stop_program
+  wait 2>/dev/null || true
+  if [ -n "${KEEP_PROGRAM_FILES:-}" ]; then echo "files kept in $work"; else rm -rf "$work"; fi
+}
+trap cleanup_program_files EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ ! -f "$work/program.log" ] || tail -n 20 "$work/program.log" >&2
+  exit 1
+}
+
+wait_for_display() {
+  local deadline=$(( SECONDS + $1 ))
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "display ${DISPLAY:-} not reachable"
+    sleep 0.1
+  done
+}
+
+copy_program() {
+  local from media
+  from=$(dirname "$1")
+  mkdir -p "$work/program"
+  cp "$1" "$work/program/kesora"
+  for media in M_S1.mid 音１.wav libkesora_sequencer.so libkesora_sound.so libkesora_cups.so; do
+    [ ! -f "$from/$media" ] || cp "$from/$media" "$work/program/"
+  done
+}
+
+start_program() {
+  echo "$work" > "$work/database.dat"
+  (cd "$work" && exec "$work/program/kesora") > "$work/program.log" 2>&1 &
+  program_pid=$!
+}
+
+poll() {
+  local deadline=$(( SECONDS + $1 )) found
+  shift
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+    found=$("$@" 2>/dev/null | head -n1 || true)
+    if [ -n "$found" ]; then echo "$found"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+visible_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1"; }
+click_in() { xdotool mousemove --window "$1" --sync "$2" "$3" click 1; }
+press_enter_in() { xdotool windowfocus --sync "$1" key Return; }

@@ -6,10 +6,7 @@
 
 namespace kesora::chart_view {
 
-Form20::Form20(QWidget* parent)
-    : TextWindow({"Form20", "健康運", Form20WindowLook(), kHealthClientWidthTwips, kHealthClientHeightTwips,
-                  Form20Labels(), Form20TextBoxes()},
-                 parent) {
+Form20::Form20(QWidget* parent) : TextWindow(Form20Layout(), parent) {
     label(kHealthBackgroundName)->setScaledContents(true);
     // The star and the stem are chart data: shown as they stand.
     label("Label5")->setTextFormat(Qt::PlainText);

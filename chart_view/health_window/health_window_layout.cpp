@@ -38,8 +38,9 @@ const TextBoxSpec kTextBoxes[] = {
 
 }  // namespace
 
-const Look& Form20WindowLook() { return kWindowLook; }
-std::span<const ControlSpec> Form20Labels() { return kLabels; }
-std::span<const TextBoxSpec> Form20TextBoxes() { return kTextBoxes; }
+const TextWindowLayout& Form20Layout() {
+    static const TextWindowLayout layout{"Form20", "健康運", kWindowLook, 6705, 6045, kLabels, kTextBoxes};
+    return layout;
+}
 
 }  // namespace kesora::chart_view

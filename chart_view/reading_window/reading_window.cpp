@@ -7,10 +7,7 @@
 
 namespace kesora::chart_view {
 
-Form15::Form15(QWidget* parent)
-    : TextWindow({"Form15", "補運解説", Form15WindowLook(), kReadingClientWidthTwips, kReadingClientHeightTwips,
-                  Form15Labels(), Form15TextBoxes()},
-                 parent) {
+Form15::Form15(QWidget* parent) : TextWindow(Form15Layout(), parent) {
     // The star name is data: shown as it stands.
     label("Label3")->setTextFormat(Qt::PlainText);
 

@@ -33,8 +33,9 @@ const TextBoxSpec kTextBoxes[] = {
 
 }  // namespace
 
-const Look& Form15WindowLook() { return kWindowLook; }
-std::span<const ControlSpec> Form15Labels() { return kLabels; }
-std::span<const TextBoxSpec> Form15TextBoxes() { return kTextBoxes; }
+const TextWindowLayout& Form15Layout() {
+    static const TextWindowLayout layout{"Form15", "補運解説", kWindowLook, 6240, 3870, kLabels, kTextBoxes};
+    return layout;
+}
 
 }  // namespace kesora::chart_view

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/counting_boxes.hpp"
 #include "engine/chart_driver.hpp"
 
 namespace {
@@ -35,14 +36,6 @@ public:
     ChartRunState& runState() override { return state; }
 };
 
-class SilentBoxes final : public MessageBoxes {
-public:
-    int shown = 0;
-    void inform(std::string_view, std::string_view) override { ++shown; }
-    void notify(std::string_view, std::string_view) override { ++shown; }
-    int ask(std::string_view, std::string_view) override { return ++shown, kAnswerNo; }
-};
-
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysIn(int y, int m) {
@@ -67,7 +60,7 @@ int main() {
 
     const ChartOptions options{EntryDayRule::CurrentMonth, true};
     SweepForm form;
-    SilentBoxes boxes;
+    bench::CountingBoxes boxes{kAnswerNo};
     ChartSheet sheet;
     std::size_t charts = 0, checksum = 0;
 

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/counting_boxes.hpp"
 #include "chart_view/chart_window/chart_window.hpp"
 #include "chart_view/chart_window/chart_window_host.hpp"
 #include "forms/japanese_look.hpp"
@@ -36,18 +37,6 @@
 using namespace kesora;
 
 namespace {
-
-// A message box would stop the clock on a human: count them and give up.
-class CountingBoxes final : public MessageBoxes {
-public:
-    int shown = 0;
-    void inform(std::string_view, std::string_view) override { ++shown; }
-    void notify(std::string_view, std::string_view) override { ++shown; }
-    int ask(std::string_view, std::string_view) override {
-        ++shown;
-        return kAnswerYes;
-    }
-};
 
 // Notes every paint of a widget that belongs to the chart window.
 class ChartPaintWatch final : public QObject {
@@ -125,7 +114,7 @@ int main(int argc, char** argv) {
     location.write(folder.path().toUtf8() + "\r\n");
     location.close();
 
-    CountingBoxes boxes;
+    bench::CountingBoxes boxes{kAnswerYes};
     chart_view::ChartWindowHost charts(boxes);
     shell::SettingsStore settings(folder.filePath(QStringLiteral("rizazede.dat")));
     std::unique_ptr<shell::MainWindow> window;

@@ -21,8 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/counting_boxes.hpp"
 #include "engine/chart_sheet.hpp"
-#include "engine/message_boxes.hpp"
 #include "shell/database/person_file.hpp"
 #include "shell/database/record_navigator.hpp"
 #include "shell/database/record_set.hpp"
@@ -34,17 +34,6 @@ namespace {
 
 constexpr int kPeople = 100000;
 constexpr int kRuns = 31;
-
-class SilentBoxes final : public MessageBoxes {
-public:
-    int shown = 0;
-    void inform(std::string_view, std::string_view) override { ++shown; }
-    void notify(std::string_view, std::string_view) override { ++shown; }
-    int ask(std::string_view, std::string_view) override {
-        ++shown;
-        return kAnswerYes;
-    }
-};
 
 long ResidentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -88,7 +77,7 @@ bool Fill(const QString& path, int people) {
 }
 
 struct Program {
-    SilentBoxes boxes;
+    bench::CountingBoxes boxes{kAnswerYes};
     ChartSheet sheet;
     std::unique_ptr<shell::MainWindow> window;
 

@@ -2,25 +2,11 @@
 // Loads the health-luck window on demand, one at most, and unloads it when
 // the user closes it; the next request loads it afresh.
 
+#include "chart_view/health_window/health_window.hpp"
+#include "chart_view/text_boxes/text_window_host.hpp"
+
 namespace kesora::chart_view {
 
-class Form20;
-
-class HealthWindowHost {
-public:
-    HealthWindowHost() = default;
-    ~HealthWindowHost();
-    HealthWindowHost(const HealthWindowHost&) = delete;
-    HealthWindowHost& operator=(const HealthWindowHost&) = delete;
-
-    // The loaded window, or null while it is not loaded.
-    Form20* window() const { return window_; }
-
-    // The loaded window, loading it (unseen) first if needed.
-    Form20* load();
-
-private:
-    Form20* window_ = nullptr;
-};
+class HealthWindowHost final : public TextWindowHost<Form20> {};
 
 }  // namespace kesora::chart_view

@@ -3,33 +3,23 @@
 // user closes it. Unloading ends the orange mark on the chart's month-pillar
 // 地星 cell, whether or not the chart window is still there.
 
+#include "chart_view/reading_window/reading_window.hpp"
+#include "chart_view/text_boxes/text_window_host.hpp"
 #include "engine/chart_sheet.hpp"
 
 namespace kesora::chart_view {
 
-class Form15;
-
-class ReadingWindowHost {
+class ReadingWindowHost final : public TextWindowHost<Form15> {
 public:
     // `sheet` is the chart window's sheet, which outlives this host.
     explicit ReadingWindowHost(ChartSheet& sheet) : sheet_(sheet) {}
-    ~ReadingWindowHost();
-    ReadingWindowHost(const ReadingWindowHost&) = delete;
-    ReadingWindowHost& operator=(const ReadingWindowHost&) = delete;
 
     ChartSheet& sheet() const { return sheet_; }
 
-    // The loaded window, or null while it is not loaded.
-    Form15* window() const { return window_; }
-
-    // The loaded window, loading it (unseen) first if needed.
-    Form15* load();
-
 private:
-    void unloaded(Form15* closing);
+    void windowUnloaded() override;
 
     ChartSheet& sheet_;
-    Form15* window_ = nullptr;
 };
 
 }  // namespace kesora::chart_view

@@ -49,12 +49,15 @@ bool RecordSet::setField(Field field, const QString& value) {
 }
 
 void RecordSet::beginNewFromEdit(const PersonFields& shown) {
-    if (hasCurrent()) return;
+    if (!hasCurrent()) enterNewRow(shown, true);
+}
+
+void RecordSet::enterNewRow(const PersonFields& fields, bool edited) {
     emit rowAboutToBeInserted(count_);
     place_ = Place::New;
     row_ = count_;
-    fields_ = shown;
-    edited_ = true;
+    fields_ = fields;
+    edited_ = edited;
     emit rowInserted(row_);
     emit currentChanged();
 }
@@ -163,13 +166,7 @@ bool RecordSet::moveTo(int row) {
 
 bool RecordSet::addNew(const PersonFields& defaults) {
     if (!flush()) return false;
-    emit rowAboutToBeInserted(count_);
-    place_ = Place::New;
-    row_ = count_;
-    fields_ = defaults;
-    edited_ = false;
-    emit rowInserted(row_);
-    emit currentChanged();
+    enterNewRow(defaults, false);
     emit repositioned();
     return true;
 }

@@ -70,6 +70,8 @@ private:
 
     bool flush();
     bool arrive(const Lookup& found, int row, Place otherwise);
+    // Appends a row that is not stored yet and makes it current.
+    void enterNewRow(const PersonFields& fields, bool edited);
     void discardNew();
     bool fail();
 

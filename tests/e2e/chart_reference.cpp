@@ -23,32 +23,13 @@
 #include "engine/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "shell/settings/settings.hpp"
+#include "tests/support/fake_form.hpp"
 
 using namespace kesora;
 
 namespace {
 
 enum ExitCode { kWritten = 0, kUsage = 1, kRefused = 2, kWrongPillars = 3, kWriteFailed = 4 };
-
-// The main window's boxes as the sample-date click leaves them.
-class TypedForm final : public BirthDataForm {
-public:
-    std::string name, year, month, day, hour;
-    Era era = Era::Showa;
-    ChartRunState state;
-
-    std::string nameText() const override { return name; }
-    Era selectedEra() const override { return era; }
-    std::string eraCaption() const override { return std::string(EraName(era)); }
-    std::string yearText() const override { return year; }
-    std::string monthText() const override { return month; }
-    std::string dayText() const override { return day; }
-    std::string hourText() const override { return hour; }
-    void setHourText(std::string_view text) override { hour = text; }
-    void focusYearBox() override {}
-    void focusHourBox() override {}
-    ChartRunState& runState() override { return state; }
-};
 
 // Any message means the chart did not come out as a plain chart would.
 class ReportingBoxes final : public MessageBoxes {
@@ -119,7 +100,8 @@ int main(int argc, char** argv) {
         return kUsage;
     }
 
-    TypedForm form;
+    // The main window's boxes as the sample-date click leaves them.
+    testing::FakeForm form;
     form.era = *era;
     form.name = parser.value(nameOption).toStdString();
     form.year = parser.value(yearOption).toStdString();

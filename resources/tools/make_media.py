@@ -21,7 +21,7 @@ CLICK_NAME = "音１.wav"  # the "１" is the full-width digit
 
 # ---------------------------------------------------------------------------
 # The tune: sixteen bars in C major at a relaxed 84 beats a minute (about 46 s),
-# a flute melody over harp arpeggios, a string pad and a soft bass. The chords
+# a flute melody over harp arpeggios, a warm pad and a soft bass. The chords
 # follow the IV-V-iii-vi turn of Japanese pop ballads; the last bar rests on
 # G and a single pickup note leads back into the F of bar 1, so the loop has
 # no seam. Every note has ended by the end of the last bar.
@@ -74,8 +74,10 @@ MELODY = [
 
 ARPEGGIO_STEPS = [0, 1, 2, 3, 2, 1, 2, 3]
 
-# General MIDI programs, counted from 0.
-FLUTE, HARP, STRINGS, ACOUSTIC_BASS = 73, 46, 49, 32
+# General MIDI programs, counted from 0. The pad is "Pad 2 (warm)": Debian's
+# GM soundfont sounds each string-ensemble note with four voices and long
+# tails, which doubled the synthesiser's work for a sound much like this one.
+FLUTE, HARP, WARM_PAD, ACOUSTIC_BASS = 73, 46, 89, 32
 
 
 def variable_length(value):
@@ -121,7 +123,7 @@ class Part:
 def compose():
     melody = Part(0, FLUTE, 100, 64, 50, "Melody")
     harp = Part(1, HARP, 84, 44, 60, "Harp")
-    pad = Part(2, STRINGS, 58, 84, 70, "Strings")
+    pad = Part(2, WARM_PAD, 49, 84, 70, "Pad")
     bass = Part(3, ACOUSTIC_BASS, 90, 64, 30, "Bass")
     last_bar = len(PROGRESSION) - 1
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace kesora {
 
@@ -22,6 +23,13 @@ std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
     return text;
+}
+
+std::optional<std::int32_t> ReadMilliseconds(const std::string& reply) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), value);
+    if (error != std::errc{} || end == reply.data()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -59,23 +67,21 @@ std::string MidiPlayer::musicMode() { return UpperCase(query(kModeQuery)); }
 
 std::string MidiPlayer::musicPosition() { return query(kPositionQuery); }
 
-std::int32_t MidiPlayer::musicLength() {
-    const std::string reply = query(kLengthQuery);
-    std::int32_t length = 0;
-    std::from_chars(reply.data(), reply.data() + reply.size(), length);
-    return length;
-}
+std::int32_t MidiPlayer::musicLength() { return ReadMilliseconds(query(kLengthQuery)).value_or(0); }
 
 void MidiPlayer::playMusicLoop() {
     if (loopRunning_) return;
     send(kPlay);
     looping_ = true;
+    lastPollFoundPlaying_ = false;
     loopRunning_ = true;
 }
 
 bool MidiPlayer::pollMusicLoop() {
     if (!loopRunning_) return false;
-    if (UpperCase(query(kModeQuery)).starts_with("STOPPED")) {
+    const std::string mode = UpperCase(query(kModeQuery));
+    lastPollFoundPlaying_ = mode.starts_with("PLAYING");
+    if (mode.starts_with("STOPPED")) {
         if (looping_) {
             send(kRestart);
         } else {
@@ -83,6 +89,16 @@ bool MidiPlayer::pollMusicLoop() {
         }
     }
     return loopRunning_;
+}
+
+std::chrono::milliseconds MidiPlayer::pollWait() {
+    // Just restarted, stopped or unknown: the next poll comes soon.
+    if (!loopRunning_ || !lastPollFoundPlaying_) return kMusicPollInterval;
+    const auto position = ReadMilliseconds(musicPosition());
+    const auto length = ReadMilliseconds(query(kLengthQuery));
+    if (!position || !length) return kMusicPollInterval;
+    const std::chrono::milliseconds untilEnd{std::int64_t{*length} - *position};
+    return std::clamp(untilEnd, kMusicPollInterval, kMusicLongestPollWait);
 }
 
 void MidiPlayer::send(std::string_view command) { lastResult_ = device_.send(command).result; }

@@ -6,8 +6,8 @@
 //
 // The play loop restarts the tune whenever it reaches its end. Instead of
 // spinning, it is polled: playMusicLoop() starts it, and the owner calls
-// pollMusicLoop() from a timer, every kMusicPollInterval, until it returns
-// false. While the loop runs, playMusicLoop() does nothing.
+// pollMusicLoop() from a timer, waiting pollWait() between polls, until it
+// returns false. While the loop runs, playMusicLoop() does nothing.
 
 #include <chrono>
 #include <cstdint>
@@ -20,6 +20,9 @@ namespace kesora {
 
 // The tune restarts at most this long after its end.
 inline constexpr std::chrono::milliseconds kMusicPollInterval{100};
+// Far from the end the loop polls this seldom, so an idle program wakes up
+// about once a second, and a stop from elsewhere is still noticed soon.
+inline constexpr std::chrono::milliseconds kMusicLongestPollWait{1000};
 
 class MidiPlayer {
 public:
@@ -49,6 +52,10 @@ public:
     // One pass of the loop: a stopped tune is restarted from 0 while looping,
     // or ends the loop otherwise. Returns whether the loop still runs.
     bool pollMusicLoop();
+    // How long the loop may wait before its next poll: until the tune's end,
+    // within kMusicPollInterval and kMusicLongestPollWait, when the last poll
+    // found the tune playing; kMusicPollInterval otherwise.
+    std::chrono::milliseconds pollWait();
     bool musicLoopRunning() const { return loopRunning_; }
 
     bool looping() const { return looping_; }
@@ -64,6 +71,7 @@ private:
     std::string filePath_;
     bool looping_ = false;
     bool loopRunning_ = false;
+    bool lastPollFoundPlaying_ = false;
 };
 
 }  // namespace kesora

@@ -131,6 +131,57 @@ private slots:
         QVERIFY(channel.position() < 500);
     }
 
+    // Waiting as long as the player allows, the loop wakes seldom far from
+    // the end and still answers each end within one short poll.
+    void loopWaitsUntilTheEndAndNoLonger() {
+        RecordingChannel channel;
+        MidiPlayer music(channel);
+        music.openMusic(tune_.toStdString());
+        MusicTick(music);
+        QCOMPARE(music.pollWait(), kMusicPollInterval);  // no poll yet
+        QVERIFY(PollAfterInterval(channel, music));
+        QCOMPARE(music.pollWait(), kMusicLongestPollWait);
+
+        int polls = 0;
+        while (channel.count(kRestart) < 3) {
+            const auto wait = music.pollWait();
+            QVERIFY(wait >= kMusicPollInterval && wait <= kMusicLongestPollWait);
+            // A long wait ends no later than the tune: one short poll before
+            // its end, the tune still plays.
+            if (wait > kMusicPollInterval) {
+                channel.device.advance(wait - kMusicPollInterval);
+                QVERIFY2(channel.mode() == "playing", qPrintable(QString::number(wait.count())));
+                channel.device.advance(kMusicPollInterval);
+            } else {
+                channel.device.advance(wait);
+            }
+            QVERIFY(music.pollMusicLoop());
+            QVERIFY(++polls < 40);
+        }
+        // Three times through a two-second tune at 100 ms a poll would be 60 polls.
+        QVERIFY2(polls <= 15, qPrintable(QString::number(polls)));
+    }
+
+    void pollWaitIsShortWithoutAUsableTune_data() {
+        QTest::addColumn<bool>("tuneExists");
+        QTest::addColumn<bool>("loopStarted");
+        QTest::newRow("loop not running") << true << false;
+        QTest::newRow("missing tune") << false << true;
+    }
+
+    void pollWaitIsShortWithoutAUsableTune() {
+        QFETCH(bool, tuneExists);
+        QFETCH(bool, loopStarted);
+        RecordingChannel channel;
+        MidiPlayer music(channel);
+        music.openMusic(tuneExists ? tune_.toStdString() : folder_.filePath("no such tune.mid").toStdString());
+        if (loopStarted) {
+            MusicTick(music);
+            QVERIFY(PollAfterInterval(channel, music));
+        }
+        QCOMPARE(music.pollWait(), kMusicPollInterval);
+    }
+
     void tickDoesNothingWhileTheLoopRuns() {
         RecordingChannel channel;
         MidiPlayer music(channel);

@@ -12,9 +12,13 @@ MusicTimers::MusicTimers(MidiPlayer& music, QLabel* positionLabel, QObject* pare
     connect(&loopTimer_, &QTimer::timeout, this, &MusicTimers::poll);
 }
 
-void MusicTimers::start() { timer1_.start(); }
+void MusicTimers::start() {
+    started_ = true;
+    timer1_.start();
+}
 
 void MusicTimers::stop() {
+    started_ = false;
     timer1_.stop();
     loopTimer_.stop();
 }
@@ -24,11 +28,21 @@ void MusicTimers::tick() {
     if (music_.musicLoopRunning()) return;
     if (const auto position = MusicTick(music_); position && positionLabel_)
         positionLabel_->setText(QString::fromStdString(*position));
-    if (music_.musicLoopRunning()) loopTimer_.start();
+    if (music_.musicLoopRunning()) {
+        // Its ticks would do nothing until the loop ends, so the music timer
+        // rests meanwhile: one wake-up per poll instead of two.
+        timer1_.stop();
+        loopTimer_.start(kMusicPollInterval);
+    }
 }
 
 void MusicTimers::poll() {
-    if (!music_.pollMusicLoop()) loopTimer_.stop();
+    if (music_.pollMusicLoop()) {
+        loopTimer_.setInterval(music_.pollWait());
+        return;
+    }
+    loopTimer_.stop();
+    if (started_) timer1_.start();
 }
 
 }  // namespace kesora::shell

@@ -30,6 +30,7 @@ private:
     QPointer<QLabel> positionLabel_;
     QTimer timer1_;
     QTimer loopTimer_;
+    bool started_ = false;
 };
 
 }  // namespace kesora::shell

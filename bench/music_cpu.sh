@@ -41,28 +41,29 @@ pids+=($!)
 export DISPLAY=:77
 sleep 1
 
-ticks_per_second=$(getconf CLK_TCK)
-# utime + stime of a process, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# The same for the sound thread alone (PulseAudio's client thread, which
-# renders the tune), 0 when there is none.
-sound_ticks() {
-  local task
+# Time each thread has run, in nanoseconds, from the scheduler's own
+# accounting: utime and stime count whole clock ticks, which is too coarse for
+# a program that runs a fraction of a millisecond at a time. Threads that exit
+# inside the window are missed; in the steady state none do.
+run_ns() {
+  local task total=0 comm=${2:-}
   for task in /proc/"$1"/task/*; do
-    [ "$(cat "$task/comm" 2>/dev/null)" = threaded-ml ] && { cpu_ticks "${task#/proc/}"; return; }
+    [ -n "$comm" ] && [ "$(cat "$task/comm" 2>/dev/null)" != "$comm" ] && continue
+    total=$((total + $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)))
   done
-  echo 0
+  echo "$total"
 }
-percent() { awk -v d="$1" -v s="$seconds" -v t="$ticks_per_second" 'BEGIN { printf "%.2f", 100 * d / (s * t) }'; }
+percent() { awk -v d="$1" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / (s * 1e9) }'; }
 
 # Percent of one core a process uses over the measuring window, then the
-# same without its sound thread.
+# same without its sound thread (PulseAudio's client thread, which renders
+# the tune).
 measure() {
   local pid=$1 before after sound_before sound_after
   sleep 3  # start-up is not part of the steady state
-  before=$(cpu_ticks "$pid") sound_before=$(sound_ticks "$pid")
+  before=$(run_ns "$pid") sound_before=$(run_ns "$pid" threaded-ml)
   sleep "$seconds"
-  after=$(cpu_ticks "$pid") sound_after=$(sound_ticks "$pid")
+  after=$(run_ns "$pid") sound_after=$(run_ns "$pid" threaded-ml)
   echo "$(percent $((after - before))) $(percent $((after - before - sound_after + sound_before)))"
 }
 

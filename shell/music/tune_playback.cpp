@@ -1,6 +1,14 @@
 #include "shell/music/tune_playback.hpp"
 
+#include <alsa/asoundlib.h>
+
 namespace kesora {
+
+namespace {
+
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 std::unique_ptr<TunePlayback> TunePlayback::Open(Synthesizer& synthesizer, const std::filesystem::path& file,
                                                  AudioOutput output) {
@@ -27,6 +35,9 @@ TunePlayback::~TunePlayback() {
 void TunePlayback::startAudioOutput() {
     pulse_ = PulseOutput::Connect(synthesizer_.synth(), Synthesizer::kSampleRate);
     if (pulse_) return;
+    // Without a sound card ALSA's library writes its failed lookups to the
+    // terminal; for the program that only means silence.
+    snd_lib_error_set_handler(DiscardAlsaMessage);
     fluid_settings_setstr(synthesizer_.settings(), "audio.driver", "alsa");
     alsa_ = new_fluid_audio_driver(synthesizer_.settings(), synthesizer_.synth());
 }

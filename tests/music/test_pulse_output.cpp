@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <pulse/simple.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,32 @@ float RecordPeak(int milliseconds) {
     pa_simple_free(recorder);
     return peak;
 }
+
+// Everything written to standard error (the terminal) while it lives.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        if (file_.open()) dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        file_.seek(0);
+        return file_.readAll();
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_;
+};
 
 }  // namespace
 
@@ -125,13 +152,19 @@ private slots:
         Synthesizer synthesizer(DefaultSoundFonts());
         QVERIFY(!PulseOutput::Connect(synthesizer.synth(), Synthesizer::kSampleRate));
 
-        // Without a server the device still answers every command.
-        SequencerChannel device;
-        QCOMPARE(device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
-                 0u);
-        QCOMPARE(device.send("play midifile").result, 0u);
-        QCOMPARE(device.send("status midifile length").text, std::string("2000"));
-        QCOMPARE(device.send("close midifile").result, 0u);
+        // Without a server the device still answers every command, and
+        // trying the other outputs leaves nothing on the terminal.
+        StandardErrorCapture terminal;
+        {
+            SequencerChannel device;
+            QCOMPARE(
+                device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
+                0u);
+            QCOMPARE(device.send("play midifile").result, 0u);
+            QCOMPARE(device.send("status midifile length").text, std::string("2000"));
+            QCOMPARE(device.send("close midifile").result, 0u);
+        }
+        QCOMPARE(terminal.text(), QByteArray());
     }
 };
 

@@ -95,9 +95,9 @@ std::chrono::milliseconds MidiPlayer::pollWait() {
     // Just restarted, stopped or unknown: the next poll comes soon.
     if (!loopRunning_ || !lastPollFoundPlaying_) return kMusicPollInterval;
     const auto position = ReadMilliseconds(musicPosition());
-    const auto length = ReadMilliseconds(query(kLengthQuery));
-    if (!position || !length) return kMusicPollInterval;
-    const std::chrono::milliseconds untilEnd{std::int64_t{*length} - *position};
+    if (!position) return kMusicPollInterval;
+    // An unreadable length reads 0, which also means a short wait.
+    const std::chrono::milliseconds untilEnd{std::int64_t{musicLength()} - *position};
     return std::clamp(untilEnd, kMusicPollInterval, kMusicLongestPollWait);
 }
 

@@ -12,13 +12,9 @@ MusicTimers::MusicTimers(MidiPlayer& music, QLabel* positionLabel, QObject* pare
     connect(&loopTimer_, &QTimer::timeout, this, &MusicTimers::poll);
 }
 
-void MusicTimers::start() {
-    started_ = true;
-    timer1_.start();
-}
+void MusicTimers::start() { timer1_.start(); }
 
 void MusicTimers::stop() {
-    started_ = false;
     timer1_.stop();
     loopTimer_.stop();
 }
@@ -42,7 +38,7 @@ void MusicTimers::poll() {
         return;
     }
     loopTimer_.stop();
-    if (started_) timer1_.start();
+    timer1_.start();
 }
 
 }  // namespace kesora::shell

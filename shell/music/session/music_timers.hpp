@@ -30,7 +30,6 @@ private:
     QPointer<QLabel> positionLabel_;
     QTimer timer1_;
     QTimer loopTimer_;
-    bool started_ = false;
 };
 
 }  // namespace kesora::shell

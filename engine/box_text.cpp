@@ -47,16 +47,34 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::int64_t ReadBoxNumber(std::string_view text) {
-    std::string_view s = TrimBlanks(text);
-    bool negative = false;
+namespace {
+
+// The trimmed text without its sign, if any; true when the sign was a minus.
+bool TakeSign(std::string_view& s) {
+    s = TrimBlanks(s);
     if (s.starts_with("-") || s.starts_with("+")) {
-        negative = s.front() == '-';
+        const bool negative = s.front() == '-';
         s.remove_prefix(1);
-    } else if (s.starts_with("－") || s.starts_with("＋")) {
-        negative = s.starts_with("－");
-        s.remove_prefix(3);
+        return negative;
     }
+    if (s.starts_with("－") || s.starts_with("＋")) {
+        const bool negative = s.starts_with("－");
+        s.remove_prefix(3);
+        return negative;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HoldsBoxNumber(std::string_view text) {
+    TakeSign(text);
+    return !text.empty() && DigitAt(text, 0).length != 0;
+}
+
+std::int64_t ReadBoxNumber(std::string_view text) {
+    std::string_view s = text;
+    const bool negative = TakeSign(s);
     std::int64_t value = 0;
     for (std::size_t i = 0; i < s.size();) {
         const Digit d = DigitAt(s, i);

@@ -15,6 +15,10 @@ std::string_view TrimBlanks(std::string_view text);
 // and very long numbers saturate at ±kBoxNumberLimit.
 std::int64_t ReadBoxNumber(std::string_view text);
 
+// The trimmed text starts with a number (after an optional sign), so that
+// ReadBoxNumber reads it rather than falling back to 0.
+bool HoldsBoxNumber(std::string_view text);
+
 inline constexpr std::int64_t kBoxNumberLimit = 999'999'999'999;
 
 }  // namespace kesora

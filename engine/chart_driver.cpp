@@ -40,6 +40,12 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         boxes.inform(kChartTitle, kDataMissing);
         return std::nullopt;
     }
+    // Letters would read as year 0 and cast somebody else's chart without a word.
+    if (!HoldsBoxNumber(year)) {
+        boxes.inform(kChartTitle, kYearNotANumber);
+        form.focusYearBox();
+        return std::nullopt;
+    }
 
     ChartRunState& state = form.runState();
     if (!sheet.holdsChart()) {
@@ -138,7 +144,7 @@ void ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& 
     WriteTenGodStar(sheet, cell::HourHidden, cell::HourHiddenStar);
 
     // The day pillar's stage is always shown; the others only when asked for,
-    // and otherwise keep whatever their cells held.
+    // and otherwise read as unset, never as an earlier person's stars.
     constexpr std::pair<int, int> kBranchToStage[] = {{cell::YearBranch, cell::YearStage},
                                                       {cell::MonthBranch, cell::MonthStage},
                                                       {cell::DayBranch, cell::DayStage},
@@ -147,6 +153,8 @@ void ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& 
     for (auto [branchCell, stageCell] : kBranchToStage) {
         if (stageCell == cell::DayStage || options.showAllStages)
             sheet.setText(stageCell, TwelveStageStar(dayStem, sheet.text(branchCell)));
+        else
+            sheet.setText(stageCell, ChartSheet::initialCaption(stageCell));
     }
 
     WriteHeading(form, sheet);

@@ -15,6 +15,7 @@ struct ChartOptions {
 };
 
 inline constexpr std::string_view kDataMissing = "データが足りません。";
+inline constexpr std::string_view kYearNotANumber = "年は数字で入力して下さい。";
 inline constexpr std::string_view kFillEveryBox = "空欄をすべて埋めてください。";
 inline constexpr std::string_view kTaishoQuestion = "大正は１５年までですが、入力に間違いはありませんか。";
 inline constexpr std::string_view kShowaQuestion = "昭和は６４年までですが、入力に間違いはありませんか。";

@@ -9,6 +9,7 @@ namespace kesora {
 
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+inline constexpr int kAnswerCancel = 2;
 
 // Titles: the chart command's boxes, and the main window's entry checks.
 inline constexpr std::string_view kChartTitle = "Kesora";
@@ -26,6 +27,9 @@ public:
     virtual void notify(std::string_view title, std::string_view text) = 0;
     // Yes and No buttons, no icon; returns kAnswerYes or kAnswerNo.
     virtual int ask(std::string_view title, std::string_view text) = 0;
+    // Yes, No and Cancel buttons, no icon; returns kAnswerYes, kAnswerNo or
+    // kAnswerCancel. Boxes that cannot offer a way back answer as ask() does.
+    virtual int askOrCancel(std::string_view title, std::string_view text) { return ask(title, text); }
 };
 
 }  // namespace kesora

@@ -68,6 +68,9 @@ QWidget* Create(const ControlSpec& control, QWidget* parent) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // Inline completion would turn a typed "2" into the first item starting
+        // with 2: what the user typed must be what is read.
+        combo->setCompleter(nullptr);
         combo->setEditText(caption);
         return combo;
     }

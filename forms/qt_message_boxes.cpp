@@ -36,4 +36,12 @@ int QtMessageBoxes::ask(std::string_view title, std::string_view text) {
     return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
+int QtMessageBoxes::askOrCancel(std::string_view title, std::string_view text) {
+    switch (Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    default: return kAnswerCancel;  // the close box and Esc too
+    }
+}
+
 }  // namespace kesora::forms

@@ -17,6 +17,7 @@ public:
     void inform(std::string_view title, std::string_view text) override;
     void notify(std::string_view title, std::string_view text) override;
     int ask(std::string_view title, std::string_view text) override;
+    int askOrCancel(std::string_view title, std::string_view text) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<shell::VersionWindow> version;
     shell::MainWindowHooks hooks;
     hooks.chartOptions = [&] { return settings.chartOptions(); };
+    hooks.defaultEra = [&] { return settings.settings().defaultEra; };
     hooks.showChartWindow = [&] { charts.showChart(); };
     hooks.playClickSound = [&] { click.play(window->clickSoundPath().toStdString()); };
     hooks.showFeatures = [&] { shell::ShowFeatures(boxes); };
@@ -97,13 +98,22 @@ int main(int argc, char** argv) {
     if (!window->startUp(QDir::currentPath(), QCoreApplication::applicationDirPath())) return 0;
     window->show();
 
+    // The tune follows ＭＩＤＩを演奏する: at start, and at once after every save.
+    // With the music off the synthesiser is not even loaded.
+    const auto followMusicSetting = [&](const Settings& current) {
+        if (window->tunePath().isEmpty() || (!current.musicOn && !music)) return;
+        if (!sequencer) sequencer = LoadSequencer(programFolder);
+        if (!music) music.emplace(*sequencer);
+        const auto length =
+            music->follow(current.musicOn, window->tunePath().toStdString(), window->musicPositionLabel());
+        if (length) window->setMusicLength(*length);
+    };
+    settings.setSavedHook(followMusicSetting);
+
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
         click.preload();
-        if (window->tunePath().isEmpty()) return;
-        sequencer = LoadSequencer(programFolder);
-        music.emplace(*sequencer);
-        window->setMusicLength(music->start(window->tunePath().toStdString(), window->musicPositionLabel()));
+        followMusicSetting(settings.settings());
     });
     return QApplication::exec();
 }

@@ -11,6 +11,8 @@
 namespace kesora::shell {
 
 inline constexpr std::string_view kFillTheBlanks = "空欄を埋めてください。";
+inline constexpr std::string_view kStoreBeforeExit =
+    "入力した内容はまだ登録されていません。\r\n登録してから終了しますか。";
 inline constexpr std::string_view kDeleteTitle = "データの削除";
 inline constexpr std::string_view kDeleteQuestion = "このデータを削除しますか。";
 

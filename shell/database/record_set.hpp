@@ -51,6 +51,9 @@ public:
     // Appends an empty record holding `defaults` and makes it current; it is
     // written when the current record changes, unless nothing was edited.
     bool addNew(const PersonFields& defaults = {});
+    // Writes the current record's edits where it stands (a new record nobody
+    // typed into is dropped); false when the write failed.
+    bool writeEdits() { return flush(); }
     // Deletes the current record; until the next move none is current.
     bool deleteCurrent();
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 #include "engine/entry_checks.hpp"
@@ -87,7 +88,9 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
     });
     connect(controls_.get<forms::ClickableLabel>("Label1"), &forms::ClickableLabel::clicked, this,
             &MainWindow::fillSampleDate);
-    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, &MainWindow::endRequested);
+    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
+        if (settleUnsavedEdits()) emit endRequested();
+    });
     connect(controls_.get<QPushButton>("Command3"), &QPushButton::clicked, this, &MainWindow::newPerson);
     connect(controls_.get<QPushButton>("Command9"), &QPushButton::clicked, this, &MainWindow::storePerson);
     connect(controls_.get<QPushButton>("Command10"), &QPushButton::clicked, this, &MainWindow::deletePerson);
@@ -177,10 +180,12 @@ void MainWindow::connectEntryChecks() {
     }
     connect(day_, &QComboBox::editTextChanged, this, &MainWindow::dayChanged);
     connect(month_, &QComboBox::editTextChanged, this, &MainWindow::monthChanged);
+    // A pick from a list changes the box's text, which runs these steps. The
+    // box also announces `activated` when it merely matches its text to an
+    // item, which happens when it loses the focus, often after a chart was
+    // cast from that very text: that must not mark the chart stale.
     for (QComboBox* box : {year_, hour_})
         connect(box, &QComboBox::editTextChanged, this, &MainWindow::inputChanged);
-    for (QComboBox* box : {year_, month_, day_, hour_})
-        connect(box, &QComboBox::activated, this, &MainWindow::inputChanged);
     // A new name is something to store, though not a new chart.
     connect(name_, &QLineEdit::textChanged, this, [this] { controls_["Command9"]->setEnabled(records_ != nullptr); });
 }
@@ -207,8 +212,11 @@ void MainWindow::fillLists() {
 bool MainWindow::startUp(const QString& currentFolder, const QString& programFolder) {
     currentFolder_ = currentFolder;
     fillLists();
-    // The era shown in a chart heading until the user picks one.
-    controls_["Label8"]->setProperty("text", controls_.get<QRadioButton>("Option2")->text());
+    // The era shown in a chart heading until the user picks one; a stored
+    // person shown later brings their own.
+    QRadioButton* startEra = defaultEraOption();
+    startEra->setChecked(true);
+    controls_["Label8"]->setProperty("text", startEra->text());
 
     const QString location = ReadDatabaseLocation(QDir(currentFolder).filePath(QString::fromUtf8(kDatabaseLocationFile)));
     if (location.isEmpty()) {
@@ -268,7 +276,7 @@ void MainWindow::inputChanged() {
     const bool filled = BirthDateFilled(yearText(), monthText(), dayText());
     chartButton_->setEnabled(filled);
     controls_["kenkou"]->setEnabled(filled);
-    sheet_.markEmpty();
+    if (!rewritingHourBox_) sheet_.markEmpty();
     controls_["Command9"]->setEnabled(records_ != nullptr);
 }
 
@@ -287,7 +295,7 @@ void MainWindow::fillSampleDate() {
 }
 
 void MainWindow::exitProgram() {
-    if (exiting_) return;
+    if (exiting_ || !settleUnsavedEdits()) return;
     exiting_ = true;
     if (hooks_.stopMusic) hooks_.stopMusic();
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -298,10 +306,22 @@ void MainWindow::exitProgram() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!exiting_) exitProgram();
-    event->accept();
+    if (exiting_) event->accept();
+    else event->ignore();
 }
 
 std::string MainWindow::nameText() const { return Utf8(name_->text()); }
+
+QRadioButton* MainWindow::eraOption(Era era) const {
+    for (const EraOption& option : kEraOptions)
+        if (option.era == era) return controls_.get<QRadioButton>(option.name);
+    return controls_.get<QRadioButton>("Option2");
+}
+
+QRadioButton* MainWindow::defaultEraOption() const {
+    const std::optional<Era> era = hooks_.defaultEra ? hooks_.defaultEra() : std::nullopt;
+    return era ? eraOption(*era) : selectedOption();
+}
 
 Era MainWindow::selectedEra() const {
     for (const EraOption& option : kEraOptions)
@@ -315,7 +335,13 @@ std::string MainWindow::monthText() const { return Utf8(month_->currentText()); 
 std::string MainWindow::dayText() const { return Utf8(day_->currentText()); }
 std::string MainWindow::hourText() const { return Utf8(hour_->currentText()); }
 
-void MainWindow::setHourText(std::string_view text) { hour_->setEditText(FromUtf8(text)); }
+// The chart command's own rewrite of the hour box (a typed hour as its slot,
+// or 時刻 again for an unknown hour) says the same hour in other words, so the
+// chart cast from it stays; the record still takes the new text.
+void MainWindow::setHourText(std::string_view text) {
+    const QScopedValueRollback rewriting(rewritingHourBox_, true);
+    hour_->setEditText(FromUtf8(text));
+}
 void MainWindow::focusYearBox() { year_->setFocus(); }
 void MainWindow::focusHourBox() { hour_->setFocus(); }
 

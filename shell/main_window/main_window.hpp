@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/birth_data_form.hpp"
 #include "engine/chart_driver.hpp"
@@ -39,6 +40,7 @@ struct MainWindowHooks {
     std::function<void()> showFeatures;
     std::function<void()> stopMusic;              // before the program ends from the menu or close box
     std::function<void()> showHealthLuck;         // the 健康運 button
+    std::function<std::optional<Era>()> defaultEra;  // 年代の初期値, if one is chosen
 };
 
 class MainWindow final : public QMainWindow, public BirthDataForm {
@@ -118,7 +120,13 @@ private:
     void enableDatabaseControls(bool enabled);
     bool birthBoxesFilled() const;
     QRadioButton* selectedOption() const;
+    QRadioButton* eraOption(Era era) const;
+    // The era 新規 and an empty start begin with: 年代の初期値, else the one selected.
+    QRadioButton* defaultEraOption() const;
     void setClientHeight(int twips);
+    // Before the program ends: asks whether to store the current record's
+    // unwritten edits. False when the user goes back to the window.
+    bool settleUnsavedEdits();
 
     MessageBoxes& boxes_;
     ChartSheet& sheet_;
@@ -137,6 +145,7 @@ private:
     QString clickSoundPath_;  // Text2
     bool awaitingSetup_ = false;
     bool exiting_ = false;
+    bool rewritingHourBox_ = false;
 
     RecordNavigator* navigator_ = nullptr;  // Data2
     PersonGrid* grid_ = nullptr;            // DBGrid1

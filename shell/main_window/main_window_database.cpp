@@ -98,12 +98,13 @@ bool MainWindow::birthBoxesFilled() const {
     return true;
 }
 
-// A new record takes the era the options show, so that a person stored
-// without an era click is recalled with the era they were entered in.
+// A new record takes 年代の初期値 (or the era the options show), so that a
+// person stored without an era click is recalled with the era they were
+// entered in.
 void MainWindow::newPerson() {
     if (!records_) return;
     PersonFields defaults;
-    defaults[IndexOf(Field::Era)] = selectedOption()->text();
+    defaults[IndexOf(Field::Era)] = defaultEraOption()->text();
     if (!records_->addNew(defaults)) return;
     name_->setText(QString());
     name_->setFocus();
@@ -118,6 +119,22 @@ void MainWindow::storePerson() {
     if (!records_->moveNext()) return;
     // Stored on the last record: step back so the stored person stays on screen.
     if (!birthBoxesFilled()) records_->movePrevious();
+}
+
+bool MainWindow::settleUnsavedEdits() {
+    if (!records_ || !records_->isEdited()) return true;
+    switch (boxes_.askOrCancel(kShellTitle, kStoreBeforeExit)) {
+    case kAnswerYes:
+        if (!birthBoxesFilled()) {
+            boxes_.inform(kShellTitle, kFillTheBlanks);
+            return false;
+        }
+        return records_->writeEdits();  // a failed write is reported, and the window stays
+    case kAnswerNo:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWindow::deletePerson() {

@@ -14,6 +14,7 @@ const Settings& SettingsStore::settings() {
 std::optional<WriteFailure> SettingsStore::save(const Settings& settings) {
     if (auto failure = WriteSettingsFile(filePath_, settings)) return failure;
     settings_ = ParseSettings(FormatSettings(settings));
+    if (saved_) saved_(*settings_);
     return std::nullopt;
 }
 

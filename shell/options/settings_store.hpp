@@ -3,6 +3,7 @@
 // and replaced only by a successful save from the options window.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "engine/chart_driver.hpp"
@@ -26,9 +27,14 @@ public:
 
     const QString& filePath() const { return filePath_; }
 
+    // Told the settings after every successful save, so that what a setting
+    // steers (the tune) follows it at once.
+    void setSavedHook(std::function<void(const Settings&)> saved) { saved_ = std::move(saved); }
+
 private:
     QString filePath_;
     std::optional<Settings> settings_;
+    std::function<void(const Settings&)> saved_;
 };
 
 }  // namespace kesora::shell

@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(gotStages.join(' '), stages);
     }
 
-    // With the stages of other pillars switched off, their cells keep what an
-    // earlier chart put there.
-    void stagesSwitchedOffKeepEarlierStars() {
+    // With the stages of other pillars switched off, their cells read unset,
+    // never the stars an earlier chart put there.
+    void stagesSwitchedOffShowNoEarlierStars() {
         ChartSheet sheet;
         ScriptedBoxes boxes;
         FakeForm first = Birth(Era::Showa, "59", "2", "5", "11時～13時");
@@ -136,9 +136,8 @@ private slots:
         FakeForm second = Birth(Era::Showa, "59", "2", "4", "11時～13時");
         QVERIFY(RunChartCommand(second, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(Cell(sheet, cell::DayStage), QString("冠帯"));
-        QCOMPARE(Cell(sheet, cell::YearStage), QString("絶"));
-        QCOMPARE(Cell(sheet, cell::MonthStage), QString("死"));
-        QCOMPARE(Cell(sheet, cell::HourStage), QString("建禄"));
+        for (int stage : {cell::YearStage, cell::MonthStage, cell::HourStage})
+            QCOMPARE(Cell(sheet, stage), QString("****"));
     }
 
     // The late-night slot keeps the day's pillars but counts the hidden stems
@@ -203,6 +202,9 @@ private slots:
         QTest::newRow("昭和 negative") << int(Era::Showa) << "-200";
         QTest::newRow("西暦1912") << int(Era::Seireki) << "1912";
         QTest::newRow("西暦 far future") << int(Era::Seireki) << "99999999999999";
+        QTest::newRow("full-width digits") << int(Era::Showa) << "５９";
+        QTest::newRow("blanks and an ideographic space") << int(Era::Showa) << "　59 ";
+        QTest::newRow("a number then the word 年") << int(Era::Showa) << "59年";
     }
     void yearsWithinTheirEraAskNothing() {
         QFETCH(int, era);
@@ -231,6 +233,8 @@ private slots:
         QTest::newRow("month blank") << int(Era::Showa) << "59" << " " << "4" << "時刻" << "inform|Kesora|データが足りません。" << false;
         QTest::newRow("day placeholder") << int(Era::Showa) << "59" << "2" << "日" << "時刻" << "inform|Kesora|データが足りません。" << false;
         QTest::newRow("hour box empty") << int(Era::Showa) << "59" << "2" << "4" << "" << "inform|Kesora|空欄をすべて埋めてください。" << false;
+        QTest::newRow("year in letters") << int(Era::Showa) << "abc" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
+        QTest::newRow("year of a sign alone") << int(Era::Seireki) << "－" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
         QTest::newRow("西暦 1911") << int(Era::Seireki) << "1911" << "2" << "4" << "時刻" << "inform|Kesora|西暦は1912年～より対応となっております。" << true;
     }
     void refusals() {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "forms/clickable_label.hpp"
+#include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"
@@ -29,6 +30,7 @@ class TestMainWindow : public QObject {
         int clicks = 0;
         int musicStops = 0;
         ChartOptions options{EntryDayRule::CurrentMonth, false};
+        std::optional<Era> defaultEra;
         QTemporaryDir programFolder;  // the person database is made here
         std::unique_ptr<MainWindow> window;
         QTemporaryDir currentFolder;
@@ -44,6 +46,7 @@ class TestMainWindow : public QObject {
             hooks.showChartWindow = [this] { ++chartsShown; };
             hooks.playClickSound = [this] { ++clicks; };
             hooks.stopMusic = [this] { ++musicStops; };
+            hooks.defaultEra = [this] { return defaultEra; };
             window = std::make_unique<MainWindow>(boxes, sheet, hooks);
         }
         bool startUp() { return window->startUp(currentFolder.path(), programFolder.path()); }
@@ -61,6 +64,31 @@ class TestMainWindow : public QObject {
                 else
                     b->lineEdit()->insert(QString(c));
             }
+        }
+        void fillPerson(const QString& name) {
+            control<QLineEdit>("Text1")->setFocus();
+            control<QLineEdit>("Text1")->selectAll();
+            control<QLineEdit>("Text1")->insert(name);
+            type("Combo1", "50");
+            type("Combo2", "5");
+            type("Combo3", "5");
+            type("Combo4", "9");
+        }
+        // Ends the program the way `how` names; true when it ended.
+        bool end(const QString& how) {
+            if (how == "menu") {
+                window->menuBar()->actions().at(0)->trigger();
+                return !window->isVisible();
+            }
+            if (how == "close box") return window->close();
+            QSignalSpy ended(window.get(), &MainWindow::endRequested);
+            QTest::mouseClick(control("Command2"), Qt::LeftButton);
+            return ended.count() == 1;
+        }
+        int storedPeople() const { return window->records()->file().count(); }
+        QString storedName() const {
+            const auto first = window->records()->file().first();
+            return first.person ? first.person->fields[shell::IndexOf(shell::Field::Name)] : QString();
         }
     };
 
@@ -298,6 +326,115 @@ private slots:
         f.window->menuBar()->actions().at(0)->trigger();
         QCOMPARE(f.musicStops, 1);
         QVERIFY(!f.window->isVisible());
+    }
+
+    // Ending the program with typing that was never stored asks once:
+    // はい stores it, いいえ drops it, キャンセル goes back to the window.
+    void endingWithUnstoredTyping_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("stored");
+        for (const char* how : {"menu", "close box", "end button"}) {
+            QTest::addRow("%s, はい", how) << QString(how) << kAnswerYes << true << 1;
+            QTest::addRow("%s, いいえ", how) << QString(how) << kAnswerNo << true << 0;
+            QTest::addRow("%s, キャンセル", how) << QString(how) << kAnswerCancel << false << 0;
+        }
+    }
+    void endingWithUnstoredTyping() {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        QFETCH(int, stored);
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->show();
+        QTest::mouseClick(f.control("Command3"), Qt::LeftButton);
+        f.fillPerson("山田花子");
+        f.boxes.answers = {answer};
+        QCOMPARE(f.end(how), ends);
+        QCOMPARE(f.boxes.shown.size(), 1u);
+        QCOMPARE(Seen(f.boxes.shown[0]),
+                 QString("askOrCancel|KesoraＳ|入力した内容はまだ登録されていません。\r\n登録してから終了しますか。"));
+        QCOMPARE(f.storedPeople(), stored);
+        if (stored) QCOMPARE(f.storedName(), QString("山田花子"));
+        if (!ends) {
+            QVERIFY(f.window->isVisible());
+            QCOMPARE(f.control<QLineEdit>("Text1")->text(), QString("山田花子"));
+            QCOMPARE(f.musicStops, 0);
+        }
+    }
+
+    // A stored person whose name was edited: はい writes the new name over the old.
+    void endingAfterEditingAStoredName() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->show();
+        f.fillPerson("山田花子");
+        QTest::mouseClick(f.control("Command9"), Qt::LeftButton);
+        QCOMPARE(f.storedPeople(), 1);
+        QVERIFY(!f.window->records()->isEdited());
+        f.control<QLineEdit>("Text1")->setFocus();
+        f.control<QLineEdit>("Text1")->selectAll();
+        f.control<QLineEdit>("Text1")->insert("山田太郎");
+        f.boxes.answers = {kAnswerYes};
+        QVERIFY(f.end("close box"));
+        QCOMPARE(f.boxes.shown.size(), 1u);
+        QCOMPARE(f.storedPeople(), 1);
+        QCOMPARE(f.storedName(), QString("山田太郎"));
+    }
+
+    // Nothing typed since the last store, or nothing at all: no question.
+    void endingWithNothingUnstoredAsksNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("storeFirst");
+        for (const char* how : {"menu", "close box", "end button"}) {
+            QTest::addRow("%s, fresh start", how) << QString(how) << false;
+            QTest::addRow("%s, after 登録", how) << QString(how) << true;
+        }
+    }
+    void endingWithNothingUnstoredAsksNothing() {
+        QFETCH(QString, how);
+        QFETCH(bool, storeFirst);
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->show();
+        if (storeFirst) {
+            f.fillPerson("山田花子");
+            QTest::mouseClick(f.control("Command9"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(f.control("Command3"), Qt::LeftButton);  // a new record nobody typed into
+        }
+        QVERIFY(f.end(how));
+        QVERIFY(f.boxes.shown.empty());
+        QCOMPARE(f.storedPeople(), storeFirst ? 1 : 0);
+    }
+
+    // 年代の初期値 selects the era at start and for 新規; a stored person's era wins when shown.
+    void defaultEraAtStartAndForNewPeople() {
+        Fixture f;
+        f.defaultEra = Era::Heisei;
+        QVERIFY(f.startUp());
+        QVERIFY(f.control<QRadioButton>("Option3")->isChecked());
+        QCOMPARE(f.window->eraCaption(), std::string("平成"));
+        QVERIFY(f.boxes.shown.empty());
+
+        QTest::mouseClick(f.control("Option2"), Qt::LeftButton, {}, QPoint(5, 5));
+        f.fillPerson("山田花子");
+        QTest::mouseClick(f.control("Command9"), Qt::LeftButton);
+        QVERIFY(f.window->records()->moveFirst());
+        QVERIFY(f.control<QRadioButton>("Option2")->isChecked());
+
+        QTest::mouseClick(f.control("Command3"), Qt::LeftButton);
+        QVERIFY(f.control<QRadioButton>("Option3")->isChecked());
+        QCOMPARE(f.window->eraCaption(), std::string("平成"));
+    }
+
+    void noDefaultEraStartsAtShowa() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        QVERIFY(f.control<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(f.window->eraCaption(), std::string("昭和"));
     }
 
     void endButtonEndsWithoutStoppingMusic() {

@@ -109,6 +109,28 @@ private slots:
         QCOMPARE(device.log.size(), 3);
     }
 
+    // ＭＩＤＩを演奏する: NO silences the tune at once and for good, YES brings it back.
+    void followsTheMusicSetting() {
+        RecordingDevice device;
+        shell::MusicSession session(device);
+        QCOMPARE(session.follow(true, "M_S1.mid"), std::optional<std::int32_t>(45700));
+        QTRY_VERIFY_WITH_TIMEOUT(device.count("play midifile") == 1, 5000);
+        QCOMPARE(session.follow(true, "M_S1.mid"), std::nullopt);  // already playing: not opened again
+        QCOMPARE(device.count("open M_S1.mid type sequencer alias midifile"), 1);
+
+        device.log.clear();
+        QCOMPARE(session.follow(false, "M_S1.mid"), std::nullopt);
+        QVERIFY(device.log.startsWith("stop midifile "));
+        QVERIFY(device.log.contains("close midifile"));
+        device.mode = "stopped";
+        QTest::qWait(400);  // the loop would have restarted a stopped tune by now
+        QCOMPARE(device.count("play midifile"), 0);
+        QCOMPARE(device.count("play midifile from 0"), 0);
+
+        QCOMPARE(session.follow(true, "M_S1.mid"), std::optional<std::int32_t>(45700));
+        QTRY_VERIFY_WITH_TIMEOUT(device.count("play midifile") == 1, 5000);
+    }
+
     void noTuneNoCommands() {
         RecordingDevice device;
         shell::MusicSession session(device);

@@ -12,9 +12,13 @@ inline QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static
 
 // A message box as the user saw it: "kind|title|text".
 inline QString Seen(const RecordedMessage& m) {
-    const char* kind = m.kind == RecordedMessage::Kind::Ask      ? "ask"
-                       : m.kind == RecordedMessage::Kind::Inform ? "inform"
-                                                                 : "notify";
+    const char* kind = "notify";
+    switch (m.kind) {
+    case RecordedMessage::Kind::Inform: kind = "inform"; break;
+    case RecordedMessage::Kind::Notify: kind = "notify"; break;
+    case RecordedMessage::Kind::Ask: kind = "ask"; break;
+    case RecordedMessage::Kind::AskOrCancel: kind = "askOrCancel"; break;
+    }
     return QString("%1|%2|%3").arg(kind, Q(m.title), Q(m.text));
 }
 

@@ -11,7 +11,7 @@
 namespace kesora::testing {
 
 struct RecordedMessage {
-    enum class Kind { Inform, Notify, Ask };
+    enum class Kind { Inform, Notify, Ask, AskOrCancel };
     Kind kind;
     std::string title;
     std::string text;
@@ -30,7 +30,15 @@ public:
         shown.push_back({RecordedMessage::Kind::Notify, std::string(title), std::string(text)});
     }
     int ask(std::string_view title, std::string_view text) override {
-        shown.push_back({RecordedMessage::Kind::Ask, std::string(title), std::string(text)});
+        return answer(RecordedMessage::Kind::Ask, title, text);
+    }
+    int askOrCancel(std::string_view title, std::string_view text) override {
+        return answer(RecordedMessage::Kind::AskOrCancel, title, text);
+    }
+
+private:
+    int answer(RecordedMessage::Kind kind, std::string_view title, std::string_view text) {
+        shown.push_back({kind, std::string(title), std::string(text)});
         if (answers.empty()) {
             ++unexpectedQuestions;
             return kAnswerNo;

@@ -25,4 +25,13 @@ void MusicSession::stopAndRelease() {
     player_.reset();
 }
 
+std::optional<std::int32_t> MusicSession::follow(bool musicOn, const std::string& tunePath, QLabel* positionLabel) {
+    if (!musicOn) {
+        stopAndRelease();
+        return std::nullopt;
+    }
+    if (player_) return std::nullopt;
+    return start(tunePath, positionLabel);
+}
+
 }  // namespace kesora::shell

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shell/music/command_channel.hpp"
@@ -27,6 +28,11 @@ public:
 
     // Stop, then release the player (which stops and closes the device).
     void stopAndRelease();
+
+    // The setting ＭＩＤＩを演奏する: off stops and releases the tune at once;
+    // on starts it from the top unless it plays already. The tune's length
+    // when this started it.
+    std::optional<std::int32_t> follow(bool musicOn, const std::string& tunePath, QLabel* positionLabel = nullptr);
 
     MidiPlayer* player() const { return player_.get(); }
 

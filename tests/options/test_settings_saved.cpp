@@ -1,0 +1,52 @@
+// What a saved setting steers hears of it at once: the store tells its hook
+// after every save that reached the file, and only then.
+#include <QtTest>
+
+#include <QRadioButton>
+
+#include "shell/options/options_form.hpp"
+#include "shell/options/options_layout.hpp"
+#include "shell/options/options_window.hpp"
+#include "tests/support/scripted_boxes.hpp"
+
+using namespace kesora;
+using namespace kesora::shell;
+
+class TestSettingsSaved : public QObject {
+    Q_OBJECT
+private slots:
+    void musicSwitchedOffAndOnThroughTheWindow() {
+        QTemporaryDir folder;
+        SettingsStore store(folder.filePath("rizazede.dat"));
+        QList<bool> heard;
+        store.setSavedHook([&](const Settings& saved) { heard << saved.musicOn; });
+        testing::ScriptedBoxes boxes;
+        OptionsWindow window(store, boxes);
+        window.show();
+        OptionsForm* form = window.form();
+        form->findChild<QRadioButton*>("MIDI_N")->click();
+        form->findChild<QAbstractButton*>(kUpdateButton)->click();
+        QCOMPARE(heard, QList<bool>{false});
+        QVERIFY(!store.settings().musicOn);
+
+        form->findChild<QRadioButton*>("MIDI_Y")->click();
+        form->findChild<QAbstractButton*>(kOkButton)->click();
+        QCOMPARE(heard, (QList<bool>{false, true}));
+        QVERIFY(boxes.shown.empty());
+    }
+
+    void aFailedSaveTellsNobody() {
+        QTemporaryDir folder;
+        SettingsStore store(folder.filePath("no such folder/rizazede.dat"));
+        int heard = 0;
+        store.setSavedHook([&](const Settings&) { ++heard; });
+        Settings off;
+        off.musicOn = false;
+        QVERIFY(store.save(off).has_value());
+        QCOMPARE(heard, 0);
+        QVERIFY(store.settings().musicOn);
+    }
+};
+
+QTEST_MAIN(TestSettingsSaved)
+#include "test_settings_saved.moc"

@@ -94,13 +94,21 @@ const PersonFields& PersonGridModel::storedRow(int row) const {
     return offset < rows.size() ? rows[offset] : kBlank;
 }
 
+QString TextShownInCell(const QString& text) {
+    if (text.size() <= kGridCellCharacters) return text;
+    qsizetype cut = kGridCellCharacters;
+    if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+    return text.left(cut) + QStringLiteral("…");
+}
+
 QVariant PersonGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     if (!IsFieldColumn(index.column())) return QString();
     const auto column = static_cast<std::size_t>(index.column());
-    if (index.row() == records_.currentRow()) return records_.fields()[column];
-    if (index.row() >= records_.storedCount()) return QString();
-    return storedRow(index.row())[column];
+    const QString& text = index.row() == records_.currentRow() ? records_.fields()[column]
+                          : index.row() < records_.storedCount() ? storedRow(index.row())[column]
+                                                                  : QString();
+    return role == Qt::DisplayRole ? TextShownInCell(text) : text;
 }
 
 QVariant PersonGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

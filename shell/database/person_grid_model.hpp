@@ -16,6 +16,12 @@ namespace kesora::shell {
 
 inline constexpr int kGridColumnCount = 9;
 
+// A cell shows at most this many characters of its text, then "…": laying out
+// a whole pasted megabyte for a cell a few dozen pixels wide froze the window
+// for seconds. Editing a cell still edits the whole text.
+inline constexpr qsizetype kGridCellCharacters = 256;
+QString TextShownInCell(const QString& text);
+
 class PersonGridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:

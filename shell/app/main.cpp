@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
-        click.preload();
+        click.preload(window->clickSoundPath().toStdString());
         if (window->tunePath().isEmpty()) return;
         sequencer = LoadSequencer(programFolder);
         music.emplace(*sequencer);

@@ -13,7 +13,8 @@ const char* const kUsage =
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
     "  設定は現在のフォルダーの rizazede.dat から読みます。\n"
-    "  終了コード: 0 命式を表示, 2 入力が受け付けられなかった, 1 使い方の誤り\n";
+    "  --settings で指定したファイルが読めないときは使い方の誤りとします。\n"
+    "  終了コード: 0 命式を表示, 2 入力が受け付けられなかった, 1 使い方の誤りか書き出しの失敗\n";
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CastOptions o;

@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal_text.hpp"
+#include "utf8.hpp"
+
 namespace kesora::cast {
 
 namespace {
@@ -19,51 +22,6 @@ constexpr std::array<Pillar, 4> kPillars{{{"時柱", "hour", cell::HourPillar},
                                           {"月柱", "month", cell::MonthPillar},
                                           {"年柱", "year", cell::YearPillar}}};
 
-// Decodes one UTF-8 sequence at s[i]; malformed bytes come back as U+FFFD, one byte long.
-char32_t DecodeAt(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    const auto continuation = [&](std::size_t k) {
-        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    };
-    const auto bits = [&](std::size_t k) { return static_cast<char32_t>(s[i + k] & 0x3F); };
-    char32_t cp = 0xFFFD;
-    std::size_t length = 1;
-    if (b0 < 0x80) {
-        cp = b0;
-    } else if (b0 >= 0xC2 && b0 < 0xE0 && continuation(1)) {
-        cp = (static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1);
-        length = 2;
-    } else if (b0 >= 0xE0 && b0 < 0xF0 && continuation(1) && continuation(2)) {
-        cp = (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-        length = 3;
-        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD, length = 1;
-    } else if (b0 >= 0xF0 && b0 < 0xF5 && continuation(1) && continuation(2) && continuation(3)) {
-        cp = (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-        length = 4;
-        if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD, length = 1;
-    }
-    i += length;
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Terminal columns: CJK and full-width forms take two, half-width kana one.
 std::size_t DisplayWidth(std::string_view s) {
     std::size_t width = 0;
@@ -76,8 +34,9 @@ std::size_t DisplayWidth(std::string_view s) {
 }
 
 void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
-    out += text;
-    for (std::size_t w = DisplayWidth(text); w < width; ++w) out += ' ';
+    const std::string shown = TerminalSafe(text);
+    out += shown;
+    for (std::size_t w = DisplayWidth(shown); w < width; ++w) out += ' ';
 }
 
 // The lines of a star list, without the line ends.
@@ -106,14 +65,15 @@ void AppendRow(std::string& out, std::string_view header, const std::array<std::
     out += '\n';
 }
 
+// The heading holds the texts as typed, so they are shown escaped.
 std::string Heading(const ChartSheet& sheet) {
-    std::string h(sheet.text(cell::Name));
+    std::string h = TerminalSafe(sheet.text(cell::Name));
     h += "　";
-    h += sheet.text(cell::Era);
-    h += sheet.text(cell::Year) + "年";
-    h += sheet.text(cell::Month) + "月";
-    h += sheet.text(cell::Day) + "日";
-    if (sheet.visible(cell::Hour)) h += "　" + sheet.text(cell::Hour);
+    h += TerminalSafe(sheet.text(cell::Era));
+    h += TerminalSafe(sheet.text(cell::Year)) + "年";
+    h += TerminalSafe(sheet.text(cell::Month)) + "月";
+    h += TerminalSafe(sheet.text(cell::Day)) + "日";
+    if (sheet.visible(cell::Hour)) h += "　" + TerminalSafe(sheet.text(cell::Hour));
     if (sheet.visible(cell::BornWord)) h += "生まれ";
     return h;
 }
@@ -153,7 +113,7 @@ std::string ChartAsText(const ChartSheet& sheet) {
     }
     out += "\n";
     AppendPadded(out, "空亡", kRowHeaderWidth);
-    out += sheet.text(cell::Void);
+    out += TerminalSafe(sheet.text(cell::Void));
     out += "\n";
     return out;
 }
@@ -171,7 +131,8 @@ void AppendJsonString(std::string& out, std::string_view s) {
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (cp < 0x20) {
+            // C1 controls and DEL are valid JSON as they stand, but a terminal acts on them.
+            if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) {
                 constexpr char kHex[] = "0123456789abcdef";
                 out += "\\u00";
                 out += kHex[cp >> 4];

@@ -3,8 +3,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cast_options.hpp"
@@ -13,6 +18,7 @@
 #include "engine/entry_checks.hpp"
 #include "shell/settings/settings.hpp"
 #include "terminal_boxes.hpp"
+#include "terminal_text.hpp"
 
 namespace {
 
@@ -44,27 +50,50 @@ private:
     ChartRunState state_;
 };
 
-ChartOptions OptionsFor(const cast::CastOptions& o) {
-    ChartOptions options =
-        ChartOptionsFrom(LoadSettingsFile(o.settingsFile.value_or(std::string(kSettingsFileName))));
+// The settings file named on the command line must be there to read; the
+// one in the current folder is optional, as for the program's windows.
+std::optional<ChartOptions> OptionsFor(const cast::CastOptions& o) {
+    Settings settings;
+    if (o.settingsFile) {
+        const auto read = ReadSettingsFile(*o.settingsFile);
+        if (!read) return std::nullopt;
+        settings = *read;
+    } else {
+        settings = LoadSettingsFile(std::string(kSettingsFileName));
+    }
+    ChartOptions options = ChartOptionsFrom(settings);
     if (o.entryDayRule) options.entryDayRule = *o.entryDayRule;
     if (o.showAllStages) options.showAllStages = *o.showAllStages;
     return options;
+}
+
+int UsageError(std::string_view error) {
+    std::cerr << cast::TerminalSafe(error) << "\n\n" << cast::kUsage;
+    return kExitUsage;
+}
+
+// A chart that did not reach its reader (a full disk, a closed pipe) is a
+// failure, not a chart printed.
+int Print(std::string_view text) {
+    errno = 0;
+    std::cout << text;
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return kExitChart;
+    const int error = errno;
+    std::cerr << "命式を書き出せませんでした"
+              << (error != 0 ? std::string("（") + std::strerror(error) + "）" : std::string()) << "。\n";
+    return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const cast::ParsedCommandLine parsed = cast::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options) {
-        std::cerr << parsed.error << "\n\n" << cast::kUsage;
-        return kExitUsage;
-    }
+    if (!parsed.options) return UsageError(parsed.error);
     const cast::CastOptions& o = *parsed.options;
-    if (o.help) {
-        std::cout << cast::kUsage;
-        return kExitChart;
-    }
+    if (o.help) return Print(cast::kUsage);
+    const std::optional<ChartOptions> options = OptionsFor(o);
+    if (!options) return UsageError("設定ファイルを読めません: " + *o.settingsFile);
 
     cast::TerminalBoxes boxes(o.answer, isatty(STDIN_FILENO) != 0, std::cin, std::cerr);
     // The month and day boxes refuse out-of-range entries as they are typed.
@@ -79,7 +108,6 @@ int main(int argc, char** argv) {
 
     CommandLineForm form(o);
     ChartSheet sheet;
-    if (!RunChartCommand(form, boxes, OptionsFor(o), sheet)) return kExitRefused;
-    std::cout << (o.json ? cast::ChartAsJson(sheet) : cast::ChartAsText(sheet));
-    return kExitChart;
+    if (!RunChartCommand(form, boxes, *options, sheet)) return kExitRefused;
+    return Print(o.json ? cast::ChartAsJson(sheet) : cast::ChartAsText(sheet));
 }

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
 
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
-        click.preload();
+        click.preload(window->clickSoundPath().toStdString());
         followMusicSetting(settings.settings());
     });
     return QApplication::exec();

@@ -8,11 +8,18 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <map>
+#include <string_view>
 #include <unistd.h>
+
+#include "shell/files/regular_file.hpp"
 
 namespace kesora::shell {
 
@@ -73,11 +80,11 @@ QString NewConnectionName() {
 
 // Opens nothing for writing and leaves the file as it is.
 std::optional<OpenFailure> CheckHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return OpenFailure::Unreadable;
-    if (file.size() == 0) return OpenFailure::EmptyFile;
-    const QByteArray head = file.read(sizeof kSqliteMagic);
-    if (head != QByteArray(kSqliteMagic, sizeof kSqliteMagic)) return OpenFailure::NotADatabase;
+    const auto head =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), sizeof kSqliteMagic, Oversized::ReadPrefix);
+    if (!head) return OpenFailure::Unreadable;
+    if (head->empty()) return OpenFailure::EmptyFile;
+    if (*head != std::string_view(kSqliteMagic, sizeof kSqliteMagic)) return OpenFailure::NotADatabase;
     return std::nullopt;
 }
 
@@ -103,11 +110,37 @@ void RemoveWithLogs(const QString& path) {
 
 // The new file is built under a scratch name and renamed into place, so the
 // name never shows a half-made file, whatever stops the program meanwhile.
+QString ScratchPrefix(const QString& fileName) { return fileName + QStringLiteral(".new-"); }
+
+bool ProcessRuns(qint64 pid) {
+    // EPERM: it runs, under another user.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A kill while the file was first made leaves its scratch file (and SQLite's
+// logs of it) behind; the process id in the name tells whether its maker is
+// gone. A running maker's files, and every other file, are left alone.
+void RemoveAbandonedScratchFiles(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = ScratchPrefix(info.fileName());
+    static const QRegularExpression kScratchTail(QStringLiteral("^([0-9]{1,10})-[0-9]+(-journal|-wal|-shm)?$"));
+    const QDir folder = info.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix)) continue;
+        const QRegularExpressionMatch match = kScratchTail.match(QStringView(name).mid(prefix.size()));
+        if (!match.hasMatch()) continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        if (pid <= 0 || pid > std::numeric_limits<pid_t>::max() || ProcessRuns(pid)) continue;
+        QFile::remove(folder.filePath(name));
+    }
+}
+
 std::optional<OpenFailure> CreatePersonFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.dir().exists()) return OpenFailure::CannotCreate;
     static std::atomic<int> attempt{0};
-    const QString scratch = QStringLiteral("%1.new-%2-%3").arg(path).arg(QCoreApplication::applicationPid()).arg(attempt++);
+    const QString scratch =
+        QStringLiteral("%1%2-%3").arg(ScratchPrefix(path)).arg(QCoreApplication::applicationPid()).arg(attempt++);
     RemoveWithLogs(scratch);
     {
         QFile probe(scratch);
@@ -178,6 +211,7 @@ std::optional<OpenFailure> PersonFile::open(const QString& path) {
     close();
     path_ = path;
     if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) return OpenFailure::NoDriver;
+    RemoveAbandonedScratchFiles(path);
     const QFileInfo info(path);
     if (!info.exists()) {
         if (const auto failure = CreatePersonFile(path)) return failure;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
+
+#include "shell/files/regular_file.hpp"
 
 namespace kesora {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::int64_t kDefaultMicrosPerQuarter = 500'000;  // 120 beats a minute
 // Far larger than any tune; keeps a damaged length field from reserving memory.
-constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 struct TempoChange {
     std::int64_t tick;
@@ -159,17 +160,14 @@ std::optional<MidiTiming> MidiTiming::Parse(std::span<const std::uint8_t> bytes)
     return MidiTiming(std::move(spans), totalTicks);
 }
 
+std::optional<std::string> MidiTiming::ReadBytes(const std::filesystem::path& path) {
+    return ReadRegularFile(path, kMaxFileBytes);
+}
+
 std::optional<MidiTiming> MidiTiming::ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return std::nullopt;
-    }
-    return Parse(bytes);
+    const auto bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return Parse(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 std::int64_t MidiTiming::msAtTick(std::int64_t tick) const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kesora {
@@ -18,6 +19,9 @@ public:
     // play: a bad header, a truncated track, or timing in SMPTE frames.
     static std::optional<MidiTiming> Parse(std::span<const std::uint8_t> bytes);
     static std::optional<MidiTiming> ReadFile(const std::filesystem::path& path);
+    // The bytes of a file that may be a tune: nothing when it is not a
+    // regular file or is far too large to be one.
+    static std::optional<std::string> ReadBytes(const std::filesystem::path& path);
 
     // The tick of the last event of the longest track, end-of-track included.
     std::int64_t totalTicks() const { return totalTicks_; }

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include <fluidsynth.h>
-
 #include "shell/music/command_text.hpp"
 #include "shell/music/midi_timing.hpp"
 #include "shell/music/sequenced_tune.hpp"
@@ -66,13 +64,15 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
 
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error)) return Fail(kFileNotFound);
-    // The player accepts any file and fails later, silently; check it first.
-    if (!fluid_is_midifile(path.c_str())) return Fail(kInvalidFile);
-    auto timing = MidiTiming::ReadFile(path);
+    // Read once, here, and only from a regular file: the player would accept
+    // any file and fail later, silently, or wait forever on a FIFO.
+    const auto midiFile = MidiTiming::ReadBytes(path);
+    if (!midiFile) return Fail(kInvalidFile);
+    auto timing = MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile->data()), midiFile->size()));
     if (!timing) return Fail(kInvalidFile);
 
     if (!synthesizer_) synthesizer_ = std::make_unique<Synthesizer>(options_.soundFonts);
-    auto playback = TunePlayback::Open(*synthesizer_, path, options_.output);
+    auto playback = TunePlayback::Open(*synthesizer_, *midiFile, options_.output);
     if (!playback) return Fail(kInvalidFile);
     tune_ = std::make_unique<SequencedTune>(std::move(*timing), std::move(playback));
     alias_ = alias;

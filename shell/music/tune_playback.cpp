@@ -10,13 +10,13 @@ void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-std::unique_ptr<TunePlayback> TunePlayback::Open(Synthesizer& synthesizer, const std::filesystem::path& file,
+std::unique_ptr<TunePlayback> TunePlayback::Open(Synthesizer& synthesizer, std::string_view midiFile,
                                                  AudioOutput output) {
     if (synthesizer.synth() == nullptr) return nullptr;
     fluid_player_t* player = new_fluid_player(synthesizer.synth());
     if (player == nullptr) return nullptr;
     std::unique_ptr<TunePlayback> playback(new TunePlayback(synthesizer, player));
-    if (fluid_player_add(player, file.c_str()) != FLUID_OK) return nullptr;
+    if (fluid_player_add_mem(player, midiFile.data(), midiFile.size()) != FLUID_OK) return nullptr;
     if (output == AudioOutput::Device) playback->startAudioOutput();
     return playback;
 }

@@ -7,14 +7,17 @@
 
 #include "shell/music/audio_output.hpp"
 #include "shell/music/pulse_output.hpp"
+#include <string_view>
+
 #include "shell/music/synthesizer.hpp"
 
 namespace kesora {
 
 class TunePlayback {
 public:
-    // Nothing when the player cannot be made or refuses the file.
-    static std::unique_ptr<TunePlayback> Open(Synthesizer& synthesizer, const std::filesystem::path& file,
+    // Nothing when the player cannot be made or refuses the tune. The player
+    // keeps its own copy of `midiFile`, the bytes of a MIDI file.
+    static std::unique_ptr<TunePlayback> Open(Synthesizer& synthesizer, std::string_view midiFile,
                                               AudioOutput output);
     ~TunePlayback();
     TunePlayback(const TunePlayback&) = delete;

@@ -1,8 +1,7 @@
 #include "settings.hpp"
 
-#include <fstream>
-
 #include "engine/box_text.hpp"
+#include "shell/files/regular_file.hpp"
 
 namespace kesora {
 
@@ -27,7 +26,8 @@ void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
         if (value >= 1 && value <= 4) s.defaultEra = kEras[static_cast<std::size_t>(value - 1)];
         break;
     case 1:
-        if (value == 1 || value == 0) s.showAllStages = value == 1;
+        // NO is saved as 2; 0 is what older files hold for it.
+        if (value >= 0 && value <= 2) s.showAllStages = value == 1;
         break;
     case 2:
         if (value == 1 || value == 2) s.defaultSex = value == 1 ? Sex::Male : Sex::Female;
@@ -63,25 +63,25 @@ Settings ParseSettings(std::string_view fileText) {
 }
 
 std::string FormatSettings(const Settings& s) {
-    int era = 4;
-    if (s.defaultEra == Era::Taisho) era = 1;
-    if (s.defaultEra == Era::Showa) era = 2;
-    if (s.defaultEra == Era::Heisei) era = 3;
+    // 0 selects no option of its group when read back.
+    int era = 0;
+    for (std::size_t i = 0; i < kEras.size(); ++i)
+        if (s.defaultEra == kEras[i]) era = static_cast<int>(i) + 1;
+    const int sex = !s.defaultSex ? 0 : *s.defaultSex == Sex::Male ? 1 : 2;
     const auto line = [](int value) { return std::to_string(value) + "\r\n"; };
-    return line(era) + line(s.showAllStages == true ? 1 : 2) +
-           line(s.defaultSex == Sex::Male ? 1 : 2) + line(s.musicOn ? 1 : 2) +
+    return line(era) + line(s.showAllStages == true ? 1 : 2) + line(sex) + line(s.musicOn ? 1 : 2) +
            line(s.smallFonts ? 1 : 2) +
            line(s.entryDayRule == EntryDayRule::CurrentMonth ? 1 : 2);
 }
 
+std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path) {
+    const auto text = ReadRegularFile(path, kMaxSettingsFileBytes);
+    if (!text) return std::nullopt;
+    return ParseSettings(*text);
+}
+
 Settings LoadSettingsFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(kMaxSettingsFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return {};
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return ParseSettings(text);
+    return ReadSettingsFile(path).value_or(Settings{});
 }
 
 ChartOptions ChartOptionsFrom(const Settings& settings) {

@@ -35,10 +35,16 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 // oversized.
 Settings ParseSettings(std::string_view fileText);
 
-// The six lines the options window saves, CR LF ended.
+// The six lines the options window saves, CR LF ended. A group with no
+// option selected is saved as 0, which reads back as none selected; NO of
+// 補運をすべて表示する is saved as 2.
 std::string FormatSettings(const Settings& settings);
 
-// Reads the file; a missing or unreadable one gives the design states.
+// Reads the file; nothing when it is missing, unreadable, oversized or not a
+// regular file (a FIFO or a device of that name is never waited on).
+std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path);
+
+// As ReadSettingsFile, with the design states for a file that cannot be read.
 Settings LoadSettingsFile(const std::filesystem::path& path);
 
 ChartOptions ChartOptionsFrom(const Settings& settings);

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <string_view>
+
+#include "shell/files/regular_file.hpp"
 
 namespace kesora::shell {
 
@@ -11,10 +14,10 @@ constexpr qint64 kMaxLineBytes = 64 * 1024;
 }  // namespace
 
 QString ReadDatabaseLocation(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray line = file.readLine(kMaxLineBytes);
-    QString item = QString::fromLocal8Bit(line);
+    const auto text = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxLineBytes, Oversized::ReadPrefix);
+    if (!text) return {};
+    const std::string_view line = std::string_view(*text).substr(0, text->find('\n'));
+    QString item = QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
     item = item.left(item.indexOf(QLatin1Char(',')));
     // trimmed() also takes the ideographic space a Japanese keyboard types.
     return item.trimmed();

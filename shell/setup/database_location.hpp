@@ -10,7 +10,8 @@ namespace kesora::shell {
 inline constexpr const char* kDatabaseLocationFile = "database.dat";
 
 // The file's first item (up to a comma) with blanks trimmed; empty when the
-// file is missing, unreadable or blank — all of which mean a first run.
+// file is missing, unreadable, not a regular file or blank — all of which
+// mean a first run.
 QString ReadDatabaseLocation(const QString& path);
 
 // Replaces the file with `folder` as its one line (CR LF ended, in the

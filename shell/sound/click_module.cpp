@@ -4,14 +4,21 @@
 
 namespace kesora {
 
-void ClickSoundModule::preload() {
+void ClickSoundModule::load() {
     if (loadTried_) return;
     loadTried_ = true;
     play_ = reinterpret_cast<PlayFunction>(ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_play_click"));
+    prepare_ =
+        reinterpret_cast<PrepareFunction>(ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_prepare_click"));
+}
+
+void ClickSoundModule::preload(const std::string& wavPath) {
+    load();
+    if (prepare_) prepare_(wavPath.c_str());
 }
 
 std::int32_t ClickSoundModule::play(const std::string& wavPath) {
-    preload();
+    load();
     return play_ ? play_(wavPath.c_str()) : 0;
 }
 

@@ -13,17 +13,22 @@ class ClickSoundModule {
 public:
     explicit ClickSoundModule(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
-    // Loads the module now (once); later clicks then start at once.
-    void preload();
+    // Loads the module now (once) and reads the sound file, so that later
+    // clicks start at once.
+    void preload(const std::string& wavPath);
     // Plays the WAV file asynchronously; 0 and silence when the module or the
     // file is missing.
     std::int32_t play(const std::string& wavPath);
 
 private:
     using PlayFunction = std::int32_t (*)(const char*);
+    using PrepareFunction = void (*)(const char*);
+    void load();
+
     std::string programFolder_;
     bool loadTried_ = false;
     PlayFunction play_ = nullptr;
+    PrepareFunction prepare_ = nullptr;
 };
 
 }  // namespace kesora

@@ -5,3 +5,7 @@
 extern "C" __attribute__((visibility("default"))) std::int32_t kesora_play_click(const char* path) {
     return kesora::PlayClickSound(path ? path : "");
 }
+
+extern "C" __attribute__((visibility("default"))) void kesora_prepare_click(const char* path) {
+    kesora::PrepareClickSound(path ? path : "");
+}

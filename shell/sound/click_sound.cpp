@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "shell/files/regular_file.hpp"
+
 namespace kesora {
 
 namespace {
@@ -36,16 +38,30 @@ bool ClickSoundPlayer::openDevice() {
     return device_ != 0;
 }
 
-std::vector<std::uint8_t> ClickSoundPlayer::loadForDevice(const std::filesystem::path& wavFile) const {
+namespace {
+
+// The sound in the device's format; empty when the file is not a usable click.
+std::vector<std::uint8_t> LoadForDevice(const std::filesystem::path& wavFile) {
+    const auto bytes = ReadRegularFile(wavFile, kMaxClickFileBytes);
+    if (!bytes) return {};
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (source == nullptr) return {};
     SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(wavFile.c_str(), &wavFormat, &samples, &length) == nullptr) return {};
+    if (SDL_LoadWAV_RW(source, 1, &wavFormat, &samples, &length) == nullptr) return {};
 
+    // Checked before converting: a long file at a low rate would grow many times over.
+    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(wavFormat.freq) * wavFormat.channels *
+                                         (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+    std::vector<std::uint8_t> sound;
+    if (bytesPerSecond == 0 || length > bytesPerSecond * kMaxClickSeconds) {
+        SDL_FreeWAV(samples);
+        return sound;
+    }
     SDL_AudioCVT convert{};
     const int needed = SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, kDeviceFormat,
                                          kDeviceChannels, kDeviceRate);
-    std::vector<std::uint8_t> sound;
     if (needed == 0) {
         sound.assign(samples, samples + length);
     } else if (needed > 0) {
@@ -63,9 +79,24 @@ std::vector<std::uint8_t> ClickSoundPlayer::loadForDevice(const std::filesystem:
     return sound;
 }
 
+}  // namespace
+
+const std::vector<std::uint8_t>& ClickSoundPlayer::soundOf(const std::filesystem::path& wavFile) {
+    if (!loaded_ || loadedFile_ != wavFile) {
+        loadedSound_ = LoadForDevice(wavFile);
+        loadedFile_ = wavFile;
+        loaded_ = true;
+    }
+    return loadedSound_;
+}
+
+void ClickSoundPlayer::prepare(const std::filesystem::path& wavFile) {
+    if (openDevice()) soundOf(wavFile);
+}
+
 bool ClickSoundPlayer::play(const std::filesystem::path& wavFile) {
     if (!openDevice()) return false;
-    const std::vector<std::uint8_t> sound = loadForDevice(wavFile);
+    const std::vector<std::uint8_t>& sound = soundOf(wavFile);
     if (sound.empty()) return false;
     SDL_ClearQueuedAudio(device_);
     if (SDL_QueueAudio(device_, sound.data(), static_cast<Uint32>(sound.size())) != 0) return false;
@@ -75,9 +106,15 @@ bool ClickSoundPlayer::play(const std::filesystem::path& wavFile) {
 
 std::uint32_t ClickSoundPlayer::queuedBytes() const { return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0; }
 
-std::int32_t PlayClickSound(const std::string& path) {
+namespace {
+ClickSoundPlayer& RunPlayer() {
     static ClickSoundPlayer player;
-    return player.play(path) ? 1 : 0;
+    return player;
 }
+}  // namespace
+
+void PrepareClickSound(const std::string& path) { RunPlayer().prepare(path); }
+
+std::int32_t PlayClickSound(const std::string& path) { return RunPlayer().play(path) ? 1 : 0; }
 
 }  // namespace kesora

@@ -1,6 +1,12 @@
 // kesora-cast end to end: arguments in, chart or message and exit status out.
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include "cli/terminal_text.hpp"
+
+using namespace kesora;
+
 namespace {
 
 struct Run {
@@ -16,7 +22,7 @@ class TestCast : public QObject {
 
     QTemporaryDir workDir_;
 
-    Run cast(const QStringList& args, const QByteArray& settings = {}) {
+    Run cast(const QStringList& args, const QByteArray& settings = {}, const QString& standardOutput = {}) {
         // The caster reads rizazede.dat from its working directory.
         QFile::remove(workDir_.filePath("rizazede.dat"));
         if (!settings.isNull()) {
@@ -28,6 +34,7 @@ class TestCast : public QObject {
         p.setWorkingDirectory(workDir_.path());
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.setStandardInputFile(QProcess::nullDevice());
+        if (!standardOutput.isEmpty()) p.setStandardOutputFile(standardOutput);
         p.start(KESORA_CAST, args);
         if (!p.waitForFinished(30000)) qFatal("kesora-cast did not finish");
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -173,6 +180,115 @@ private slots:
         const Run run = cast({"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "朝"});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("直接入力の場合は３０分間隔の２４時間制で指定して下さい。"));
+    }
+
+    // A chart that cannot be written is a failure with a reason, not a silent 0.
+    void failedWriteIsAnError_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::newRow("text") << QStringList();
+        QTest::newRow("JSON") << QStringList{"--json"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void failedWriteIsAnError() {
+        QFETCH(QStringList, extra);
+        if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full here");
+        const Run run = cast(QStringList{"--era", "昭和", "--year", "59", "--month", "2", "--day", "4"} + extra, {},
+                             "/dev/full");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("命式を書き出せませんでした"), qPrintable(run.err));
+    }
+
+    // A settings file named on the command line must be a file that can be read;
+    // the one in the current folder falls back to the design states quietly.
+    void namedSettingsFileMustBeReadable_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+    void namedSettingsFileMustBeReadable() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath("設定 " + kind + ".dat");
+        if (kind == "folder") QVERIFY(QDir().mkdir(file));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        if (kind == "unreadable") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
+            f.close();
+            QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+            if (QFileInfo(file).isReadable()) QSKIP("this user reads every file");
+        }
+        const Run run = cast({"--settings", file, "--era", "昭和", "--year", "59", "--month", "2", "--day", "5"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("設定ファイルを読めません: " + file + "\n"), qPrintable(run.err));
+        QVERIFY(run.err.contains("使い方"));
+    }
+    void namedSettingsFileIsRead() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile f(dir.filePath("mine.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
+        f.close();
+        const Run run = cast({"--json", "--settings", f.fileName(), "--era", "昭和", "--year", "59", "--month", "2",
+                              "--day", "5", "--hour", "11時～13時"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(pillar(json(run), "month"), QString("乙丑"));
+    }
+    void fifoInTheCurrentFolderIsIgnored() {
+        QFile::remove(workDir_.filePath("rizazede.dat"));
+        QCOMPARE(::mkfifo(QFile::encodeName(workDir_.filePath("rizazede.dat")).constData(), 0600), 0);
+        QProcess p;
+        p.setWorkingDirectory(workDir_.path());
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(KESORA_CAST, {"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "5"});
+        const bool finished = p.waitForFinished(20000);
+        if (!finished) p.kill();
+        QFile::remove(workDir_.filePath("rizazede.dat"));
+        QVERIFY(finished);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QJsonDocument::fromJson(p.readAllStandardOutput()).isNull());
+    }
+
+    // What the user typed is shown, but nothing typed reaches the terminal as a control.
+    void controlCharactersAreShownEscaped() {
+        const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t様";
+        const Run run = cast({"--era", "昭和", "--year", "59\x1b]0;x\x07", "--month", "2", "--day", "4", "--name", name});
+        QCOMPARE(run.exitCode, 0);
+        const QString heading = run.out.section('\n', 0, 0);
+        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59\\x1b]0;x\\x07年2月4日"), qPrintable(heading));
+        for (const QChar c : run.out)
+            QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F))),
+                     qPrintable(QString::number(c.unicode(), 16)));
+        // The JSON keeps the text itself, escaped as JSON.
+        const Run asJson = cast({"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});
+        QCOMPARE(json(asJson)["name"].toString(), name);
+        QVERIFY(!asJson.out.contains(QChar(0x9B)));
+        QVERIFY(!asJson.out.contains(QChar(0x7F)));
+    }
+
+    void terminalSafe_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("plain Japanese") << QByteArray("甲子・ｱｲｳ abc") << QByteArray("甲子・ｱｲｳ abc");
+        QTest::newRow("ESC sequence") << QByteArray("\x1b[31m赤") << QByteArray("\\x1b[31m赤");
+        QTest::newRow("C0, line ends, DEL") << QByteArray("a\r\n\tb\x7f", 6) << QByteArray("a\\x0d\\x0a\\x09b\\x7f");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\\x00b");
+        QTest::newRow("C1 CSI and NEL") << QByteArray("\xc2\x9b" "2J\xc2\x85") << QByteArray("\\u009b2J\\u0085");
+        QTest::newRow("not UTF-8") << QByteArray("\x9b" "31m\xff") << QByteArray("\\x9b31m\\xff");
+        QTest::newRow("cut sequence") << QByteArray("\xe7\x94") << QByteArray("\\xe7\\x94");
+        QTest::newRow("first printable after C1") << QByteArray("\xc2\xa0") << QByteArray("\xc2\xa0");
+    }
+    void terminalSafe() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(cast::TerminalSafe(std::string_view(text.constData(), std::size_t(text.size())))),
+                 shown);
     }
 
     void oddNamesGiveValidJson() {

@@ -85,6 +85,46 @@ private slots:
         QCOMPARE(FolderListing(folder.path()), QStringList{QString::fromUtf8(shell::kDatabaseFileName)});
     }
 
+    // Scratch files of a first creation whose process was killed go at the next
+    // open; those of a process still running, and every other file, stay.
+    void abandonedScratchFilesAreRemoved_data() {
+        QTest::addColumn<bool>("databaseExists");
+        QTest::newRow("database not made yet") << false;
+        QTest::newRow("database already there") << true;
+    }
+    void abandonedScratchFilesAreRemoved() {
+        QFETCH(bool, databaseExists);
+        QTemporaryDir folder;
+        const QString path = DatabaseIn(folder.path());
+        if (databaseExists) QVERIFY(MakeDatabase(path, {kSomeone}));
+
+        // A child that was killed and reaped: its id names no running process.
+        QProcess killed;
+        killed.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(killed.waitForStarted(10000));
+        const qint64 reapedPid = killed.processId();
+        killed.kill();
+        QVERIFY(killed.waitForFinished(10000));
+
+        const QString dead = QStringLiteral("%1.new-%2-0").arg(path).arg(reapedPid);
+        const QString impossible = path + QStringLiteral(".new-2147483647-3");
+        const QString live = QStringLiteral("%1.new-%2-0").arg(path).arg(QCoreApplication::applicationPid());
+        const QStringList kept{live, live + "-journal", path + ".new-abc-0", path + ".new-0-0", path + ".new-123",
+                               path + ".old", folder.filePath("other.sqlite.new-2147483647-0")};
+        const QStringList removed{dead, dead + "-journal", dead + "-wal", dead + "-shm", impossible};
+        for (const QString& name : kept + removed) {
+            QFile f(name);
+            QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(name));
+            f.write("scratch");
+        }
+
+        PersonFile file;
+        QCOMPARE(Outcome(file.open(path)), QString("opened"));
+        QCOMPARE(file.count(), databaseExists ? 1 : 0);
+        for (const QString& name : removed) QVERIFY2(!QFile::exists(name), qPrintable(name));
+        for (const QString& name : kept) QVERIFY2(QFile::exists(name), qPrintable(name));
+    }
+
     void valuesComeBackExactly_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("quotes") << QString("O'Brien \"Bob\" ''");

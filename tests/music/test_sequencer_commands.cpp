@@ -2,6 +2,8 @@
 // test mode: no audio driver, time moved on by rendering.
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -25,10 +27,14 @@ SequencerChannel::Options TestMode() { return {AudioOutput::Rendered, DefaultSou
 class TestSequencerCommands : public QObject {
     Q_OBJECT
     QTemporaryDir folder_;
-    QString tune_, text_, missing_;
+    QString tune_, text_, missing_, fifo_, link_;
 
     QString withPaths(QString command) const {
-        return command.replace("{tune}", tune_).replace("{text}", text_).replace("{missing}", missing_);
+        return command.replace("{tune}", tune_)
+            .replace("{text}", text_)
+            .replace("{missing}", missing_)
+            .replace("{fifo}", fifo_)
+            .replace("{link}", link_);
     }
 
 private slots:
@@ -41,6 +47,10 @@ private slots:
         QFile text(text_);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("MT but not a MIDI file\n");
+        fifo_ = folder_.filePath("M_S1.mid");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo_).constData(), 0600), 0);
+        link_ = folder_.filePath("link to the tune.mid");
+        QVERIFY(QFile::link(tune_, link_));
     }
 
     // Each step is "+N" (play on N ms) or "command => result [reply]"; a reply
@@ -102,6 +112,10 @@ private slots:
                            "open {tune} type sequencer => 273", "open {tune} type sequencer alias => 273",
                            "open {tune} => 273", "open {tune} type sequencer alias midifile wait => 259",
                            "status midifile mode => 263"};
+        // CTest stops the test if a FIFO is waited on.
+        QTest::newRow("open: a FIFO is not a tune, a link to a tune is")
+            << QStringList{"open {fifo} type sequencer alias midifile => 296", "status midifile mode => 263",
+                           "open {link} type sequencer alias midifile => 0", "status midifile length => 0 2000"};
         QTest::newRow("a second open fails and the first tune plays on")
             << QStringList{open, "play midifile => 0", "+500", "open {tune} type sequencer alias midifile => 289",
                            "open {tune} type sequencer alias other => 265", "status midifile mode => 0 playing",

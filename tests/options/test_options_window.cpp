@@ -143,8 +143,12 @@ private slots:
                                       << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
         QTest::newRow("every second choice") << true << QByteArray("1\r\n0\r\n2\r\n2\r\n2\r\n2\r\n")
                                              << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12"};
-        QTest::newRow("era 5, 補運 2, sex 3: those groups select none")
-            << true << QByteArray("5\r\n2\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("era 5, 補運 3, sex 3: those groups select none")
+            << true << QByteArray("5\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("補運 2 as NO is saved") << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+                                             << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("era 0, sex 0 as none is saved") << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
+                                                     << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11"};
         QTest::newRow("two lines: the rest keep their design states")
             << true << QByteArray("4\r\n1\r\n") << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11"};
         QTest::newRow("missing file: design states") << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
@@ -210,7 +214,7 @@ private slots:
     void showing_again() {
         QFETCH(QString, closeWith);
         QFETCH(QStringList, checked);
-        WriteFile("5\r\n2\r\n3\r\n1\r\n1\r\n1\r\n");  // era and 補運 select none
+        WriteFile("5\r\n3\r\n3\r\n1\r\n1\r\n1\r\n");  // era and 補運 select none
         Run run(boxes_);
         OptionsForm* form = run.show();
         Click(form, "Option3");
@@ -228,7 +232,43 @@ private slots:
                  1);
         QVERIFY(form->isVisible());
         QCOMPARE(CheckedOptions(form), Sorted(checked));
-        QCOMPARE(ReadFile(), QByteArray("5\r\n2\r\n3\r\n1\r\n1\r\n1\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("5\r\n3\r\n3\r\n1\r\n1\r\n1\r\n"));
+    }
+
+    // What OK saves, the window shows again when it is next opened, in this
+    // run and in the next one: NO stays NO, and a group left open stays open.
+    void saved_choices_come_back_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"} << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("no era, no sex chosen") << QByteArray() << QStringList{"Option5"}
+                                               << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
+                                               << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("西暦 and 女 chosen") << QByteArray() << QStringList{"Option4", "Option8", "Option6"}
+                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n")
+                                         << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11"};
+    }
+    void saved_choices_come_back() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, clicks);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QStringList, checked);
+        if (!file.isEmpty()) WriteFile(file);
+        {
+            Run run(boxes_);
+            OptionsForm* form = run.show();
+            for (const QString& name : clicks) Click(form, name.toLatin1().constData());
+            QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
+            QVERIFY(!form->isVisible());
+            QCOMPARE(ReadFile(), fileAfter);
+            QCOMPARE(CheckedOptions(run.show()), Sorted(checked));
+        }
+        Run nextRun(boxes_);
+        QCOMPARE(CheckedOptions(nextRun.show()), Sorted(checked));
+        QVERIFY(boxes_.shown.empty());
     }
 
     void font_question_data() {
@@ -353,11 +393,11 @@ private slots:
         chosen.showAllStages = false;
         chosen.entryDayRule = EntryDayRule::PreviousMonth;
         QVERIFY(!store.save(chosen));
-        QCOMPARE(ReadFile(), QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n2\r\n"));
-        // As the file reads back: no era written means 西暦, NO is written 2 and reads as neither.
-        QCOMPARE(store.settings().defaultEra, std::optional(Era::Seireki));
-        QCOMPARE(store.settings().showAllStages, std::nullopt);
-        QCOMPARE(store.settings().defaultSex, std::optional(Sex::Female));
+        QCOMPARE(ReadFile(), QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n2\r\n"));
+        // As the file reads back: no era and no sex chosen, NO written 2 and read as NO.
+        QCOMPARE(store.settings().defaultEra, std::nullopt);
+        QCOMPARE(store.settings().showAllStages, std::optional(false));
+        QCOMPARE(store.settings().defaultSex, std::nullopt);
         QCOMPARE(store.chartOptions().entryDayRule, EntryDayRule::PreviousMonth);
         QCOMPARE(store.chartOptions().showAllStages, false);
     }

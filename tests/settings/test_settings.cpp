@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "shell/settings/settings.hpp"
 
 using namespace kesora;
@@ -51,8 +53,12 @@ private slots:
                                        << With([&](Settings& s) { s = Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth}; });
         QTest::newRow("line 6 reads 0") << QByteArray("1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n")
                                        << Settings{Era::Taisho, false, Sex::Female, true, true, EntryDayRule::PreviousMonth};
-        QTest::newRow("line 2 reads 2: neither option") << QByteArray("4\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+        QTest::newRow("line 2 reads 2: NO, as saved") << QByteArray("4\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+                                                     << Settings{Era::Seireki, false, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 2 reads 3: neither option") << QByteArray("4\r\n3\r\n1\r\n1\r\n1\r\n1\r\n")
                                                        << Settings{Era::Seireki, std::nullopt, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("lines 1 and 3 read 0: no era, no sex") << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
+                                                             << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
         QTest::newRow("line 1 reads 5: no era") << QByteArray("5\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
                                                << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
         QTest::newRow("lines 4 and 5 other than 1") << QByteArray("3\r\n1\r\n2\r\n2\r\n7\r\n1\r\n")
@@ -80,7 +86,7 @@ private slots:
         QVERIFY(shown.showAllStages);
         QCOMPARE(shown.entryDayRule, EntryDayRule::PreviousMonth);
         // Neither option of the 補運 group selected counts as NO.
-        const ChartOptions neither = ChartOptionsFrom(ParseSettings("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n"));
+        const ChartOptions neither = ChartOptionsFrom(ParseSettings("2\r\n3\r\n1\r\n1\r\n1\r\n1\r\n"));
         QVERIFY(!neither.showAllStages);
         QCOMPARE(neither.entryDayRule, EntryDayRule::CurrentMonth);
         const ChartOptions none = ChartOptionsFrom(DesignStates());
@@ -93,7 +99,9 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("example") << Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
                                  << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
-        QTest::newRow("design states") << DesignStates() << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("design states: no era, no sex") << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("西暦 and 女 chosen") << Settings{Era::Seireki, false, Sex::Female, true, true, EntryDayRule::CurrentMonth}
+                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("all second choices") << Settings{Era::Taisho, false, Sex::Female, false, false, EntryDayRule::PreviousMonth}
                                             << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
     }
@@ -103,13 +111,24 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(FormatSettings(settings)), file);
     }
 
-    // What is saved reads back to the same choices, except NO, which is saved
-    // as 2 and read back as neither option (the same for the chart).
+    // What is saved reads back to the same choices, none chosen included;
+    // only 補運 with neither option chosen comes back as NO (the same for the chart).
+    void savedFileReadsBack_data() {
+        QTest::addColumn<Settings>("saved");
+        QTest::addColumn<Settings>("readBack");
+        const Settings yes{Era::Heisei, true, Sex::Female, false, true, EntryDayRule::PreviousMonth};
+        const Settings no{Era::Taisho, false, Sex::Male, true, false, EntryDayRule::CurrentMonth};
+        const Settings none{std::nullopt, false, std::nullopt, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("YES") << yes << yes;
+        QTest::newRow("NO") << no << no;
+        QTest::newRow("no era, no sex") << none << none;
+        QTest::newRow("補運 neither") << DesignStates() << none;
+    }
     void savedFileReadsBack() {
-        const Settings s{Era::Heisei, true, Sex::Female, false, true, EntryDayRule::PreviousMonth};
-        QVERIFY(ParseSettings(FormatSettings(s)) == s);
-        const Settings no{Era::Heisei, false, Sex::Female, false, true, EntryDayRule::PreviousMonth};
-        QCOMPARE(ParseSettings(FormatSettings(no)).showAllStages, std::optional<bool>());
+        QFETCH(Settings, saved);
+        QFETCH(Settings, readBack);
+        const Settings got = ParseSettings(FormatSettings(saved));
+        QCOMPARE(Describe(got), Describe(readBack));
     }
 
     void loadFromDisk() {
@@ -123,6 +142,27 @@ private slots:
         // An unreadable file (root reads every file, so only checked otherwise).
         QFile::setPermissions(QString::fromStdString(path), QFileDevice::Permissions());
         if (!QFileInfo(QString::fromStdString(path)).isReadable()) QVERIFY(LoadSettingsFile(path) == DesignStates());
+    }
+
+    // A FIFO of that name is never waited on (CTest stops this test if it hangs).
+    void specialFilesReadAsMissing() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray fifo = QFile::encodeName(dir.filePath("rizazede.dat"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QCOMPARE(ReadSettingsFile(fifo.toStdString()), std::optional<Settings>());
+        QVERIFY(LoadSettingsFile(fifo.toStdString()) == DesignStates());
+        const QString link = dir.filePath("link.dat");
+        QVERIFY(QFile::link(QFile::decodeName(fifo), link));
+        QCOMPARE(ReadSettingsFile(link.toStdString()), std::optional<Settings>());
+        QCOMPARE(ReadSettingsFile(dir.path().toStdString()), std::optional<Settings>());
+        // A link to a regular file is followed.
+        const QString real = dir.filePath("real.dat");
+        std::ofstream(real.toStdString(), std::ios::binary) << "3\r\n1\r\n";
+        QVERIFY(QFile::link(real, dir.filePath("to real.dat")));
+        const auto read = ReadSettingsFile(dir.filePath("to real.dat").toStdString());
+        QVERIFY(read.has_value());
+        QCOMPARE(read->defaultEra, std::optional(Era::Heisei));
     }
 };
 

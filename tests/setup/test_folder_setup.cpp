@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/chart_sheet.hpp"
 #include "shell/database/record_set.hpp"
@@ -193,6 +194,40 @@ private slots:
         QCOMPARE(Contents(path), folder.toLocal8Bit() + "\r\n");
         QVERIFY(!shell::ReadDatabaseLocation(path).isEmpty());
         QCOMPARE(FolderListing(current.path()), QStringList{"database.dat"});
+    }
+
+    // Only a regular file (after links) is read, and nothing is waited on:
+    // a FIFO or a folder of that name is a first run like a missing file.
+    void specialLocationFileIsAFirstRun_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialLocationFileIsAFirstRun() {
+        QFETCH(QString, kind);
+        Program p;
+        const QByteArray dat = QFile::encodeName(p.datPath());
+        const QByteArray fifo = QFile::encodeName(p.choices.filePath("fifo"));
+        if (kind == "fifo") QCOMPARE(::mkfifo(dat.constData(), 0600), 0);
+        if (kind == "link to fifo") {
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            QCOMPARE(::symlink(fifo.constData(), dat.constData()), 0);
+        }
+        if (kind == "folder") QVERIFY(QDir().mkdir(p.datPath()));
+        QCOMPARE(shell::ReadDatabaseLocation(p.datPath()), QString());
+        p.boxes.answers = {kAnswerNo};
+        QVERIFY(!p.start());
+        QCOMPARE(p.boxes.shown.size(), 1u);
+        QCOMPARE(Seen(p.boxes.shown[0]), QString(kFirstRunQuestion));
+    }
+
+    void locationFileBehindALinkIsRead() {
+        QTemporaryDir current;
+        const QString real = current.filePath("real.dat");
+        QCOMPARE(shell::WriteDatabaseLocation(real, "/home/花子/kesora"), std::nullopt);
+        QVERIFY(QFile::link(real, current.filePath("database.dat")));
+        QCOMPARE(shell::ReadDatabaseLocation(current.filePath("database.dat")), QString("/home/花子/kesora"));
     }
 
     void locationFileThatCannotBeWrittenKeepsItsOldContent() {

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/sound/click_sound.hpp"
 
@@ -17,22 +19,28 @@ void AppendLittleEndian(QByteArray& to, quint32 value, int bytes) {
     for (int i = 0; i < bytes; ++i) to.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A soft 440 Hz tone, 16-bit mono at 22050 Hz, so playing it needs conversion.
-QByteArray ToneWav(double seconds) {
-    constexpr quint32 kRate = 22050;
-    const auto frames = static_cast<quint32>(seconds * kRate);
+// The 44-byte header of a 16-bit mono PCM file at `rate` with `dataBytes` of samples.
+QByteArray WavHeader(quint32 rate, quint32 dataBytes) {
     QByteArray wav("RIFF");
-    AppendLittleEndian(wav, 36 + frames * 2, 4);
+    AppendLittleEndian(wav, 36 + dataBytes, 4);
     wav.append("WAVEfmt ");
     AppendLittleEndian(wav, 16, 4);
     AppendLittleEndian(wav, 1, 2);  // PCM
     AppendLittleEndian(wav, 1, 2);  // mono
-    AppendLittleEndian(wav, kRate, 4);
-    AppendLittleEndian(wav, kRate * 2, 4);
+    AppendLittleEndian(wav, rate, 4);
+    AppendLittleEndian(wav, rate * 2, 4);
     AppendLittleEndian(wav, 2, 2);
     AppendLittleEndian(wav, 16, 2);
     wav.append("data");
-    AppendLittleEndian(wav, frames * 2, 4);
+    AppendLittleEndian(wav, dataBytes, 4);
+    return wav;
+}
+
+// A soft 440 Hz tone, 16-bit mono at 22050 Hz, so playing it needs conversion.
+QByteArray ToneWav(double seconds) {
+    constexpr quint32 kRate = 22050;
+    const auto frames = static_cast<quint32>(seconds * kRate);
+    QByteArray wav = WavHeader(kRate, frames * 2);
     for (quint32 i = 0; i < frames; ++i) {
         const auto sample = static_cast<qint16>(3000 * std::sin(2 * M_PI * 440 * i / kRate));
         AppendLittleEndian(wav, static_cast<quint16>(sample), 2);
@@ -107,6 +115,86 @@ private slots:
         QVERIFY(!player.play(file.toStdString()));
         QVERIFY(player.queuedBytes() > 0);
         QVERIFY(player.play(kShippedClick));
+    }
+
+    // A file much larger than a click is refused before it is read: a valid
+    // 100 MB WAV (sparse, so the test stays small on disk).
+    void oversizedFilePlaysNothing() {
+        if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
+        const QString big = folder_.filePath("big.wav");
+        constexpr quint32 kDataBytes = 100 * 1000 * 1000;
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WavHeader(22050, kDataBytes));
+        QVERIFY(file.resize(44 + kDataBytes));
+        file.close();
+        ClickSoundPlayer player;
+        QVERIFY(player.play(longTone_));
+        const std::uint32_t queued = player.queuedBytes();
+        QVERIFY(!player.play(big.toStdString()));
+        // The sound already playing was left alone.
+        QVERIFY(player.queuedBytes() > 0);
+        QVERIFY(player.queuedBytes() <= queued);
+    }
+
+    // Small enough on disk, but far longer than a click: refused as well.
+    void longSoundPlaysNothing() {
+        if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
+        const QString longFile = folder_.filePath("ten seconds.wav");
+        QFile file(longFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray wav = ToneWav(10.0);
+        QVERIFY(std::size_t(wav.size()) < kMaxClickFileBytes);
+        file.write(wav);
+        file.close();
+        ClickSoundPlayer player;
+        QVERIFY(!player.play(longFile.toStdString()));
+        QCOMPARE(player.queuedBytes(), 0u);
+    }
+
+    // A FIFO (or a link to one) of the sound's name is never waited on; CTest
+    // stops the test if it hangs.
+    void fifoPlaysNothing() {
+        if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
+        const QByteArray fifo = QFile::encodeName(folder_.filePath("音１.wav"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        const QByteArray link = QFile::encodeName(folder_.filePath("link.wav"));
+        QCOMPARE(::symlink(fifo.constData(), link.constData()), 0);
+        ClickSoundPlayer player;
+        QVERIFY(!player.play(fifo.toStdString()));
+        QVERIFY(!player.play(link.toStdString()));
+        QVERIFY(player.play(kShippedClick));
+        QVERIFY(!player.play(fifo.toStdString()));
+    }
+
+    // The file is read once: clicks after the first (or after prepare) play
+    // what was read then, even when the file has gone meanwhile.
+    void fileIsReadOnce_data() {
+        QTest::addColumn<bool>("prepareFirst");
+        QTest::newRow("first click reads it") << false;
+        QTest::newRow("prepare reads it") << true;
+    }
+    void fileIsReadOnce() {
+        if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
+        QFETCH(bool, prepareFirst);
+        const QString copy = folder_.filePath("copy of the click.wav");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(QString::fromStdString(kShippedClick), copy));
+        ClickSoundPlayer player;
+        if (prepareFirst) {
+            player.prepare(copy.toStdString());
+            QVERIFY(player.hasDevice());
+            QCOMPARE(player.queuedBytes(), 0u);
+        } else {
+            QVERIFY(player.play(copy.toStdString()));
+        }
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(player.play(copy.toStdString()));
+        QVERIFY(player.play(copy.toStdString()));
+        QVERIFY(player.queuedBytes() > 0);
+        // Another file is read when it is first asked for.
+        QVERIFY(!player.play(missing_));
+        QVERIFY(player.play(longTone_));
     }
 
     void playClickSoundReportsWhetherItPlays() {

@@ -1,0 +1,15 @@
+#pragma once
+// Text from the command line's input, made safe to show on a terminal.
+
+#include <string>
+#include <string_view>
+
+namespace kesora::cast {
+
+// `text` with every control character written out instead of sent to the
+// terminal: C0 controls and DEL as \x1b, C1 controls as \u009b, and bytes
+// that are not UTF-8 as \xff, so nothing typed can move the cursor, change
+// colours or start a terminal command.
+std::string TerminalSafe(std::string_view text);
+
+}  // namespace kesora::cast

@@ -1,0 +1,65 @@
+#include "shell/files/regular_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+namespace kesora {
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           Oversized oversized) {
+    if (path.empty()) return std::nullopt;
+    // Opening a FIFO without O_NONBLOCK waits for a writer; the type is checked
+    // on what was opened, so a name swapped meanwhile cannot slip through.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (oversized == Oversized::Refuse && static_cast<std::uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
+
+    // One byte more than allowed tells a file that grew since fstat.
+    const std::size_t wanted = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    std::string bytes(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), wanted), '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() >= wanted) break;
+            bytes.resize(std::min(wanted, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        }
+        const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    if (got > maxBytes) {
+        if (oversized == Oversized::Refuse) return std::nullopt;
+        bytes.resize(maxBytes);
+    }
+    return bytes;
+}
+
+}  // namespace kesora

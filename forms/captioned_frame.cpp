@@ -16,6 +16,8 @@ int CaptionedFrame::borderTop() const { return fontMetrics().height() / 2; }
 
 void CaptionedFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A frame is opaque in its own colour, also under a style sheet that leaves the filling to it.
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
     const QRect border = rect().adjusted(0, borderTop(), -1, -1);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(border);

@@ -12,6 +12,9 @@ QScrollArea* LetLabelScroll(QLabel* label) {
     area->setGeometry(label->geometry());
     area->setFrameStyle(label->frameStyle());
     area->setLineWidth(label->lineWidth());
+    // The text keeps the distance from the border that the bordered label kept.
+    if (label->indent() < 0 && label->frameWidth() > 0)
+        label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     label->setFrameStyle(QFrame::NoFrame);
     // The window's picture shows through, as it does through the label.
     area->setAutoFillBackground(false);

@@ -11,6 +11,7 @@
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "tests/support/box_catcher.hpp"
+#include "tests/support/readable_texts.hpp"
 #include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
@@ -34,6 +35,13 @@ struct LoadedWindow {
     QLabel* label(int n) const { return window->label(n); }
     QWidget* control(const char* name) const { return window->control(QString::fromLatin1(name)); }
 };
+
+// The height of the whole lines a wrapping label sets `text` in.
+int LineBoxesHeight(const QLabel* label, const QString& text) {
+    return QFontMetrics(label->font())
+        .boundingRect(testing::TextRectOf(label), int(label->alignment()) | Qt::TextWordWrap, text)
+        .height();
+}
 
 // Writes a chart of 昭和59年2月4日 11時～13時 the way the chart command does.
 void WriteChart(ChartSheet& sheet) {
@@ -113,7 +121,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("cut");
         QTest::newRow("one star") << 1 << "・血刃" << false;
-        QTest::newRow("two stars") << 2 << "・大極貴神" << false;
+        QTest::newRow("two stars") << 2 << "・血刃" << false;
+        QTest::newRow("three stars") << 3 << "・亡神" << false;
         QTest::newRow("nine stars") << 9 << "・大極貴神" << true;
         QTest::newRow("five stars") << 5 << "・血刃" << true;
         QTest::newRow("names that wrap") << 4 << "・天乙貴神天乙貴神" << true;
@@ -134,9 +143,9 @@ private slots:
         QCOMPARE(Q(w.sheet.text(cell::YearSpecial)), list);
         const QString shown = cell->text();
         // Every line drawn lies wholly inside the cell.
-        const QRect drawn = QFontMetrics(cell->font())
-                                .boundingRect(cell->contentsRect(), int(cell->alignment()) | Qt::TextWordWrap, shown);
-        QVERIFY2(drawn.height() <= cell->contentsRect().height(), qPrintable(shown));
+        QCOMPARE(testing::InkBeyondTheBox(cell), 0);
+        // (the list's closing line break draws nothing)
+        QVERIFY(LineBoxesHeight(cell, shown.endsWith('\n') ? shown.chopped(1) : shown) <= testing::TextRectOf(cell).height());
         // The whole list is one click away.
         testing::ClickAt(w.window.get(), testing::CentreOf(cell));
         QCOMPARE(w.boxes.shown.size(), std::size_t{1});
@@ -155,10 +164,7 @@ private slots:
         // No room was left for one more star with its mark.
         QStringList oneMore = lines;
         oneMore << names[lines.size()] + QStringLiteral("…");
-        const QRect longer = QFontMetrics(cell->font())
-                                 .boundingRect(cell->contentsRect(), int(cell->alignment()) | Qt::TextWordWrap,
-                                               oneMore.join('\n'));
-        QVERIFY(longer.height() > cell->contentsRect().height());
+        QVERIFY(LineBoxesHeight(cell, oneMore.join('\n')) > testing::TextRectOf(cell).height());
     }
 
     void hiddenHourCellsAndTheirReturn() {

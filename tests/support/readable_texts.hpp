@@ -85,6 +85,17 @@ inline QStringList UnreadableTexts(QWidget* window) {
     QStringList unreadable;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
+        // Wrapped text needs room for its whole lines, the last one's foot included.
+        const QRect textRect = TextRectOf(label);
+        const int lines = label->wordWrap() ? QFontMetrics(label->font())
+                                                   .boundingRect(QRect(textRect.topLeft(), QSize(textRect.width(), 1 << 20)),
+                                                                 int(label->alignment()) | Qt::TextWordWrap, label->text())
+                                                   .height()
+                                             : 0;
+        if (lines > textRect.height()) {
+            unreadable << QStringLiteral("%1: lines %2 px high in %3").arg(label->objectName()).arg(lines).arg(textRect.height());
+            continue;
+        }
         if (const int beyond = InkBeyondTheBox(label)) {
             unreadable << QStringLiteral("%1: text %2 px beyond its box").arg(label->objectName()).arg(beyond);
             continue;

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
+#include "forms/captioned_frame.hpp"
 #include "forms/clickable_label.hpp"
+#include "forms/option_button.hpp"
 
 namespace kesora::forms {
 
@@ -75,9 +75,9 @@ QWidget* Create(const ControlSpec& control, QWidget* parent) {
         return combo;
     }
     case Kind::Option:
-        return new QRadioButton(caption, parent);
+        return new OptionButton(caption, parent);
     case Kind::Frame:
-        return new QGroupBox(caption, parent);
+        return new CaptionedFrame(caption, parent);
     case Kind::Rule: {
         auto* rule = new QFrame(parent);
         rule->setFrameShape(QFrame::HLine);

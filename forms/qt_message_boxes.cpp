@@ -6,16 +6,32 @@ namespace kesora::forms {
 
 namespace {
 
+// Boxes are raised on the GUI thread only.
+BoxesOver* innermost = nullptr;
+
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 int Show(QWidget* owner, QMessageBox::Icon icon, std::string_view title, std::string_view text,
          QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, FromUtf8(title), BoxText(text), buttons, owner);
+    QWidget* raisedFrom = BoxesOver::window();
+    QMessageBox box(icon, FromUtf8(title), BoxText(text), buttons, raisedFrom ? raisedFrom : owner);
     box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
 
 }  // namespace
+
+BoxesOver::BoxesOver(QWidget* window) : window_(window), outer_(innermost) { innermost = this; }
+
+BoxesOver::~BoxesOver() { innermost = outer_; }
+
+QWidget* BoxesOver::window() {
+    // A window hidden or gone by now cannot hold a box; an outer scope's still may.
+    for (const BoxesOver* scope = innermost; scope; scope = scope->outer_) {
+        if (scope->window_ && scope->window_->isVisible()) return scope->window_->window();
+    }
+    return nullptr;
+}
 
 QString BoxText(std::string_view text) {
     QString s = FromUtf8(text);

@@ -8,9 +8,10 @@
 
 namespace kesora::forms {
 
+// A box opens centred over the window that raised it: the window named by the
+// innermost living BoxesOver, else the owner (the main window), else the screen.
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    // Boxes open over `owner` (the main window), or centred when it is gone.
     explicit QtMessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget* owner) { owner_ = owner; }
 
@@ -21,6 +22,24 @@ public:
 
 private:
     QPointer<QWidget> owner_;
+};
+
+// While it lives, boxes raised through QtMessageBoxes open over `window`: a
+// window that is not the main window holds one around the handler of a click
+// that may raise boxes. Scopes nest; the innermost one wins.
+class BoxesOver {
+public:
+    explicit BoxesOver(QWidget* window);
+    ~BoxesOver();
+    BoxesOver(const BoxesOver&) = delete;
+    BoxesOver& operator=(const BoxesOver&) = delete;
+
+    // The window of the innermost scope, while it is shown; null otherwise.
+    static QWidget* window();
+
+private:
+    QPointer<QWidget> window_;
+    BoxesOver* outer_;
 };
 
 // Message texts join their lines with CR LF; a box wants plain line feeds.

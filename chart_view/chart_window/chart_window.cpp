@@ -5,8 +5,10 @@
 
 #include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/chart_window/fit_caption.hpp"
+#include "chart_view/chart_window/fit_lines.hpp"
 #include "chart_view/chart_window/special_star_box.hpp"
 #include "forms/clickable_label.hpp"
+#include "forms/qt_message_boxes.hpp"
 #include "resources/pictures.hpp"
 
 namespace kesora::chart_view {
@@ -69,7 +71,8 @@ void Form11::cellChanged(int label) { render(label); }
 void Form11::render(int number) {
     QLabel* cell = label(number);
     if (!cell) return;
-    cell->setText(DisplayText(sheet_.text(number)));
+    const QString text = DisplayText(sheet_.text(number));
+    cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
     FitCaptionToWidth(cell);
     const QColor colour = ToQColor(sheet_.color(number));
     if (cell->palette().color(QPalette::WindowText) != colour) {
@@ -84,7 +87,10 @@ void Form11::connectEvents() {
     using forms::ClickableLabel;
     for (int n : {cell::HourSpecial, cell::DaySpecial, cell::MonthSpecial, cell::YearSpecial}) {
         auto* box = qobject_cast<ClickableLabel*>(label(n));
-        connect(box, &ClickableLabel::clicked, this, [this, n] { ShowSpecialStarBox(boxes_, sheet_, n); });
+        connect(box, &ClickableLabel::clicked, this, [this, n] {
+            const forms::BoxesOver overThisWindow(this);
+            ShowSpecialStarBox(boxes_, sheet_, n);
+        });
     }
 
     auto* principalStar = controls_.get<ClickableLabel>(QString::fromUtf8(kPrincipalStarButtonName));

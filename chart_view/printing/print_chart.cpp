@@ -9,6 +9,7 @@
 #include "chart_view/printing/pdf_file_chooser.hpp"
 #include "chart_view/printing/print_messages.hpp"
 #include "chart_view/printing/printer_system.hpp"
+#include "forms/qt_message_boxes.hpp"
 
 namespace kesora::chart_view {
 
@@ -60,6 +61,7 @@ void SaveAsPdfInstead(Form11& window, MessageBoxes& boxes, PdfFileChooser& pdfFi
 }  // namespace
 
 void PrintChart(Form11& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
+    const forms::BoxesOver overTheChart(&window);
     if (boxes.ask(kChartTitle, kPrintQuestion) != kAnswerYes) return;
 
     QWidget* printButton = window.control(QString::fromUtf8(kPrintButtonName));

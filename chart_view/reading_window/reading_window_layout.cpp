@@ -27,7 +27,7 @@ const ControlSpec kLabels[] = {
 };
 
 const TextBoxSpec kTextBoxes[] = {
-    {"Text1", {240, 480, 5775, 870}, false, &kText},   // no scroll bar
+    {"Text1", {240, 480, 5775, 870}, false, &kText},
     {"Text2", {240, 1770, 5775, 1905}, true, &kText},
 };
 

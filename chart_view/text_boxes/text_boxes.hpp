@@ -1,6 +1,6 @@
 #pragma once
 // Multi-line text boxes that show a reading: white, wrapping at the box's
-// edge, with or without a vertical scroll bar. The window kit's own text box
+// edge, with a vertical scroll bar always or only when the text needs one. The window kit's own text box
 // holds one line only.
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace kesora::chart_view {
 struct TextBoxSpec {
     const char* name;
     forms::Twips rect;
-    bool verticalScrollBar;
+    bool verticalScrollBar;  // false: only when the text runs longer than the box
     const forms::Look* look = nullptr;  // nullptr: the window's font
 };
 

@@ -9,6 +9,9 @@
 
 #include "chart_view/chart_window/chart_window.hpp"
 #include "forms/japanese_look.hpp"
+#include "forms/qt_message_boxes.hpp"
+#include "tests/support/box_catcher.hpp"
+#include "tests/support/readable_texts.hpp"
 #include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
@@ -32,6 +35,13 @@ struct LoadedWindow {
     QLabel* label(int n) const { return window->label(n); }
     QWidget* control(const char* name) const { return window->control(QString::fromLatin1(name)); }
 };
+
+// The height of the whole lines a wrapping label sets `text` in.
+int LineBoxesHeight(const QLabel* label, const QString& text) {
+    return QFontMetrics(label->font())
+        .boundingRect(testing::TextRectOf(label), int(label->alignment()) | Qt::TextWordWrap, text)
+        .height();
+}
 
 // Writes a chart of 昭和59年2月4日 11時～13時 the way the chart command does.
 void WriteChart(ChartSheet& sheet) {
@@ -104,16 +114,57 @@ private slots:
         QCOMPARE(w.label(label)->geometry(), before);
     }
 
-    void aLongStarListIsCutAtTheCellsFoot() {
+    // The cell shows whole lines only; a list that does not fit ends its last
+    // shown line in "…", and the sheet (and so the box and the printout) keeps it all.
+    void aStarListShowsWholeLinesAndSaysWhenItIsCut_data() {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one star") << 1 << "・血刃" << false;
+        QTest::newRow("two stars") << 2 << "・血刃" << false;
+        QTest::newRow("three stars") << 3 << "・亡神" << false;
+        QTest::newRow("nine stars") << 9 << "・大極貴神" << true;
+        QTest::newRow("five stars") << 5 << "・血刃" << true;
+        QTest::newRow("names that wrap") << 4 << "・天乙貴神天乙貴神" << true;
+    }
+    void aStarListShowsWholeLinesAndSaysWhenItIsCut() {
+        QFETCH(int, stars);
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
         LoadedWindow w;
         QLabel* cell = w.label(cell::YearSpecial);
         const QRect before = cell->geometry();
-        std::string list;
-        for (int i = 0; i < 9; ++i) list += "・大極貴神\r\n";
-        w.sheet.setText(cell::YearSpecial, list);
+        QStringList names;
+        for (int i = 0; i < stars; ++i) names << QStringLiteral("%1%2").arg(name).arg(i);
+        const QString list = names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        w.sheet.setText(cell::YearSpecial, list.toStdString());
+
         QCOMPARE(cell->geometry(), before);
-        QVERIFY(cell->sizeHint().height() > cell->height());
-        QCOMPARE(cell->text().count(QLatin1Char('\n')), 9);
+        QCOMPARE(Q(w.sheet.text(cell::YearSpecial)), list);
+        const QString shown = cell->text();
+        // Every line drawn lies wholly inside the cell.
+        QCOMPARE(testing::InkBeyondTheBox(cell), 0);
+        // (the list's closing line break draws nothing)
+        QVERIFY(LineBoxesHeight(cell, shown.endsWith('\n') ? shown.chopped(1) : shown) <= testing::TextRectOf(cell).height());
+        // The whole list is one click away.
+        testing::ClickAt(w.window.get(), testing::CentreOf(cell));
+        QCOMPARE(w.boxes.shown.size(), std::size_t{1});
+        QVERIFY(Q(w.boxes.shown.front().text).endsWith(list));
+        if (!cut) {
+            QCOMPARE(shown, names.join('\n') + '\n');
+            return;
+        }
+        QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+        QCOMPARE(shown.count(QStringLiteral("…")), 1);
+        // The shown lines are the list's first stars, the last one marked.
+        const QStringList lines = shown.chopped(1).split('\n');
+        QVERIFY(lines.size() >= 1);
+        QVERIFY(lines.size() < stars);
+        for (qsizetype i = 0; i < lines.size(); ++i) QCOMPARE(lines[i], names[i]);
+        // No room was left for one more star with its mark.
+        QStringList oneMore = lines;
+        oneMore << names[lines.size()] + QStringLiteral("…");
+        QVERIFY(LineBoxesHeight(cell, oneMore.join('\n')) > testing::TextRectOf(cell).height());
     }
 
     void hiddenHourCellsAndTheirReturn() {
@@ -185,6 +236,28 @@ private slots:
         QCOMPARE(box.kind, RecordedMessage::Kind::Notify);
         QCOMPARE(Q(box.title), QString("Kesora"));
         QCOMPARE(Q(box.text), text);
+    }
+
+    // The box stands over the chart window, where the user clicked, not over the main window.
+    void specialStarBoxStandsOverTheChartWindow() {
+        QWidget mainWindow;
+        mainWindow.setGeometry(20, 20, 200, 120);
+        mainWindow.show();
+        forms::QtMessageBoxes boxes(&mainWindow);
+        ChartSheet sheet;
+        WriteChart(sheet);
+        Form11 window(sheet, boxes);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window.move(screen.right() - window.width() - 10, screen.bottom() - window.height() - 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        testing::BoxCatcher catcher;
+        testing::ClickAt(&window, testing::CentreOf(window.label(cell::MonthSpecial)));
+        QCOMPARE(catcher.caught.size(), std::size_t{1});
+        QCOMPARE(catcher.caught[0].parent.data(), &window);
+        QVERIFY(catcher.caught[0].text.startsWith(QStringLiteral("＜月柱特殊星＞")));
+        QVERIFY((catcher.caught[0].geometry.center() - testing::ScreenCentreOf(&window)).manhattanLength() <= 4);
     }
 
     void hourBoxAnswersOnlyWhileVisible_data() {

@@ -14,8 +14,11 @@
 #include "chart_view/health_window/health_window_host.hpp"
 #include "chart_view/health_window/show_health_luck.hpp"
 #include "engine/chart_driver.hpp"
+#include "engine/cycle.hpp"
+#include "stars/ten_god.hpp"
 #include "forms/japanese_look.hpp"
 #include "tests/support/fake_form.hpp"
+#include "tests/support/readable_texts.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
@@ -93,6 +96,8 @@ private slots:
     void exampleChartShowsTheExampleTexts();
     void captionsAreTrimmedAndUnknownOnesKeepTheText();
     void oneWindowRefilledThenClosed();
+    void everyTextReadsWhole_data();
+    void everyTextReadsWhole();
 };
 
 void TestHealthWindow::paths_data() {
@@ -245,4 +250,36 @@ void TestHealthWindow::oneWindowRefilledThenClosed() {
 }
 
 QTEST_MAIN(TestHealthWindow)
+
+// In the IPA fonts the window is drawn with, every text can be read to its
+// end: the introduction, the headings and both readings, for every stem and star.
+void TestHealthWindow::everyTextReadsWhole_data() {
+    QTest::addColumn<QString>("dayStem");
+    QTest::addColumn<QString>("principalStar");
+    for (std::size_t i = 0; i < kStems.size(); ++i) {
+        const QString stem = Q(kStems[i]);
+        const QString star = Q(kTenGodStars[i]);
+        QTest::newRow(qPrintable(stem + star)) << stem << star;
+    }
+}
+
+void TestHealthWindow::everyTextReadsWhole() {
+    QFETCH(QString, dayStem);
+    QFETCH(QString, principalStar);
+    Fixture f;
+    f.writeChart(dayStem.toStdString(), principalStar.toStdString());
+    Form20* window = f.showHealthLuck();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize laidOut = window->size();
+    QCOMPARE(window->textBox("Text1")->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
+    const QStringList unreadable = testing::UnreadableTexts(window);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    QCOMPARE(window->size(), laidOut);
+    // The introduction keeps its place and size on the window.
+    const QLabel* introduction = window->label("Label3");
+    const QWidget* box = introduction;
+    while (box->parentWidget() != window) box = box->parentWidget();
+    QCOMPARE(QRect(box->mapTo(window, QPoint()), box->size()), (forms::Twips{600, 840, 5655, 1215}.toPixels()));
+}
+
 #include "test_health_window.moc"

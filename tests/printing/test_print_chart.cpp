@@ -12,6 +12,8 @@
 #include "chart_view/printing/print_messages.hpp"
 #include "engine/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
+#include "forms/qt_message_boxes.hpp"
+#include "tests/support/box_catcher.hpp"
 #include "tests/printing/printed_chart_checks.hpp"
 #include "tests/printing/print_fakes.hpp"
 #include "tests/support/fake_form.hpp"
@@ -94,7 +96,31 @@ private slots:
     void pageShowsTheChartWithoutButtons_data();
     void pageShowsTheChartWithoutButtons();
     void buttonColourIsSeenOnTheScreen();
+    void boxesStandOverTheChartWindow();
 };
+
+// The boxes of printing stand over the chart window, where the user clicked, not over the main window.
+void TestPrintChart::boxesStandOverTheChartWindow() {
+    Fixture f;
+    f.printers.printer = Printer(QPageSize::A4, QPageLayout::Portrait, 300);
+    QWidget mainWindow;
+    mainWindow.setGeometry(20, 20, 200, 120);
+    mainWindow.show();
+    forms::QtMessageBoxes boxes(&mainWindow);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    f.window->move(screen.right() - f.window->width() - 10, screen.bottom() - f.window->height() - 10);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window));
+
+    BoxCatcher catcher;
+    catcher.answers = {QMessageBox::Yes};
+    chart_view::PrintChart(*f.window, boxes, f.printers, f.files);
+    QCOMPARE(f.printers.submittedCopies.size(), 1);
+    QCOMPARE(catcher.caught.size(), std::size_t{2});  // the question, then the closing box
+    for (const CaughtBox& box : catcher.caught) {
+        QCOMPARE(box.parent.data(), f.window);
+        QVERIFY((box.geometry.center() - ScreenCentreOf(f.window)).manhattanLength() <= 4);
+    }
+}
 
 void TestPrintChart::outcomes_data() {
     QTest::addColumn<bool>("printerConfigured");

@@ -16,6 +16,7 @@
 #include "chart_view/readings/reading_texts.hpp"
 #include "forms/japanese_look.hpp"
 #include "tests/chart_window/window_mouse.hpp"
+#include "tests/support/readable_texts.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
@@ -78,6 +79,8 @@ private slots:
 
     void readingForEachCaption_data();
     void readingForEachCaption();
+    void everyTextReadsWhole_data();
+    void everyTextReadsWhole();
     void aSecondRequestRefillsTheSameWindow();
     void clickSoundsBeforeTheWindowShows();
     void orangeFromPressUntilTheReadingCloses_data();
@@ -141,6 +144,28 @@ void TestReadingWindow::readingForEachCaption() {
     QVERIFY(lines.first().startsWith(openingSentence));
     QCOMPARE(lines.size(), Q(entry->Text()).count(QChar(0x3000)) + 1);
     for (qsizetype i = 1; i < lines.size(); ++i) QVERIFY2(lines[i].startsWith(" 　"), qPrintable(lines[i]));
+}
+
+// In the IPA fonts the window is drawn with, the introduction, the headings
+// and every reading can be read to their end, in the window's laid-out size.
+void TestReadingWindow::everyTextReadsWhole_data() {
+    QTest::addColumn<QString>("caption");
+    for (const char* star : {"比肩", "劫財", "食神", "傷官", "偏財", "正財", "偏官", "正官", "偏印", "印綬"})
+        QTest::newRow(star) << QString::fromUtf8(star);
+}
+
+void TestReadingWindow::everyTextReadsWhole() {
+    QFETCH(QString, caption);
+    Fixture f;
+    f.chart();
+    Form15* window = f.read(caption.toStdString());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->textBox("Text1")->toPlainText().isEmpty());
+    QVERIFY(!window->textBox("Text2")->toPlainText().isEmpty());
+    const QStringList unreadable = testing::UnreadableTexts(window);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    QCOMPARE(window->size(), forms::PxSize(6240, 3870));
+    QCOMPARE(window->textBox("Text1")->geometry(), (forms::Twips{240, 480, 5775, 870}.toPixels()));
 }
 
 void TestReadingWindow::aSecondRequestRefillsTheSameWindow() {

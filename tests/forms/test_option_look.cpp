@@ -1,0 +1,85 @@
+// Option buttons laid out 12 px high in a grey frame, as the era options are:
+// each shows its whole disc with the ring above and below it, and the frame's
+// border line passes above the first row of options.
+#include <QtTest>
+
+#include "forms/form_spec.hpp"
+#include "forms/japanese_look.hpp"
+
+using namespace kesora::forms;
+
+namespace {
+
+const Look kGrey{.background = QColor(0xC0, 0xC0, 0xC0)};
+
+const ControlSpec kEraFrame[] = {
+    {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 735}, &kGrey},
+    {"Option1", Kind::Option, "大正", {120, 240, 680, 180}, &kGrey, "Frame1"},
+    {"Option2", Kind::Option, "昭和", {840, 240, 680, 180}, nullptr, "Frame1"},
+};
+
+bool Dark(QRgb pixel) { return qGray(pixel) < 150; }
+bool White(QRgb pixel) { return qGray(pixel) > 235; }
+
+// A column of the button's left end that runs ring, white disc, ring from top to bottom.
+bool ShowsWholeRing(const QImage& button) {
+    for (int x = 0; x < std::min(button.width(), 16); ++x) {
+        int stage = 0;  // 0 before the ring, 1 in the top ring, 2 inside, 3 in the bottom ring
+        for (int y = 0; y < button.height(); ++y) {
+            const QRgb pixel = button.pixelColor(x, y).rgb();
+            if (stage == 0 && Dark(pixel)) stage = 1;
+            else if (stage == 1 && White(pixel)) stage = 2;
+            else if (stage == 2 && Dark(pixel)) stage = 3;
+        }
+        if (stage == 3) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestOptionLook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpJapaneseLook(*qApp); }
+
+    void optionsShowTheirWholeRing_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("on the frame's grey") << "Option1";
+        QTest::newRow("in the frame's colour by inheritance") << "Option2";
+    }
+    void optionsShowTheirWholeRing() {
+        QFETCH(QString, option);
+        QWidget form;
+        form.resize(PxSize(6675, 1000));
+        const Controls controls = BuildControls(&form, kEraFrame);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget* button = controls[option];
+        QCOMPARE(button->geometry(), (Twips{option == "Option1" ? 120 : 840, 240, 680, 180}.toPixels()));
+        const QImage image = button->grab().toImage();
+        QVERIFY2(ShowsWholeRing(image), qPrintable(option));
+    }
+
+    void theFramesLinePassesAboveTheFirstRow() {
+        QWidget form;
+        form.resize(PxSize(6675, 1000));
+        const Controls controls = BuildControls(&form, kEraFrame);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget* frame = controls["Frame1"];
+        const QImage image = frame->grab().toImage();
+        const QColor fill(0xC0, 0xC0, 0xC0);
+        // The top border line, looked for at the frame's right end, clear of the caption and the options.
+        const int x = image.width() - 4;
+        int line = -1;
+        for (int y = 0; y < image.height() && line < 0; ++y) {
+            if (image.pixelColor(x, y) != fill) line = y;
+        }
+        QVERIFY(line >= 0);
+        QVERIFY2(line < controls["Option1"]->y(), qPrintable(QString::number(line)));
+    }
+};
+
+QTEST_MAIN(TestOptionLook)
+#include "test_option_look.moc"

@@ -87,15 +87,17 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     for (const QCommandLineOption& required :
-         {eraOption, yearOption, monthOption, dayOption, hourOption, expectOption, pngOption, cellsOption}) {
+         {eraOption, yearOption, monthOption, dayOption, hourOption, pngOption, cellsOption}) {
         if (!parser.isSet(required)) {
             std::fprintf(stderr, "missing --%s\n", qPrintable(required.names().constFirst()));
             return kUsage;
         }
     }
     const std::optional<Era> era = EraFromName(parser.value(eraOption).toStdString());
-    const QStringList expected = parser.value(expectOption).split(QLatin1Char(','));
-    if (!era || expected.size() != 4) {
+    // Without --expect the chart is drawn as the engine casts it, unchecked.
+    const QStringList expected =
+        parser.isSet(expectOption) ? parser.value(expectOption).split(QLatin1Char(',')) : QStringList();
+    if (!era || (parser.isSet(expectOption) && expected.size() != 4)) {
         std::fprintf(stderr, "bad --era or --expect\n");
         return kUsage;
     }
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     // Year, month, day, hour: stem then branch of each.
     const cell::PillarCells pillars[] = {cell::YearPillar, cell::MonthPillar, cell::DayPillar, cell::HourPillar};
     bool asExpected = true;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
         const QString cast = Q(sheet.text(pillars[i].stem)) + Q(sheet.text(pillars[i].branch));
         if (cast != expected[i]) {
             std::fprintf(stderr, "pillar %d is %s, expected %s\n", i + 1, qPrintable(cast), qPrintable(expected[i]));

@@ -23,6 +23,7 @@ readonly decoy_day=30
 readonly decoy_pillars=丙寅,庚子,癸巳,癸丑
 
 source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+source "$(dirname "$0")/chart_pictures.sh"
 
 # Window geometry in pixels (15 twips each), from the main window's layout.
 readonly main_client_height=$(px 2820)             # compact client area under the menu bar
@@ -30,28 +31,18 @@ readonly prompt_x=$(( $(px 240) + $(px 4215) / 2 ))  # Label1 at 240,720,4215,37
 readonly prompt_y=$(( $(px 720) + $(px 375) / 2 ))
 readonly chart_button_x=$(( $(px 720) + $(px 4095) / 2 ))  # itiran at 720,1920,4095,375
 readonly chart_button_y=$(( $(px 1920) + $(px 375) / 2 ))
-readonly chart_width=$(px 7095) chart_height=$(px 6705)
 
 # Bounds of every wait, in seconds (sanitizer builds start slowly).
-readonly start_limit=60 chart_limit=30 paint_limit=20
+readonly start_limit=60 chart_limit=30
 
-# Pixel tolerances: colour distance treated as equal, and how many differing
-# pixels a cell or the whole window may have before it counts as different.
-readonly fuzz=12%
-readonly cell_tolerance=4
-readonly window_tolerance=60
+# How many pixels a cell of the decoy must differ by at least.
 readonly decoy_minimum=40
 
 copy_program "$kesora"
 
 # --- references ---------------------------------------------------------------
-render_reference() {  # name day pillars
-  (cd "$work" && QT_QPA_PLATFORM=offscreen "$reference_tool" --era 昭和 --year 1 --month 12 --day "$2" \
-      --hour 1時～3時 --expect "$3" --png "$1.png" --cells "$1.cells") ||
-    fail "reference $1 (昭和1年12月$2日) not drawn (exit $?)"
-}
-render_reference expected 31 "$expected_pillars"
-render_reference decoy "$decoy_day" "$decoy_pillars"
+render_reference expected "$work" --era 昭和 --year 1 --month 12 --day 31 --hour 1時～3時 --expect "$expected_pillars"
+render_reference decoy "$work" --era 昭和 --year 1 --month 12 --day "$decoy_day" --hour 1時～3時 --expect "$decoy_pillars"
 
 # --- the program ---------------------------------------------------------------
 start_program
@@ -72,57 +63,22 @@ chart_window=$(poll "$chart_limit" visible_window '^命式$') ||
   fail "no chart window 命式 after clicking the prompt label and the chart button"
 
 # --- the pixels -----------------------------------------------------------------
-differing_pixels() {  # picture reference [crop] → count of pixels beyond the fuzz
-  local crop=${3:+[$3]}
-  compare -metric AE -fuzz "$fuzz" "$1$crop" "$2$crop" null: 2>&1 >/dev/null || true
-}
-# The stem and branch cells of the four pillars: name x y w h shown caption.
-pillar_cells() { grep -E '^Label(11|12|17|18|23|24|29|30)'$'\t' "$1"; }
-
-# Compares the screenshot with a reference; prints the mismatch report, empty when it matches.
-mismatches() {  # screenshot reference-name
-  local shot=$1 ref=$work/$2 name x y w h shown caption n report=
-  while IFS=$'\t' read -r name x y w h shown caption; do
-    n=$(differing_pixels "$shot" "$ref.png" "${w}x${h}+${x}+${y}")
-    [[ "$n" =~ ^[0-9]+$ ]] || { report+="$name: compare failed ($n); "; continue; }
-    [ "$n" -le "$cell_tolerance" ] || report+="$name ($caption): $n pixels; "
-  done < <(pillar_cells "$ref.cells")
-  n=$(differing_pixels "$shot" "$ref.png")
-  [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -le "$window_tolerance" ] || report+="whole window: $n pixels; "
-  echo "$report"
-}
-
-shot=$work/screen.png
-report="not taken"
-# Painting may follow the window's mapping; look again until it matches or the bound is reached.
-paint_deadline=$(( SECONDS + paint_limit ))
-while [ "$SECONDS" -lt "$paint_deadline" ]; do
-  if import -window "$chart_window" "$shot" 2>/dev/null; then
-    size=$(identify -format '%wx%h' "$shot")
-    if [ "$size" = "${chart_width}x${chart_height}" ]; then
-      report=$(mismatches "$shot" expected)
-      [ -z "$report" ] && break
-    else
-      report="window is $size, not ${chart_width}x${chart_height}"
-    fi
-  fi
-  sleep 0.1
-done
-[ -z "$report" ] || { cp "$shot" "$work/last-screen.png" 2>/dev/null || true
-  KEEP_PROGRAM_FILES=1; fail "chart window differs from the chart of 昭和1年12月31日 1時～3時: $report"; }
+readonly stems_and_branches='Label(11|12|17|18|23|24|29|30)'
+wait_for_chart_like expected "$stems_and_branches"
+shot=$work/screen-expected.png
 echo "chart window matches the reference: $expected_pillars"
 
 # The same screenshot must be told apart from a chart one day earlier, in every
 # stem and branch cell whose caption differs.
 decoy_cells=0
 while IFS=$'\t' read -r name x y w h shown caption; do
-  expected_caption=$(pillar_cells "$work/expected.cells" | awk -F'\t' -v n="$name" '$1 == n { print $7 }')
+  expected_caption=$(chart_cells "$work/expected.cells" "$stems_and_branches" | awk -F'\t' -v n="$name" '$1 == n { print $7 }')
   [ "$caption" != "$expected_caption" ] || continue
   decoy_cells=$(( decoy_cells + 1 ))
   n=$(differing_pixels "$shot" "$work/decoy.png" "${w}x${h}+${x}+${y}")
   [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -ge "$decoy_minimum" ] ||
     fail "$name shows $expected_caption, yet it is not told apart from $caption ($n pixels differ)"
   echo "told apart from 昭和1年12月${decoy_day}日 in $name: $expected_caption vs $caption ($n pixels)"
-done < <(pillar_cells "$work/decoy.cells")
+done < <(chart_cells "$work/decoy.cells" "$stems_and_branches")
 [ "$decoy_cells" -ge 3 ] || fail "the decoy chart differs in only $decoy_cells stem/branch cells"
 echo "PASS"

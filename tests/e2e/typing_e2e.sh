@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# End-to-end: the real program under a virtual X server, typed into as a user
+# types, keys delivered by xdotool (a full-width digit too). Every chart window
+# is compared with a reference drawing of the chart the engine casts from the
+# same typed texts.
+#
+#   1. 昭和50年5月５日 (full-width day), hour typed 9, Enter: the whole chart,
+#      no empty-chart mark in 年柱 天干, hour shown as 9時～11時.
+#   2. the hour retyped as 2, Enter: 1時～3時, not the list's 24時～1時.
+#   3. 補運をすべて表示する YES at start, switched to NO in the options window,
+#      then 昭和51年6月6日 13時～15時: no 補運 of the earlier chart.
+#   4. 昭和47年5月8日 with the hour left at 時刻, 健康運: the health window appears.
+#
+#   typing_e2e.sh KESORA REFERENCE_TOOL      (run under xvfb-run -a)
+set -euo pipefail
+
+kesora=${1:?usage: typing_e2e.sh KESORA REFERENCE_TOOL}
+reference_tool=${2:?usage: typing_e2e.sh KESORA REFERENCE_TOOL}
+: "${DISPLAY:?run this under xvfb-run -a}"
+
+source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+source "$(dirname "$0")/chart_pictures.sh"
+
+readonly start_limit=60 window_limit=30
+readonly every_cell='Label[0-9]+'
+
+# Main window controls (twips rectangles from its layout) as pixel centres.
+centre() { echo "$(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 ))"; }
+readonly year_box=$(centre 480 1320 600 300)   # the text part of Combo1 at 480,1320,1095,300
+readonly month_box=$(centre 1800 1320 600 300)
+readonly day_box=$(centre 3120 1320 600 300)
+readonly hour_box=$(centre 4440 1320 700 300)
+readonly health_button=$(centre 4800 1920 1095 735)
+# Options window (no menu bar, no frame without a window manager).
+readonly stages_no=$(centre $(( 2880 + 1320 )) $(( 180 + 240 )) 615 255)  # Option6 in Frame2
+readonly options_ok=$(centre 4140 1860 975 255)
+
+copy_program "$kesora"
+printf '2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n' > "$work/rizazede.dat"  # 補運をすべて表示する YES
+start_program
+
+main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
+menu_bar_height=$(( HEIGHT - $(px 2820) ))
+click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height + $2 ))" click 1; }
+
+# Replaces a box's text by typing, as a user does: click, select all, keys.
+type_into() {  # "x y" text
+  # shellcheck disable=SC2086
+  click_main $1
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 40 "$2"
+  sleep 0.2
+}
+
+# The chart window sits on top of the main window (both at 0,0): move it aside.
+chart_window=
+chart_window_in_view() {
+  chart_window=$(poll "$window_limit" visible_window '^命式$') || fail "no chart window 命式 ($1)"
+  xdotool windowmove --sync "$chart_window" 600 0
+}
+
+# --- 1. Enter after a typed hour and a full-width day ---------------------------
+render_reference typed9 "$work" --era 昭和 --year 50 --month 5 --day ５ --hour 9
+type_into "$year_box" 50
+type_into "$month_box" 5
+type_into "$day_box" ５
+type_into "$hour_box" 9
+xdotool key Return
+chart_window_in_view "Enter after the hour 9"
+wait_for_chart_like typed9 "$every_cell"
+echo "1: Enter after 9 and a full-width day: the chart of 昭和50年5月５日 9時～11時"
+
+# --- 2. the hour typed as 2 ------------------------------------------------------
+render_reference typed2 "$work" --era 昭和 --year 50 --month 5 --day ５ --hour 2
+type_into "$hour_box" 2
+xdotool key Return
+chart_window_in_view "Enter after the hour 2"
+wait_for_chart_like typed2 "$every_cell"
+echo "2: the hour 2 is 1時～3時"
+
+# --- 3. 補運 switched off between two people --------------------------------------
+xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus --sync "$main_window"
+xdotool key alt+o
+options_window=$(poll "$window_limit" visible_window '^オプション$') || fail "no options window"
+eval "$(xdotool getwindowgeometry --shell --prefix OPT_ "$options_window")"
+# shellcheck disable=SC2086
+xdotool mousemove --sync $(( OPT_X + ${stages_no% *} )) $(( OPT_Y + ${stages_no#* } )) click 1
+xdotool mousemove --sync $(( OPT_X + ${options_ok% *} )) $(( OPT_Y + ${options_ok#* } )) click 1
+poll 10 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^オプション\$' 2>/dev/null)\" ] && echo closed" >/dev/null ||
+  fail "the options window stayed open after OK"
+grep -q $'^2\r$' <(sed -n 2p "$work/rizazede.dat") || fail "補運 NO not saved: $(sed -n 2p "$work/rizazede.dat" | od -c | head -1)"
+render_reference second "$work" --era 昭和 --year 51 --month 6 --day 6 --hour 13時～15時
+type_into "$year_box" 51
+type_into "$month_box" 6
+type_into "$day_box" 6
+type_into "$hour_box" 13:30
+xdotool key Return
+chart_window_in_view "the second person"
+wait_for_chart_like second "$every_cell"
+echo "3: after 補運 NO the second chart shows no 補運 of the first"
+
+# --- 4. 健康運 with an unknown hour -------------------------------------------------
+type_into "$year_box" 47
+type_into "$month_box" 5
+type_into "$day_box" 8
+type_into "$hour_box" 時刻
+# shellcheck disable=SC2086
+click_main $health_button
+poll "$window_limit" visible_window '^健康運$' >/dev/null || fail "no health window after 健康運 with the hour 時刻"
+[ -z "$(visible_window '^命式$' || true)" ] || fail "the chart window stayed in view after 健康運"
+echo "4: 健康運 with the hour 時刻 shows the health window"
+echo "PASS"

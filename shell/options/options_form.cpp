@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "forms/qt_message_boxes.hpp"
 #include "shell/options/option_group.hpp"
 #include "shell/options/options_layout.hpp"
 #include "shell/options/options_messages.hpp"
@@ -108,6 +109,7 @@ Settings OptionsForm::selectedSettings() const {
 }
 
 bool OptionsForm::save() {
+    const forms::BoxesOver overThisWindow(this);
     if (fontChangePending_ == 1 && boxes_.ask(kFontQuestionTitle, kFontQuestion) == kAnswerNo) {
         // Undoing the choice is itself a change, which clears the flag.
         SelectOnly(*fonts_, option(option("Option10")->isChecked() ? "Option9" : "Option10"));

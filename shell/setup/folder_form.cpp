@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "forms/qt_message_boxes.hpp"
 #include "shell/setup/database_location.hpp"
 #include "shell/setup/folder_layout.hpp"
 #include "shell/setup/folder_list.hpp"
@@ -65,6 +66,7 @@ void FolderForm::driveChosen(int index) {
 }
 
 void FolderForm::applyFolderChoice() {
+    const forms::BoxesOver overThisWindow(this);  // a hidden window falls back to the main window
     const QString folder = folders_->path();
     if (const auto failure = WriteDatabaseLocation(locationFile_, QDir::toNativeSeparators(folder))) {
         boxes_.inform(kShellTitle, WriteFailureText(locationFile_, *failure));

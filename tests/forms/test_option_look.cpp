@@ -21,19 +21,29 @@ const ControlSpec kEraFrame[] = {
 bool Dark(QRgb pixel) { return qGray(pixel) < 150; }
 bool White(QRgb pixel) { return qGray(pixel) > 235; }
 
-// A column of the button's left end that runs ring, white disc, ring from top to bottom.
+// The disc's middle column (the longest white run among the button's first
+// columns) has ring above and below its white: a clipped indicator loses the
+// ring at the top and bottom there, though its sides may still show.
 bool ShowsWholeRing(const QImage& button) {
+    int bestX = -1, bestTop = 0, bestLength = 0;
     for (int x = 0; x < std::min(button.width(), 16); ++x) {
-        int stage = 0;  // 0 before the ring, 1 in the top ring, 2 inside, 3 in the bottom ring
-        for (int y = 0; y < button.height(); ++y) {
-            const QRgb pixel = button.pixelColor(x, y).rgb();
-            if (stage == 0 && Dark(pixel)) stage = 1;
-            else if (stage == 1 && White(pixel)) stage = 2;
-            else if (stage == 2 && Dark(pixel)) stage = 3;
+        for (int y = 0; y < button.height();) {
+            if (!White(button.pixelColor(x, y).rgb())) {
+                ++y;
+                continue;
+            }
+            const int top = y;
+            while (y < button.height() && White(button.pixelColor(x, y).rgb())) ++y;
+            if (y - top > bestLength) bestX = x, bestTop = top, bestLength = y - top;
         }
-        if (stage == 3) return true;
     }
-    return false;
+    if (bestX < 0 || bestLength < 3) return false;
+    const auto darkBetween = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            if (Dark(button.pixelColor(bestX, y).rgb())) return true;
+        return false;
+    };
+    return darkBetween(0, bestTop) && darkBetween(bestTop + bestLength, button.height());
 }
 
 }  // namespace

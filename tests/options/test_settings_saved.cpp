@@ -7,6 +7,8 @@
 #include "shell/options/options_form.hpp"
 #include "shell/options/options_layout.hpp"
 #include "shell/options/options_window.hpp"
+#include "forms/qt_message_boxes.hpp"
+#include "tests/support/box_catcher.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
@@ -33,6 +35,28 @@ private slots:
         form->findChild<QAbstractButton*>(kOkButton)->click();
         QCOMPARE(heard, (QList<bool>{false, true}));
         QVERIFY(boxes.shown.empty());
+    }
+
+    // The font question of a save opens over the options window, not the main window.
+    void questionsOfASaveOpenOverTheOptionsWindow() {
+        QTemporaryDir folder;
+        SettingsStore store(folder.filePath("rizazede.dat"));
+        QWidget mainWindow;
+        mainWindow.setGeometry(0, 0, 200, 120);
+        mainWindow.show();
+        forms::QtMessageBoxes boxes(&mainWindow);
+        OptionsWindow window(store, boxes, &mainWindow);
+        window.show();
+        OptionsForm* form = window.form();
+        form->move(380, 300);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->findChild<QRadioButton*>("Option9")->click();  // 大きいフォント: the save asks first
+        testing::BoxCatcher catcher;
+        catcher.answers = {QMessageBox::Yes};
+        form->findChild<QAbstractButton*>(kUpdateButton)->click();
+        QCOMPARE(catcher.caught.size(), 1u);
+        QCOMPARE(catcher.caught[0].parent.data(), static_cast<QWidget*>(form));
+        QVERIFY((catcher.caught[0].geometry.center() - testing::ScreenCentreOf(form)).manhattanLength() < 40);
     }
 
     void aFailedSaveTellsNobody() {

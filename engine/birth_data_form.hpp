@@ -2,6 +2,7 @@
 // What the chart command needs of the form the birth data are typed into:
 // the main window, the command-line caster and tests each provide one.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,19 @@ inline constexpr int kHourKnown = 5;
 inline constexpr int kHourUnknown = 1;
 inline constexpr int kHourRejected = 2;
 
+// A time of day as typed into the hour box.
+struct TypedTime {
+    int hour = 0;    // 0..24
+    int minute = 0;  // 0..59
+    friend bool operator==(TypedTime, TypedTime) = default;
+};
+
 // State the form keeps between chart runs.
 struct ChartRunState {
     int lastAnswer = 0;       // button code of the last question; kAnswerNo stops
     int hourState = kHourKnown;
     int entryDay = 0;         // solar-term entry day of the last birth month
+    std::optional<TypedTime> typedTime;  // the time the hour box held before it became a slot
 };
 
 class BirthDataForm {

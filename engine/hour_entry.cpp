@@ -34,7 +34,28 @@ std::optional<int> TakeDigit(std::string_view& text, const HourAlphabet& alphabe
     return std::nullopt;
 }
 
-std::optional<int> TypedHour(std::string_view text, const HourAlphabet& alphabet) {
+// The minutes after a separator: exactly two digits, 00 to 59.
+std::optional<int> TwoDigitMinutes(std::string_view& text, const HourAlphabet& alphabet) {
+    const auto tens = TakeDigit(text, alphabet);
+    const auto ones = TakeDigit(text, alphabet);
+    if (!tens || !ones || *tens > 5) return std::nullopt;
+    return *tens * 10 + *ones;
+}
+
+// The minutes before 分: one or two digits, 0 to 59.
+std::optional<int> KanjiMinutes(std::string_view& text, const HourAlphabet& alphabet) {
+    const auto first = TakeDigit(text, alphabet);
+    if (!first) return std::nullopt;
+    int minute = *first;
+    if (const auto second = TakeDigit(text, alphabet)) minute = minute * 10 + *second;
+    if (minute > 59 || !text.starts_with(kMinuteWord)) return std::nullopt;
+    text.remove_prefix(kMinuteWord.size());
+    return minute;
+}
+
+// "H", "H:MM" (or . -), "H時", "H時M分", all in one alphabet; H is 0..24
+// without a leading zero.
+std::optional<TypedTime> ReadTime(std::string_view text, const HourAlphabet& alphabet) {
     const auto first = TakeDigit(text, alphabet);
     if (!first) return std::nullopt;
     int hour = *first;
@@ -42,14 +63,20 @@ std::optional<int> TypedHour(std::string_view text, const HourAlphabet& alphabet
         if (const auto second = TakeDigit(text, alphabet)) hour = hour * 10 + *second;
     }
     if (hour > 24) return std::nullopt;
-    if (text.empty()) return hour;
+    if (text.empty()) return TypedTime{hour, 0};
+    if (text.starts_with(kHourWord)) {
+        text.remove_prefix(kHourWord.size());
+        if (text.empty()) return TypedTime{hour, 0};
+        const auto minute = KanjiMinutes(text, alphabet);
+        if (!minute || !text.empty()) return std::nullopt;
+        return TypedTime{hour, *minute};
+    }
     for (std::string_view separator : alphabet.separators) {
         if (!text.starts_with(separator)) continue;
         text.remove_prefix(separator.size());
-        const auto tens = TakeDigit(text, alphabet);
-        const auto ones = TakeDigit(text, alphabet);
-        if (tens == 3 && ones == 0 && text.empty()) return hour;
-        return std::nullopt;
+        const auto minute = TwoDigitMinutes(text, alphabet);
+        if (!minute || !text.empty()) return std::nullopt;
+        return TypedTime{hour, *minute};
     }
     return std::nullopt;
 }
@@ -64,7 +91,7 @@ constexpr std::string_view kEntryMistake = "時刻欄の入力ミスです。";
 constexpr std::string_view kOfferHelp = "時刻入力の説明を表示しますか。";
 constexpr std::array<std::string_view, 3> kHourHelp{
     "通常、時刻は時刻リストより選択して下さい。（下向き黒三角をクリック）",
-    "直接入力の場合は３０分間隔の２４時間制で指定して下さい。",
+    "直接入力の場合は２４時間制で「7:15」や「19時15分」のように指定して下さい。",
     "更に詳しいことは『ちょいヘルプ』を見て下さい。"};
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
@@ -78,9 +105,14 @@ std::string JoinLines(std::initializer_list<std::string_view> lines) {
 
 }  // namespace
 
-std::optional<std::string_view> SlotOfTypedHour(std::string_view text) {
+std::optional<TypedTime> ReadTypedTime(std::string_view text) {
     for (const HourAlphabet* alphabet : {&kAsciiHours, &kFullWidthHours})
-        if (const auto hour = TypedHour(text, *alphabet)) return kHourSlots[SlotIndexOfHour(*hour)];
+        if (const auto time = ReadTime(text, *alphabet)) return time;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> SlotOfTypedHour(std::string_view text) {
+    if (const auto time = ReadTypedTime(text)) return kHourSlots[SlotIndexOfHour(time->hour)];
     return std::nullopt;
 }
 
@@ -106,6 +138,8 @@ void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes) {
         if (boxes.ask(kChartTitle, JoinLines({kEntryMistake, kOfferHelp})) == kAnswerYes)
             boxes.inform(kChartTitle, JoinLines({kHourHelp[0], kHourHelp[1], kHourHelp[2]}));
     }
+    // The time itself, which the slot no longer tells, for what compares the birth with an instant.
+    form.runState().typedTime = ReadTypedTime(TrimBlanks(form.hourText()));
     if (conversion.newBoxText) form.setHourText(*conversion.newBoxText);
     form.runState().hourState = conversion.hourState;
     if (conversion.hourState == kHourRejected) form.focusHourBox();

@@ -5,17 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "birth_data_form.hpp"
+
 namespace kesora {
 
-class BirthDataForm;
 class MessageBoxes;
 
 inline constexpr std::string_view kHourPlaceholder = "時刻";
 inline constexpr std::string_view kHourUnknownText = "時刻不明";
 
-// The slot a typed hour belongs to: whole hours 0..24 alone or followed by
-// ":30", ".30" or "-30", all ASCII or all full-width ("７：３０"). Exact text,
-// no blanks, no leading zero.
+inline constexpr std::string_view kHourWord = "時";
+inline constexpr std::string_view kMinuteWord = "分";
+
+// A time typed into the hour box: hours 0..24 without a leading zero, alone
+// ("7", "7時") or with minutes 00..59 after ":", "." or "-" ("7:15", "0-05")
+// or before 分 ("19時15分", "7時5分"); all ASCII or all full-width digits and
+// separators ("１９：１５"). Exact text, no blanks.
+std::optional<TypedTime> ReadTypedTime(std::string_view text);
+
+// The slot a typed time belongs to (by its hour; 0 and 24 are midnight).
 std::optional<std::string_view> SlotOfTypedHour(std::string_view text);
 
 struct HourConversion {

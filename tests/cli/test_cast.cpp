@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("西暦 1911") << QStringList{"--era", "西暦", "--year", "1911", "--month", "1", "--day", "1"} << 2
                                   << "Kesora\n西暦は1912年～より対応となっております。\n";
         QTest::newRow("bad hour, help offered")
-            << QStringList{"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "7:15"} << 2
+            << QStringList{"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "7:75"} << 2
             << "Kesora\n時刻欄の入力ミスです。\n時刻入力の説明を表示しますか。\n";
         QTest::newRow("unknown option") << QStringList{"--era", "昭和", "--colour", "red"} << 1 << "不明な引数です: --colour";
         QTest::newRow("missing day") << QStringList{"--era", "昭和", "--year", "59", "--month", "1"} << 1 << "--era、--year、--month、--day は必須です。";
@@ -179,7 +179,7 @@ private slots:
     void hourHelpIsShownOnYes() {
         const Run run = cast({"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "朝"});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.err.contains("直接入力の場合は３０分間隔の２４時間制で指定して下さい。"));
+        QVERIFY(run.err.contains("直接入力の場合は２４時間制で「7:15」や「19時15分」のように指定して下さい。"));
     }
 
     // A chart that cannot be written is a failure with a reason, not a silent 0.

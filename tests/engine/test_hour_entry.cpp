@@ -18,7 +18,7 @@ namespace {
 const QString kQuestion = "時刻欄の入力ミスです。\r\n時刻入力の説明を表示しますか。";
 const QString kHelp =
     "通常、時刻は時刻リストより選択して下さい。（下向き黒三角をクリック）\r\n"
-    "直接入力の場合は３０分間隔の２４時間制で指定して下さい。\r\n"
+    "直接入力の場合は２４時間制で「7:15」や「19時15分」のように指定して下さい。\r\n"
     "更に詳しいことは『ちょいヘルプ』を見て下さい。";
 }  // namespace
 
@@ -66,17 +66,69 @@ private slots:
         QCOMPARE(Q(*found), slot);
     }
 
+    // Any minute is taken now, in every spelling; the slot is the hour's.
+    void typedTimes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("7:15") << "7:15" << 7 << 15 << "7時～9時";
+        QTest::newRow("7:00") << "7:00" << 7 << 0 << "7時～9時";
+        QTest::newRow("0:05") << "0:05" << 0 << 5 << "24時～1時";
+        QTest::newRow("24-59") << "24-59" << 24 << 59 << "24時～1時";
+        QTest::newRow("22.59") << "22.59" << 22 << 59 << "21時～23時";
+        QTest::newRow("１９：１５") << "１９：１５" << 19 << 15 << "19時～21時";
+        QTest::newRow("19時15分") << "19時15分" << 19 << 15 << "19時～21時";
+        QTest::newRow("7時5分") << "7時5分" << 7 << 5 << "7時～9時";
+        QTest::newRow("7時") << "7時" << 7 << 0 << "7時～9時";
+        QTest::newRow("２３時５９分") << "２３時５９分" << 23 << 59 << "23時～24時";
+        QTest::newRow("7 alone") << "7" << 7 << 0 << "7時～9時";
+    }
+    void typedTimes() {
+        QFETCH(QString, typed);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, slot);
+        const auto time = ReadTypedTime(typed.toStdString());
+        QVERIFY(time.has_value());
+        QCOMPARE(time->hour, hour);
+        QCOMPARE(time->minute, minute);
+        QCOMPARE(Q(SlotOfTypedHour(typed.toStdString()).value_or("")), slot);
+    }
+
+    // The slot replaces the typed time in the box; the time is kept for the run.
+    void conversionKeepsTheTypedTime() {
+        FakeForm form;
+        form.hour = " 19時15分 ";
+        ScriptedBoxes boxes;
+        ConvertHourEntry(form, boxes);
+        QCOMPARE(Q(form.hour), QString("19時～21時"));
+        QVERIFY(form.state.typedTime.has_value());
+        QCOMPARE(form.state.typedTime->hour, 19);
+        QCOMPARE(form.state.typedTime->minute, 15);
+
+        form.hour = "7時～9時";
+        ConvertHourEntry(form, boxes);
+        QVERIFY(!form.state.typedTime.has_value());
+        QVERIFY(boxes.shown.empty());
+    }
+
     void refusedTypedHours_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("leading zero") << "07";
         QTest::newRow("leading zero with minutes") << "07:30";
         QTest::newRow("25") << "25";
-        QTest::newRow("other minutes") << "7:15";
-        QTest::newRow("minutes 00") << "7:00";
+        QTest::newRow("minutes 60") << "7:60";
+        QTest::newRow("one minute digit after a colon") << "7:5";
+        QTest::newRow("minutes 60 before 分") << "7時60分";
+        QTest::newRow("minutes without 分") << "7時15";
+        QTest::newRow("分 after a colon") << "7:15分";
+        QTest::newRow("full-width hour, ascii minutes") << "１９時15分";
+        QTest::newRow("24 and 60") << "24:60";
         QTest::newRow("ascii digits, full-width colon") << "7：30";
         QTest::newRow("full-width digits, ascii colon") << "７:３０";
         QTest::newRow("mixed digits") << "1２";
-        QTest::newRow("with 時") << "7時";
+        QTest::newRow("分 alone") << "7分";
         QTest::newRow("three digits") << "123";
         QTest::newRow("separator alone") << "7:";
         QTest::newRow("minutes too long") << "7:300";

@@ -7,12 +7,9 @@
 
 #include <array>
 
-namespace kesora {
+#include "calendar/utc_instant.hpp"
 
-struct CivilDate {
-    int year = 0, month = 0, day = 0;
-    friend constexpr auto operator<=>(const CivilDate&, const CivilDate&) = default;
-};
+namespace kesora::calendar {
 
 // The Sundays on which summer time began and ended: on the first, the clock's
 // hour 0 never happened; on the second, it happened twice.
@@ -38,4 +35,4 @@ enum class ClockTime {
 // `hour` 0..24 and `minute` 0..59 on `date` (24:00 is the next day's 0:00).
 ClockTime ClassifyClockTime(CivilDate date, int hour, int minute);
 
-}  // namespace kesora
+}  // namespace kesora::calendar

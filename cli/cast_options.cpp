@@ -1,18 +1,31 @@
 #include "cast_options.hpp"
 
+#include <charconv>
 #include <functional>
 #include <map>
 
+#include "calendar/solar_terms.hpp"
+
 namespace kesora::cast {
+
+namespace {
+
+constexpr std::int64_t kFirstTermsYear = calendar::kFirstComputedYear;
+constexpr std::int64_t kLastTermsYear = calendar::kLastComputedYear;
+
+}  // namespace
 
 const char* const kUsage =
     "使い方: kesora-cast --era 大正|昭和|平成|西暦 --year 年 --month 月 --day 日\n"
     "                    [--hour 時刻] [--name 氏名]\n"
     "                    [--settings ファイル] [--entry-day current|previous] [--all-stages yes|no]\n"
     "                    [--yes | --no] [--json]\n"
+    "       kesora-cast --terms 西暦年 [--json]\n"
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
     "  設定は現在のフォルダーの rizazede.dat から読みます。\n"
+    "  --terms はその年の二十四節気の時刻を日本標準時で一行ずつ表示します\n"
+    "  （1888年より前は東京の地方平均時 +09:18:59）。\n"
     "  --settings で指定したファイルが読めないときは使い方の誤りとします。\n"
     "  終了コード: 0 命式を表示, 2 入力が受け付けられなかった, 1 使い方の誤りか書き出しの失敗\n";
 
@@ -54,6 +67,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              else return "--entry-day は current か previous です: " + v;
              return std::nullopt;
          }},
+        {"--terms",
+         [&](const std::string& v) -> std::optional<std::string> {
+             std::int64_t year = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), year);
+             if (error != std::errc() || end != v.data() + v.size() || year < kFirstTermsYear || year > kLastTermsYear)
+                 return "--terms には " + std::to_string(kFirstTermsYear) + " から " + std::to_string(kLastTermsYear) +
+                        " までの西暦年を指定します: " + v;
+             o.termsYear = year;
+             return std::nullopt;
+         }},
         {"--all-stages",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v == "yes") o.showAllStages = true;
@@ -85,6 +108,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return {std::nullopt, arg + " には値が必要です。"};
         if (auto error = setter->second(args[++i])) return {std::nullopt, *error};
     }
+    if (o.termsYear) return {o, {}};
     if (!haveEra || !haveYear || !haveMonth || !haveDay)
         return {std::nullopt, "--era、--year、--month、--day は必須です。"};
     return {o, {}};

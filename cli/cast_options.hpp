@@ -1,6 +1,7 @@
 #pragma once
 // The command line of kesora-cast.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct CastOptions {
     std::optional<EntryDayRule> entryDayRule;
     std::optional<bool> showAllStages;
     PresetAnswer answer = PresetAnswer::None;
+    std::optional<std::int64_t> termsYear;  // --terms: print a year's solar terms instead
     bool json = false;
     bool help = false;
 };

@@ -14,6 +14,7 @@
 
 #include "cast_options.hpp"
 #include "chart_output.hpp"
+#include "solar_terms_output.hpp"
 #include "engine/chart_driver.hpp"
 #include "engine/entry_checks.hpp"
 #include "shell/settings/settings.hpp"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) return UsageError(parsed.error);
     const cast::CastOptions& o = *parsed.options;
     if (o.help) return Print(cast::kUsage);
+    if (o.termsYear) {
+        const auto terms = o.json ? cast::SolarTermsAsJson(*o.termsYear) : cast::SolarTermsAsText(*o.termsYear);
+        return terms ? Print(*terms) : UsageError("その年の節気は計算できません。");
+    }
     const std::optional<ChartOptions> options = OptionsFor(o);
     if (!options) return UsageError("設定ファイルを読めません: " + *o.settingsFile);
 

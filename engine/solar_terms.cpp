@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calendar/solar_terms.hpp"
+
 namespace kesora {
 
 namespace {
@@ -121,15 +123,17 @@ constexpr std::array<std::array<std::uint8_t, 12>, 107> kSolarTermTable{{
 }};
 constexpr std::int64_t kLastTableYear = kFirstTableYear + std::ssize(kSolarTermTable) - 1;
 
-// Years outside the table use approximate days.
-constexpr std::array<std::uint8_t, 12> kDefaultRow{7, 4, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+// Answer for a month the driver never asks about (outside 1..12).
+constexpr int kEntryDayOfNoMonth = 7;
 
 }  // namespace
 
 int LookUpEntryDay(std::int64_t westernYear, std::int64_t month) {
-    if (month < 1 || month > 12) return kDefaultRow[0];
+    if (month < 1 || month > 12) return kEntryDayOfNoMonth;
     const auto column = static_cast<std::size_t>(month - 1);
-    if (westernYear < kFirstTableYear || westernYear > kLastTableYear) return kDefaultRow[column];
+    // Charts compared with older ones keep the table's days where it has them.
+    if (westernYear < kFirstTableYear || westernYear > kLastTableYear)
+        return calendar::MonthOpeningDay(westernYear, static_cast<int>(month));
     return kSolarTermTable[static_cast<std::size_t>(westernYear - kFirstTableYear)][column];
 }
 

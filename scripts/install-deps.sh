@@ -14,6 +14,8 @@ packages=(
   libcups2-dev cups printer-driver-cups-pdf
   # end-to-end checks and pictures
   xvfb xdotool imagemagick poppler-utils
+  # astronomy: ERFA for the solar-term instants
+  liberfa-dev
   # Japan's summer time of 1948–1951 is checked against the time-zone database
   tzdata
 )

@@ -11,7 +11,7 @@
 
 #include "calendar/summer_time.hpp"
 
-using namespace kesora;
+using namespace kesora::calendar;
 
 namespace {
 
@@ -62,10 +62,10 @@ private slots:
         QVERIFY(faces.size() > 100'000);
 
         int skipped = 0, repeated = 0, summer = 0;
-        for (CivilDate date{1948, 1, 1}; date.year < 1952;) {
+        for (CivilDate date{1948, 1, 1}; date.year < 1952; date = DateOfDaysSinceEpoch(DaysSinceEpoch(date) + 1)) {
             for (int hour = 0; hour < 24; ++hour) {
                 for (int minute = 0; minute < 60; minute += 15) {
-                    const auto found = faces.find({date.year, date.month, date.day, hour, minute});
+                    const auto found = faces.find({int(date.year), date.month, date.day, hour, minute});
                     const Seen seen = found == faces.end() ? Seen{} : found->second;
                     const ClockTime expected = seen.times == 0   ? ClockTime::Skipped
                                                : seen.times == 2 ? ClockTime::Repeated
@@ -74,15 +74,13 @@ private slots:
                     const ClockTime got = ClassifyClockTime(date, hour, minute);
                     if (got != expected)
                         QFAIL(qPrintable(QString("%1-%2-%3 %4:%5 classified %6, tzdata says %7")
-                                             .arg(date.year).arg(date.month).arg(date.day).arg(hour).arg(minute)
+                                             .arg(qint64(date.year)).arg(date.month).arg(date.day).arg(hour).arg(minute)
                                              .arg(int(got)).arg(int(expected))));
                     skipped += got == ClockTime::Skipped;
                     repeated += got == ClockTime::Repeated;
                     summer += got == ClockTime::Summer;
                 }
             }
-            const QDate next = QDate(date.year, date.month, date.day).addDays(1);
-            date = {next.year(), next.month(), next.day()};
         }
         // Four springs and four autumns of one hour each.
         QCOMPARE(skipped, 4 * 4);

@@ -72,6 +72,44 @@ private slots:
         QVERIFY(run.out.contains("戌・亥"));
     }
 
+    // The year's 24 terms on Japan's clock: 2019 as the observatory publishes
+    // it to the minute (暦要項 2019: 立春 2月4日 12時14分, 冬至 12月22日 13時19分).
+    void printsTheSolarTermsOfAYear() {
+        const Run run = cast({"--terms", "2019"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 24);
+        const QRegularExpression shape("^\\S+ 2019-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\+09:00$");
+        for (const QString& line : lines) QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
+        QVERIFY(lines[0].startsWith("小寒 2019-01-06T00:3"));
+        QVERIFY(lines[2].startsWith("立春 2019-02-04T12:14:"));
+        QVERIFY(lines[23].startsWith("冬至 2019-12-22T13:19:"));
+    }
+    void printsTermsBefore1888OnTokyoMeanTimeAsJson() {
+        const Run run = cast({"--terms", "1887", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray terms = QJsonDocument::fromJson(run.out.toUtf8()).array();
+        QCOMPARE(terms.size(), 24);
+        QCOMPARE(terms[2].toObject()["name"].toString(), QString("立春"));
+        for (const QJsonValue& term : terms) {
+            const QString at = term.toObject()["at"].toString();
+            QVERIFY2(at.startsWith("1887-") && at.endsWith("+09:18:59"), qPrintable(at));
+        }
+    }
+    void refusesATermsYearItCannotCompute_data() {
+        QTest::addColumn<QString>("year");
+        QTest::newRow("not a number") << "2019年";
+        QTest::newRow("too early") << "999";
+        QTest::newRow("huge") << "99999999999999999999";
+    }
+    void refusesATermsYearItCannotCompute() {
+        QFETCH(QString, year);
+        const Run run = cast({"--terms", year});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.contains("--terms"));
+    }
+
     void jsonHoldsTheCells() {
         const Run run = cast({"--json", "--era", "昭和", "--year", "５９", "--month", "２", "--day", "５", "--hour", "11",
                               "--name", "山田 \"花子\"", "--entry-day", "current", "--all-stages", "yes"});

@@ -123,6 +123,33 @@ private slots:
         QCOMPARE(gotStages.join(' '), stages);
     }
 
+    // After 2018 the month turns on the day of its 節 by astronomy:
+    // 啓蟄 2020 is 3月5日 11:57 JST, 立春 2021 2月3日 23:58:48 JST.
+    void monthTurnsOnTheAstronomicalEntryDay_data() {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("yearPillar");
+        QTest::addColumn<QString>("monthPillar");
+        QTest::newRow("2020-03-06, the day after 啓蟄") << "3" << "6" << "2020" << "庚子" << "己卯";
+        QTest::newRow("2020-03-05, 啓蟄") << "3" << "5" << "2020" << "庚子" << "己卯";
+        QTest::newRow("2020-03-04") << "3" << "4" << "2020" << "庚子" << "戊寅";
+        QTest::newRow("2021-02-03, 立春") << "2" << "3" << "2021" << "辛丑" << "庚寅";
+    }
+    void monthTurnsOnTheAstronomicalEntryDay() {
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, year);
+        QFETCH(QString, yearPillar);
+        QFETCH(QString, monthPillar);
+        FakeForm form = Birth(Era::Seireki, qPrintable(year), qPrintable(month), qPrintable(day), "11時～13時");
+        ScriptedBoxes boxes;
+        ChartSheet sheet;
+        QVERIFY(RunChartCommand(form, boxes, kCurrentMonthAllStages, sheet));
+        QCOMPARE(PillarOf(sheet, cell::YearPillar), yearPillar);
+        QCOMPARE(PillarOf(sheet, cell::MonthPillar), monthPillar);
+    }
+
     // With the stages of other pillars switched off, their cells read unset,
     // never the stars an earlier chart put there.
     void stagesSwitchedOffShowNoEarlierStars() {

@@ -3,6 +3,8 @@
 
 #include "engine/cycle.hpp"
 #include "engine/pillars.hpp"
+#include "calendar/japan_time.hpp"
+#include "calendar/solar_terms.hpp"
 #include "engine/solar_terms.hpp"
 #include "tests/support/qt_strings.hpp"
 
@@ -51,10 +53,11 @@ private slots:
         QTest::newRow("1965 Jan") << 1965 << 1 << 5;
         QTest::newRow("2018 Dec, last row") << 2018 << 12 << 7;
         QTest::newRow("2018 May") << 2018 << 5 << 5;
-        QTest::newRow("2019 Feb default") << 2019 << 2 << 4;
-        QTest::newRow("2020 Mar default") << 2020 << 3 << 7;
-        QTest::newRow("1911 Feb default") << 1911 << 2 << 4;
-        QTest::newRow("1911 Jun default") << 1911 << 6 << 7;
+        // After the table: the observatory's 立春 2019 is 2月4日 12:14, 啓蟄 2020 3月5日 11:57 (JST).
+        QTest::newRow("2019 Feb 立春") << 2019 << 2 << 4;
+        QTest::newRow("2020 Mar 啓蟄") << 2020 << 3 << 5;
+        // 立春 2021 at 23:58:48 JST, the first 3 February since 1897.
+        QTest::newRow("2021 Feb 立春") << 2021 << 2 << 3;
         QTest::newRow("month 0") << 1984 << 0 << 7;
         QTest::newRow("month 13") << 1984 << 13 << 7;
     }
@@ -63,6 +66,64 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, entryDay);
         QCOMPARE(LookUpEntryDay(year, month), entryDay);
+    }
+
+    // After the table, and before it back to 1873, a month's entry day is the
+    // Japanese civil day of its 節.
+    void entryDaysOutsideTableFollowTheTerms() {
+        for (std::int64_t year = 1873; year <= 2100; ++year) {
+            if (year == 1912) year = 2019;
+            for (int month = 1; month <= 12; ++month) {
+                const auto instant = calendar::MonthOpeningInstant(year, month);
+                QVERIFY(instant.has_value());
+                const calendar::CivilDate day = calendar::JapanStandardClock(*instant).reading.date;
+                QCOMPARE(day.year, year);
+                QCOMPARE(day.month, month);
+                if (LookUpEntryDay(year, month) != day.day)
+                    QFAIL(qPrintable(QString("%1-%2: %3, the term falls on the %4")
+                                         .arg(year).arg(month).arg(LookUpEntryDay(year, month)).arg(day.day)));
+            }
+        }
+    }
+
+    // The table stays as users know it, also where it is a day off the
+    // astronomical instant (49 of its 1,284 cells).
+    void tableKeepsItsDays_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("tableDay");
+        QTest::newRow("1964 白露 at 23:59:26 on the 7th") << 1964 << 9 << 8;
+        QTest::newRow("1954 芒種") << 1954 << 6 << 7;
+        QTest::newRow("1962 寒露") << 1962 << 10 << 8;
+        QTest::newRow("1986 小寒") << 1986 << 1 << 5;
+    }
+    void tableKeepsItsDays() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, tableDay);
+        QCOMPARE(LookUpEntryDay(year, month), tableDay);
+        const auto instant = calendar::MonthOpeningInstant(year, month);
+        QVERIFY(instant.has_value());
+        QVERIFY(calendar::JapanStandardClock(*instant).reading.date.day != tableDay);
+    }
+    void tableDiffersFromAstronomyIn49Cells() {
+        int differing = 0;
+        for (int year = 1912; year <= 2018; ++year)
+            for (int month = 1; month <= 12; ++month)
+                if (LookUpEntryDay(year, month) !=
+                    calendar::JapanStandardClock(*calendar::MonthOpeningInstant(year, month)).reading.date.day)
+                    ++differing;
+        QCOMPARE(differing, 49);
+    }
+
+    // Years the driver can reach after a Yes to an era question answer at once.
+    void entryDaysOfAbsurdYears() {
+        for (std::int64_t year : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-5000}, std::int64_t{0},
+                                  std::int64_t{999'999'999}, std::numeric_limits<std::int64_t>::max()})
+            for (int month = 1; month <= 12; ++month) {
+                const int day = LookUpEntryDay(year, month);
+                QVERIFY2(day >= 2 && day <= 10, qPrintable(QString("%1-%2: %3").arg(year).arg(month).arg(day)));
+            }
     }
 
     void yearAndMonthPillars_data() {
@@ -81,8 +142,10 @@ private slots:
         QTest::newRow("1949-10-01") << 1949 << 10 << 1 << false << "己丑" << "癸酉";
         QTest::newRow("2000-01-01") << 2000 << 1 << 1 << false << "己卯" << "丙子";
         QTest::newRow("2018-12-31") << 2018 << 12 << 31 << false << "戊戌" << "甲子";
-        QTest::newRow("2020-03-06 default row") << 2020 << 3 << 6 << false << "庚子" << "戊寅";
-        QTest::newRow("2020-03-07 default row") << 2020 << 3 << 7 << false << "庚子" << "己卯";
+        QTest::newRow("2020-03-04 before 啓蟄") << 2020 << 3 << 4 << false << "庚子" << "戊寅";
+        QTest::newRow("2020-03-06 after 啓蟄 (5th)") << 2020 << 3 << 6 << false << "庚子" << "己卯";
+        QTest::newRow("2020-03-05 啓蟄, previous month") << 2020 << 3 << 5 << true << "庚子" << "戊寅";
+        QTest::newRow("2021-02-03 立春") << 2021 << 2 << 3 << false << "辛丑" << "庚寅";
         QTest::newRow("丑 month of a 癸 year wraps") << 1984 << 1 << 31 << false << "癸亥" << "乙丑";
         QTest::newRow("1983 is 癸亥") << 1983 << 6 << 30 << false << "癸亥" << "戊午";
         QTest::newRow("1911 before the table") << 1911 << 6 << 6 << false << "辛亥" << "癸巳";

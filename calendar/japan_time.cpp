@@ -1,0 +1,29 @@
+#include "japan_time.hpp"
+
+namespace kesora::calendar {
+
+namespace {
+
+constexpr CivilDate kFirstJapanStandardDay{1888, 1, 1};
+
+bool BeforeJapanStandardTime(const CivilDate& date) {
+    return date.year < kFirstJapanStandardDay.year;
+}
+
+}  // namespace
+
+std::int64_t JapanStandardOffsetSeconds(UtcInstant instant) {
+    return instant < kJapanStandardTimeStart ? kTokyoMeanTimeOffsetSeconds : kJapanStandardTimeOffsetSeconds;
+}
+
+JapanClockReading JapanStandardClock(UtcInstant instant) {
+    const std::int64_t offset = JapanStandardOffsetSeconds(instant);
+    return {ClockReading(instant, offset), offset};
+}
+
+UtcInstant InstantOfJapanStandardClock(const CivilDateTime& reading) {
+    return InstantOfClockReading(reading, BeforeJapanStandardTime(reading.date) ? kTokyoMeanTimeOffsetSeconds
+                                                                               : kJapanStandardTimeOffsetSeconds);
+}
+
+}  // namespace kesora::calendar

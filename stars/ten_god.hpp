@@ -14,5 +14,7 @@ inline constexpr std::array<std::string_view, 10> kTenGodStars{
 // One of kTenGodStars; empty unless both are exactly stem names.
 std::string_view TenGodStar(std::string_view dayStem, std::string_view otherStem);
 std::string_view TenGodStar(StemOrBranch dayStem, StemOrBranch otherStem);
+// The position in kTenGodStars of the star of stem `other` (0..9) against day stem `day` (0..9).
+int TenGodIndex(int dayStem, int otherStem);
 
 }  // namespace kesora

@@ -19,12 +19,16 @@ constexpr bool IsYang(int stem) { return stem % 2 == 0; }
 
 }  // namespace
 
+int TwelveStageIndex(int stem, int branch) {
+    const int birth = kBirthBranches[static_cast<std::size_t>(stem)].index();
+    // Yang stems move forward through the branches, yin stems backward.
+    const int steps = IsYang(stem) ? branch - birth : birth - branch;
+    return static_cast<int>(FloorMod(steps, 12));
+}
+
 std::string_view TwelveStageStar(StemOrBranch stem, StemOrBranch branch) {
     if (!stem.isStem() || !branch.isBranch()) return {};
-    const int birth = kBirthBranches[static_cast<std::size_t>(stem.index())].index();
-    // Yang stems move forward through the branches, yin stems backward.
-    const int steps = IsYang(stem.index()) ? branch.index() - birth : birth - branch.index();
-    return kTwelveStages[static_cast<std::size_t>(FloorMod(steps, 12))];
+    return kTwelveStages[static_cast<std::size_t>(TwelveStageIndex(stem.index(), branch.index()))];
 }
 
 std::string_view TwelveStageStar(std::string_view stem, std::string_view branch) {

@@ -15,5 +15,7 @@ inline constexpr std::array<std::string_view, 12> kTwelveStages{
 // One of kTwelveStages; empty unless the stem and the branch are exactly such names.
 std::string_view TwelveStageStar(std::string_view stem, std::string_view branch);
 std::string_view TwelveStageStar(StemOrBranch stem, StemOrBranch branch);
+// The position in kTwelveStages of stem 0..9 at branch 0..11.
+int TwelveStageIndex(int stem, int branch);
 
 }  // namespace kesora

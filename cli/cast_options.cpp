@@ -6,12 +6,13 @@
 namespace kesora::cast {
 
 const char* const kUsage =
-    "使い方: kesora-cast --era 大正|昭和|平成|西暦 --year 年 --month 月 --day 日\n"
+    "使い方: kesora-cast --era 明治|大正|昭和|平成|令和|西暦 --year 年 --month 月 --day 日\n"
     "                    [--hour 時刻] [--name 氏名]\n"
     "                    [--settings ファイル] [--entry-day current|previous] [--all-stages yes|no]\n"
     "                    [--yes | --no] [--json]\n"
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
+    "  年には \"元\"（元年）も使えます。対応は明治6年（1873年）から2100年までです。\n"
     "  設定は現在のフォルダーの rizazede.dat から読みます。\n"
     "  --settings で指定したファイルが読めないときは使い方の誤りとします。\n"
     "  終了コード: 0 命式を表示, 2 入力が受け付けられなかった, 1 使い方の誤りか書き出しの失敗\n";
@@ -32,7 +33,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--era",
          [&](const std::string& v) -> std::optional<std::string> {
              const auto era = EraFromName(v);
-             if (!era) return "--era は 大正、昭和、平成、西暦 のどれかです: " + v;
+             if (!era) return "--era は 明治、大正、昭和、平成、令和、西暦 のどれかです: " + v;
              o.era = *era;
              haveEra = true;
              return std::nullopt;

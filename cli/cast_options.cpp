@@ -16,13 +16,14 @@ constexpr std::int64_t kLastTermsYear = calendar::kLastComputedYear;
 }  // namespace
 
 const char* const kUsage =
-    "使い方: kesora-cast --era 大正|昭和|平成|西暦 --year 年 --month 月 --day 日\n"
+    "使い方: kesora-cast --era 明治|大正|昭和|平成|令和|西暦 --year 年 --month 月 --day 日\n"
     "                    [--hour 時刻] [--name 氏名]\n"
     "                    [--settings ファイル] [--entry-day current|previous] [--all-stages yes|no]\n"
     "                    [--yes | --no] [--json]\n"
     "       kesora-cast --terms 西暦年 [--json]\n"
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
+    "  年には \"元\"（元年）も使えます。対応は明治6年（1873年）から2100年までです。\n"
     "  設定は現在のフォルダーの rizazede.dat から読みます。\n"
     "  --terms はその年の二十四節気の時刻を日本標準時で一行ずつ表示します\n"
     "  （1888年より前は東京の地方平均時 +09:18:59）。\n"
@@ -45,7 +46,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--era",
          [&](const std::string& v) -> std::optional<std::string> {
              const auto era = EraFromName(v);
-             if (!era) return "--era は 大正、昭和、平成、西暦 のどれかです: " + v;
+             if (!era) return "--era は 明治、大正、昭和、平成、令和、西暦 のどれかです: " + v;
              o.era = *era;
              haveEra = true;
              return std::nullopt;

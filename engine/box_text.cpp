@@ -86,4 +86,25 @@ std::int64_t ReadBoxNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+constexpr std::string_view kFirstYearWord = "元";
+
+bool StartsWithFirstYearWord(std::string_view text) {
+    const std::string_view t = TrimBlanks(text);
+    if (!t.starts_with(kFirstYearWord)) return false;
+    const std::string_view rest = t.substr(kFirstYearWord.size());
+    return rest.empty() || DigitAt(rest, 0).length == 0;
+}
+
+}  // namespace
+
+std::int64_t ReadYearNumber(std::string_view text) {
+    return StartsWithFirstYearWord(text) ? 1 : ReadBoxNumber(text);
+}
+
+bool HoldsYearNumber(std::string_view text) {
+    return StartsWithFirstYearWord(text) || HoldsBoxNumber(text);
+}
+
 }  // namespace kesora

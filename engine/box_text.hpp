@@ -19,6 +19,12 @@ std::int64_t ReadBoxNumber(std::string_view text);
 // ReadBoxNumber reads it rather than falling back to 0.
 bool HoldsBoxNumber(std::string_view text);
 
+// The year box reads as ReadBoxNumber does, except that 元 (an era's first
+// year) reads as 1 when it leads the trimmed text and no digit follows it:
+// "元", "元年" and "　元 " are 1; "元5" and "-元" are not years.
+std::int64_t ReadYearNumber(std::string_view text);
+bool HoldsYearNumber(std::string_view text);
+
 inline constexpr std::int64_t kBoxNumberLimit = 999'999'999'999;
 
 }  // namespace kesora

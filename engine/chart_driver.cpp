@@ -41,7 +41,7 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         return std::nullopt;
     }
     // Letters would read as year 0 and cast somebody else's chart without a word.
-    if (!HoldsBoxNumber(year)) {
+    if (!HoldsYearNumber(year)) {
         boxes.inform(kChartTitle, kYearNotANumber);
         form.focusYearBox();
         return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         return std::nullopt;
     }
 
-    const CheckedBirth birth{ReadBoxNumber(year), ReadBoxNumber(month), ReadBoxNumber(day)};
+    const CheckedBirth birth{ReadYearNumber(year), ReadBoxNumber(month), ReadBoxNumber(day)};
     state.lastAnswer = 0;
     switch (form.selectedEra()) {
     case Era::Taisho:
@@ -71,9 +71,24 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     case Era::Heisei:
         if (birth.year > 50) state.lastAnswer = boxes.ask(kChartTitle, kHeiseiQuestion);
         break;
+    case Era::Reiwa:
+        if (birth.year > 50) state.lastAnswer = boxes.ask(kChartTitle, kReiwaQuestion);
+        break;
+    case Era::Meiji:
+        // Japan counted days by the old lunisolar calendar until 明治5年.
+        if (WesternYear(Era::Meiji, birth.year) < kFirstGregorianYear) {
+            boxes.inform(kChartTitle, kMeijiBeforeGregorian);
+            state.lastAnswer = kAnswerNo;
+        } else if (birth.year > 45) {
+            state.lastAnswer = boxes.ask(kChartTitle, kMeijiQuestion);
+        }
+        break;
     case Era::Seireki:
-        if (birth.year < 1912) {
+        if (birth.year < kFirstGregorianYear) {
             boxes.inform(kChartTitle, kWesternYearTooEarly);
+            state.lastAnswer = kAnswerNo;
+        } else if (birth.year > kLastSupportedYear) {
+            boxes.inform(kChartTitle, kWesternYearTooLate);
             state.lastAnswer = kAnswerNo;
         }
         break;

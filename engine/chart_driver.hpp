@@ -20,7 +20,11 @@ inline constexpr std::string_view kFillEveryBox = "空欄をすべて埋めて�
 inline constexpr std::string_view kTaishoQuestion = "大正は１５年までですが、入力に間違いはありませんか。";
 inline constexpr std::string_view kShowaQuestion = "昭和は６４年までですが、入力に間違いはありませんか。";
 inline constexpr std::string_view kHeiseiQuestion = "平成が選択されていますが、入力に間違いはありませんか。";
-inline constexpr std::string_view kWesternYearTooEarly = "西暦は1912年～より対応となっております。";
+inline constexpr std::string_view kReiwaQuestion = "令和が選択されていますが、入力に間違いはありませんか。";
+inline constexpr std::string_view kMeijiQuestion = "明治は４５年までですが、入力に間違いはありませんか。";
+inline constexpr std::string_view kMeijiBeforeGregorian = "明治５年以前は旧暦のため対応しておりません。";
+inline constexpr std::string_view kWesternYearTooEarly = "西暦は1873年～より対応となっております。";
+inline constexpr std::string_view kWesternYearTooLate = "西暦は2100年までの対応となっております。";
 
 // Checks the form's data and writes the chart into the sheet: pillars, hidden
 // stems, ten-god and twelve-stage stars, void and heading. A refusal or a No

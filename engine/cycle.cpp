@@ -61,6 +61,8 @@ constexpr EraRow kEraRows[] = {
     {Era::Showa, "昭和", 1925},
     {Era::Heisei, "平成", 1988},
     {Era::Seireki, "西暦", 0},
+    {Era::Reiwa, "令和", 2018},
+    {Era::Meiji, "明治", 1867},
 };
 }  // namespace
 

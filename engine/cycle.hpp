@@ -35,9 +35,16 @@ constexpr std::int64_t FloorMod(std::int64_t n, std::int64_t m) {
     return r < 0 ? r + m : r;
 }
 
-enum class Era { Taisho, Showa, Heisei, Seireki };
+enum class Era { Taisho, Showa, Heisei, Seireki, Reiwa, Meiji };
 
-inline constexpr std::array<Era, 4> kEras{Era::Taisho, Era::Showa, Era::Heisei, Era::Seireki};
+// In the order of their numbers in the settings file (1 大正 … 4 西暦, 5 令和, 6 明治).
+inline constexpr std::array<Era, 6> kEras{Era::Taisho, Era::Showa, Era::Heisei,
+                                          Era::Seireki, Era::Reiwa, Era::Meiji};
+
+// The Western years a chart is cast for: from Japan's first year on the
+// Gregorian calendar (明治6年) to the last year the solar terms are kept for.
+inline constexpr std::int64_t kFirstGregorianYear = 1873;
+inline constexpr std::int64_t kLastSupportedYear = 2100;
 
 std::string_view EraName(Era era);
 std::optional<Era> EraFromName(std::string_view name);

@@ -7,16 +7,17 @@ namespace kesora::shell {
 
 namespace {
 
-// The years 1912 to 2018 are those of the solar-term table; later ones use its default row.
+// Every era from Japan's first Gregorian year to the last year whose solar
+// terms the program computes.
 constexpr std::array<std::string_view, 17> kFeatureLines{
     "正式対応年代",
-    "　　西暦（1912年～2018年）",
+    "　　西暦（1873年～2100年）",
+    "　　明治（6年～45年）",
     "　　大正（元年～15年）",
     "　　昭和（元年～64年）",
-    "　　平成（元年～30年）",
-    "準対応年代",
-    "　　西暦（2019年～無限年）",
-    "　　平成（31年～無限年）",
+    "　　平成（元年～31年）",
+    "　　令和（元年～82年）",
+    "節入りの時刻はどの年も天文計算で求めています。",
     "以上の干支、変通星、補運（十二運星）、空亡を求められます。＋健康運",
     "詳しい機能は『ちょいヘルプ』に載っています。",
     "",

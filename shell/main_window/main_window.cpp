@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <vector>
 
 #include "engine/entry_checks.hpp"
 #include "engine/hour_entry.hpp"
@@ -36,13 +37,6 @@ QString FullWidthNumber(int n) {
     for (QChar& c : s) c = QChar(c.unicode() - u'0' + 0xFF10);
     return s;
 }
-
-struct EraOption {
-    const char* name;
-    Era era;
-};
-constexpr EraOption kEraOptions[] = {
-    {"Option1", Era::Taisho}, {"Option2", Era::Showa}, {"Option3", Era::Heisei}, {"Option4", Era::Seireki}};
 
 constexpr const char* kFirstRunQuestion =
     "初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。";
@@ -164,10 +158,11 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::setTabOrder() {
-    const char* order[] = {"Text1",   "Combo1",   "Combo2",   "Combo3",    "Combo4",    "itiran",
-                           "Option4", "Option1",  "Option2",  "Option3",   "Command1",  "Command2",
-                           "Command9", "Command3", "Command12", "Command10", "kenkou", "DBGrid1"};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+    std::vector<const char*> order{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran"};
+    for (const EraOption& option : kEraOptions) order.push_back(option.name);
+    for (const char* name : {"Command1", "Command2", "Command9", "Command3", "Command12", "Command10", "kenkou", "DBGrid1"})
+        order.push_back(name);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(controls_[order[i]], controls_[order[i + 1]]);
     for (const char* name : {"Label1", "Label2", "Data2", "Label8", "Label9"})
         controls_[name]->setFocusPolicy(Qt::NoFocus);

@@ -24,10 +24,6 @@
 
 namespace kesora::shell {
 
-namespace {
-constexpr const char* kEraOptionNames[] = {"Option1", "Option2", "Option3", "Option4"};
-}  // namespace
-
 void MainWindow::redirectDataFiles(const QString& folder) {
     databasePath_ = QDir(folder).filePath(QString::fromUtf8(kDatabaseFileName));
     clickSoundPath_ = QDir(folder).filePath(QStringLiteral("音１.wav"));
@@ -85,8 +81,8 @@ void MainWindow::closeDatabaseView() {
 }
 
 QRadioButton* MainWindow::selectedOption() const {
-    for (const char* name : kEraOptionNames) {
-        auto* option = controls_.get<QRadioButton>(QString::fromLatin1(name));
+    for (const EraOption& era : kEraOptions) {
+        auto* option = controls_.get<QRadioButton>(QString::fromLatin1(era.name));
         if (option->isChecked()) return option;
     }
     return controls_.get<QRadioButton>(QStringLiteral("Option2"));
@@ -148,8 +144,8 @@ void MainWindow::deletePerson() {
 
 void MainWindow::syncEraFromRecord() {
     const QString era = controls_.get<QLabel>("Label8")->text();
-    for (const char* name : kEraOptionNames) {
-        auto* option = controls_.get<QRadioButton>(QString::fromLatin1(name));
+    for (const EraOption& known : kEraOptions) {
+        auto* option = controls_.get<QRadioButton>(QString::fromLatin1(known.name));
         if (option->text() == era) {
             option->click();
             break;

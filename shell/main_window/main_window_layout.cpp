@@ -26,11 +26,15 @@ const Look kHiddenLabel{.fontFamily = forms::kGothic, .pointSize = 8.25};
 const ControlSpec kControls[] = {
     {"Label2", Kind::Label, "", {0, 0, 6735, 15}, &kStrip},
     {"Text1", Kind::TextBox, "氏名", {360, 240, 1455, 270}},
-    {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 735}, &kEraFrame},
-    {"Option1", Kind::Option, "大正", {120, 240, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option2", Kind::Option, "昭和", {840, 240, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option3", Kind::Option, "平成", {120, 480, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option4", Kind::Option, "西暦", {840, 480, 680, 180}, &kEraFrame, "Frame1"},
+    // Six eras in three rows, oldest first; the frame reaches down beside the
+    // prompt, clear of the row of boxes.
+    {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 975}, &kEraFrame},
+    {"Option6", Kind::Option, "明治", {120, 240, 680, 180}, &kEraFrame, "Frame1"},
+    {"Option1", Kind::Option, "大正", {840, 240, 680, 180}, &kEraFrame, "Frame1"},
+    {"Option2", Kind::Option, "昭和", {120, 480, 680, 180}, &kEraFrame, "Frame1"},
+    {"Option3", Kind::Option, "平成", {840, 480, 680, 180}, &kEraFrame, "Frame1"},
+    {"Option5", Kind::Option, "令和", {120, 720, 680, 180}, &kEraFrame, "Frame1"},
+    {"Option4", Kind::Option, "西暦", {840, 720, 680, 180}, &kEraFrame, "Frame1"},
     {"Label1", Kind::Label, "生年月日を入力してください", {240, 720, 4215, 375}, &kPrompt},
     {"Combo1", Kind::ComboBox, "年", {480, 1320, 1095, 300}},
     {"Combo2", Kind::ComboBox, "月", {1800, 1320, 1095, 300}},

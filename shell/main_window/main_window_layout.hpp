@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "engine/cycle.hpp"
 #include "forms/form_spec.hpp"
 
 namespace kesora::shell {
@@ -16,6 +17,16 @@ inline constexpr int kDatabaseViewExtraHeight = 2000;
 inline constexpr const char* kNavigatorCaption = "ｺﾝﾄﾛｰﾙ";
 inline constexpr forms::Twips kNavigatorRect{1920, 240, 1935, 285};
 inline constexpr forms::Twips kGridRect{240, 3120, 5415, 1575};
+
+// The era options of the frame 年代, in the order they are laid out and tabbed
+// through: oldest first, 西暦 last.
+struct EraOption {
+    const char* name;
+    Era era;
+};
+inline constexpr EraOption kEraOptions[] = {{"Option6", Era::Meiji}, {"Option1", Era::Taisho},
+                                            {"Option2", Era::Showa}, {"Option3", Era::Heisei},
+                                            {"Option5", Era::Reiwa}, {"Option4", Era::Seireki}};
 
 std::span<const forms::ControlSpec> MainWindowControls();
 

@@ -50,7 +50,8 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
     controls_ = forms::BuildControls(this, OptionsControls());
     setStyleSheet(FrameStyle(OptionsControls()));
 
-    eras_ = groupOf({"Option1", "Option2", "Option3", "Option4"});
+    // In the order of kEras, so that an option's id is its era's place there.
+    eras_ = groupOf({"Option1", "Option2", "Option3", "Option4", "Option11", "Option12"});
     stages_ = groupOf({"Option5", "Option6"});
     sexes_ = groupOf({"Option7", "Option8"});
     music_ = groupOf({"MIDI_Y", "MIDI_N"});
@@ -81,7 +82,6 @@ QButtonGroup* OptionsForm::groupOf(std::initializer_list<const char*> names) {
 }
 
 void OptionsForm::showSettings(const Settings& s) {
-    // Option1 to Option4 carry the era's place in kEras as their id.
     const auto era = s.defaultEra ? std::ranges::find(kEras, *s.defaultEra) : kEras.end();
     SelectOnly(*eras_, era != kEras.end() ? eras_->button(static_cast<int>(era - kEras.begin())) : nullptr);
     SelectOnly(*stages_, s.showAllStages ? option(*s.showAllStages ? "Option5" : "Option6") : nullptr);

@@ -23,7 +23,7 @@ std::int64_t LineValue(std::string_view line) {
 void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
     switch (lineIndex) {
     case 0:
-        if (value >= 1 && value <= 4) s.defaultEra = kEras[static_cast<std::size_t>(value - 1)];
+        if (value >= 1 && value <= std::ssize(kEras)) s.defaultEra = kEras[static_cast<std::size_t>(value - 1)];
         break;
     case 1:
         // NO is saved as 2; 0 is what older files hold for it.

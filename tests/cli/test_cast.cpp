@@ -137,6 +137,36 @@ private slots:
         }
     }
 
+    // 令和 and 明治 cast the charts of their Western dates; 元 is the first year.
+    void newErasCastTheirWesternDates_data() {
+        QTest::addColumn<QString>("era");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("westernYear");
+        QTest::addColumn<QString>("yearPillar");
+        QTest::newRow("令和元年5月1日") << "令和" << "元" << "5" << "2019" << "己亥";
+        QTest::newRow("令和元年 as 元年") << "令和" << "元年" << "12" << "2019" << "己亥";
+        QTest::newRow("明治6年") << "明治" << "6" << "3" << "1873" << "癸酉";
+        QTest::newRow("明治45年") << "明治" << "４５" << "7" << "1912" << "壬子";
+    }
+    void newErasCastTheirWesternDates() {
+        QFETCH(QString, era);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, westernYear);
+        QFETCH(QString, yearPillar);
+        const QStringList date{"--month", month, "--day", "10", "--hour", "9時～11時"};
+        const Run typed = cast(QStringList{"--json", "--era", era, "--year", year} + date);
+        const Run western = cast(QStringList{"--json", "--era", "西暦", "--year", westernYear} + date);
+        QCOMPARE(typed.exitCode, 0);
+        QCOMPARE(western.exitCode, 0);
+        const QJsonObject chart = json(typed);
+        QCOMPARE(chart["era"].toString(), era);
+        QCOMPARE(chart["year"].toString(), year);
+        QCOMPARE(pillar(chart, "year"), yearPillar);
+        QCOMPARE(chart["pillars"], json(western)["pillars"]);
+    }
+
     void unknownHourLeavesTheHourPillarOut() {
         const Run run = cast({"--json", "--era", "平成", "--year", "3", "--month", "7", "--day", "7"});
         QCOMPARE(run.exitCode, 0);
@@ -191,14 +221,22 @@ private slots:
                                 << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
         QTest::newRow("day placeholder") << QStringList{"--era", "昭和", "--year", "59", "--month", "1", "--day", "日"} << 2
                                          << "Kesora\nデータが足りません。\n";
-        QTest::newRow("西暦 1911") << QStringList{"--era", "西暦", "--year", "1911", "--month", "1", "--day", "1"} << 2
-                                  << "Kesora\n西暦は1912年～より対応となっております。\n";
+        QTest::newRow("西暦 1872") << QStringList{"--era", "西暦", "--year", "1872", "--month", "1", "--day", "1"} << 2
+                                  << "Kesora\n西暦は1873年～より対応となっております。\n";
+        QTest::newRow("西暦 2101") << QStringList{"--era", "西暦", "--year", "2101", "--month", "1", "--day", "1"} << 2
+                                  << "Kesora\n西暦は2100年までの対応となっております。\n";
+        QTest::newRow("明治5") << QStringList{"--era", "明治", "--year", "5", "--month", "12", "--day", "1"} << 2
+                              << "Kesora\n明治５年以前は旧暦のため対応しておりません。\n";
+        QTest::newRow("令和51 answered No by default")
+            << QStringList{"--era", "令和", "--year", "51", "--month", "1", "--day", "1"} << 2
+            << "Kesora\n令和が選択されていますが、入力に間違いはありませんか。\n";
         QTest::newRow("bad hour, help offered")
             << QStringList{"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "7:75"} << 2
             << "Kesora\n時刻欄の入力ミスです。\n時刻入力の説明を表示しますか。\n";
         QTest::newRow("unknown option") << QStringList{"--era", "昭和", "--colour", "red"} << 1 << "不明な引数です: --colour";
         QTest::newRow("missing day") << QStringList{"--era", "昭和", "--year", "59", "--month", "1"} << 1 << "--era、--year、--month、--day は必須です。";
-        QTest::newRow("unknown era") << QStringList{"--era", "明治", "--year", "5", "--month", "1", "--day", "1"} << 1 << "--era は";
+        QTest::newRow("unknown era") << QStringList{"--era", "慶応", "--year", "3", "--month", "1", "--day", "1"} << 1
+                                     << "--era は 明治、大正、昭和、平成、令和、西暦 のどれかです: 慶応";
         QTest::newRow("value missing") << QStringList{"--era"} << 1 << "--era には値が必要です。";
         QTest::newRow("yes and no") << QStringList{"--yes", "--no"} << 1 << "--yes と --no は同時に指定できません。";
     }

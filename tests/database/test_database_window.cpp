@@ -32,7 +32,7 @@ Row WithName(Row row, const QString& name) {
     return row;
 }
 QString Checked(const DatabaseWindow& w) {
-    for (const char* name : {"Option1", "Option2", "Option3", "Option4"})
+    for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"})
         if (w.control<QRadioButton>(name)->isChecked()) return w.control<QRadioButton>(name)->text();
     return {};
 }
@@ -214,7 +214,9 @@ private slots:
         QTest::newRow("平成") << "平成" << "平成";
         QTest::newRow("大正") << "大正" << "大正";
         QTest::newRow("empty keeps the option") << "" << "西暦";
-        QTest::newRow("unexpected keeps the option") << "明治" << "西暦";
+        QTest::newRow("令和") << "令和" << "令和";
+        QTest::newRow("明治") << "明治" << "明治";
+        QTest::newRow("unexpected keeps the option") << "慶応" << "西暦";
         QTest::newRow("with a blank keeps the option") << "平成 " << "西暦";
     }
     void recordEraSelectsItsOption() {
@@ -334,7 +336,7 @@ private slots:
         DatabaseWindow w(kThree);
         QVERIFY(w.start());
         const QStringList named{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran", "Option1", "Option2",
-                                "Option3", "Option4", "Command1", "Command2", "Command9", "Command3", "Command12",
+                                "Option3", "Option4", "Option5", "Option6", "Command1", "Command2", "Command9", "Command3", "Command12",
                                 "Command10", "kenkou", "DBGrid1", "Data2"};
         QStringList order;
         QWidget* widget = w.control("Text1");
@@ -342,8 +344,9 @@ private slots:
             if ((widget->focusPolicy() & Qt::TabFocus) && named.contains(widget->objectName())) order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != w.control("Text1"));
-        QCOMPARE(order, (QStringList{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran", "Option4", "Option1",
-                                     "Option2", "Option3", "Command1", "Command2", "Command9", "Command3", "Command12",
+        // The eras oldest first, as the frame shows them.
+        QCOMPARE(order, (QStringList{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran", "Option6", "Option1",
+                                     "Option2", "Option3", "Option5", "Option4", "Command1", "Command2", "Command9", "Command3", "Command12",
                                      "Command10", "kenkou", "DBGrid1"}));
     }
 

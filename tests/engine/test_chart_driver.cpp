@@ -190,6 +190,8 @@ private slots:
         QTest::newRow("大正16") << int(Era::Taisho) << "16" << "大正は１５年までですが、入力に間違いはありませんか。" << "丁卯";
         QTest::newRow("昭和65") << int(Era::Showa) << "65" << "昭和は６４年までですが、入力に間違いはありませんか。" << "庚午";
         QTest::newRow("平成51") << int(Era::Heisei) << "51" << "平成が選択されていますが、入力に間違いはありませんか。" << "己未";
+        QTest::newRow("令和51") << int(Era::Reiwa) << "51" << "令和が選択されていますが、入力に間違いはありませんか。" << "己丑";
+        QTest::newRow("明治46") << int(Era::Meiji) << "46" << "明治は４５年までですが、入力に間違いはありませんか。" << "癸丑";
     }
     void eraQuestions() {
         QFETCH(int, era);
@@ -219,6 +221,45 @@ private slots:
         }
     }
 
+    // A date typed in an era casts the chart of the same Western date, on both
+    // sides of each change of era.
+    void eraDatesCastTheirWesternDate_data() {
+        QTest::addColumn<int>("era");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("westernYear");
+        QTest::newRow("明治6年1月1日") << int(Era::Meiji) << "6" << "1" << "1" << "1873";
+        QTest::newRow("明治45年7月29日") << int(Era::Meiji) << "45" << "7" << "29" << "1912";
+        QTest::newRow("大正元年7月30日") << int(Era::Taisho) << "元" << "7" << "30" << "1912";
+        QTest::newRow("昭和64年1月7日") << int(Era::Showa) << "64" << "1" << "7" << "1989";
+        QTest::newRow("平成元年1月8日") << int(Era::Heisei) << "元年" << "1" << "8" << "1989";
+        QTest::newRow("平成31年4月30日") << int(Era::Heisei) << "31" << "4" << "30" << "2019";
+        QTest::newRow("令和元年5月1日") << int(Era::Reiwa) << "元年" << "5" << "1" << "2019";
+        QTest::newRow("令和２年3月6日") << int(Era::Reiwa) << "２" << "3" << "6" << "2020";
+        QTest::newRow("令和50年12月31日") << int(Era::Reiwa) << "50" << "12" << "31" << "2068";
+    }
+    void eraDatesCastTheirWesternDate() {
+        QFETCH(int, era);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, westernYear);
+        FakeForm typed = Birth(Era(era), qPrintable(year), qPrintable(month), qPrintable(day), "9時～11時");
+        FakeForm asWestern = Birth(Era::Seireki, qPrintable(westernYear), qPrintable(month), qPrintable(day), "9時～11時");
+        ScriptedBoxes boxes;
+        ChartSheet inEra, western;
+        QVERIFY(RunChartCommand(typed, boxes, kCurrentMonthAllStages, inEra));
+        QVERIFY(RunChartCommand(asWestern, boxes, kCurrentMonthAllStages, western));
+        QVERIFY(boxes.shown.empty());
+        for (const cell::PillarCells& pillar : {cell::YearPillar, cell::MonthPillar, cell::DayPillar, cell::HourPillar})
+            QCOMPARE(PillarOf(inEra, pillar), PillarOf(western, pillar));
+        for (int label : {cell::YearHidden, cell::MonthHidden, cell::MonthHiddenStar, cell::Void})
+            QCOMPARE(Cell(inEra, label), Cell(western, label));
+        QCOMPARE(Cell(inEra, cell::Era), Q(EraName(Era(era))));
+        QCOMPARE(Cell(inEra, cell::Year), year);
+    }
+
     void yearsWithinTheirEraAskNothing_data() {
         QTest::addColumn<int>("era");
         QTest::addColumn<QString>("year");
@@ -228,7 +269,14 @@ private slots:
         QTest::newRow("大正0") << int(Era::Taisho) << "0";
         QTest::newRow("昭和 negative") << int(Era::Showa) << "-200";
         QTest::newRow("西暦1912") << int(Era::Seireki) << "1912";
-        QTest::newRow("西暦 far future") << int(Era::Seireki) << "99999999999999";
+        QTest::newRow("西暦1911") << int(Era::Seireki) << "1911";
+        QTest::newRow("西暦1873") << int(Era::Seireki) << "1873";
+        QTest::newRow("西暦2100") << int(Era::Seireki) << "2100";
+        QTest::newRow("令和50") << int(Era::Reiwa) << "50";
+        QTest::newRow("令和元") << int(Era::Reiwa) << "元";
+        QTest::newRow("平成元年") << int(Era::Heisei) << "元年";
+        QTest::newRow("明治6") << int(Era::Meiji) << "6";
+        QTest::newRow("明治45") << int(Era::Meiji) << "４５";
         QTest::newRow("full-width digits") << int(Era::Showa) << "５９";
         QTest::newRow("blanks and an ideographic space") << int(Era::Showa) << "　59 ";
         QTest::newRow("a number then the word 年") << int(Era::Showa) << "59年";
@@ -262,7 +310,13 @@ private slots:
         QTest::newRow("hour box empty") << int(Era::Showa) << "59" << "2" << "4" << "" << "inform|Kesora|空欄をすべて埋めてください。" << false;
         QTest::newRow("year in letters") << int(Era::Showa) << "abc" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
         QTest::newRow("year of a sign alone") << int(Era::Seireki) << "－" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
-        QTest::newRow("西暦 1911") << int(Era::Seireki) << "1911" << "2" << "4" << "時刻" << "inform|Kesora|西暦は1912年～より対応となっております。" << true;
+        QTest::newRow("year 元 then digits") << int(Era::Reiwa) << "元3" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
+        QTest::newRow("西暦 1872") << int(Era::Seireki) << "1872" << "2" << "4" << "時刻" << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("西暦 元年") << int(Era::Seireki) << "元年" << "2" << "4" << "時刻" << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("西暦 2101") << int(Era::Seireki) << "2101" << "2" << "4" << "時刻" << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
+        QTest::newRow("西暦 far future") << int(Era::Seireki) << "99999999999999" << "2" << "4" << "時刻" << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
+        QTest::newRow("明治5") << int(Era::Meiji) << "5" << "2" << "4" << "時刻" << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
+        QTest::newRow("明治元") << int(Era::Meiji) << "元" << "2" << "4" << "時刻" << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
     }
     void refusals() {
         QFETCH(int, era);

@@ -86,6 +86,12 @@ private slots:
         QTest::newRow("平成1") << "平成" << qint64(1) << qint64(1989);
         QTest::newRow("西暦") << "西暦" << qint64(2001) << qint64(2001);
         QTest::newRow("大正0") << "大正" << qint64(0) << qint64(1911);
+        QTest::newRow("平成31") << "平成" << qint64(31) << qint64(2019);
+        QTest::newRow("令和1") << "令和" << qint64(1) << qint64(2019);
+        QTest::newRow("令和82") << "令和" << qint64(82) << qint64(2100);
+        QTest::newRow("明治6, the first Gregorian year") << "明治" << qint64(6) << qint64(1873);
+        QTest::newRow("明治45") << "明治" << qint64(45) << qint64(1912);
+        QTest::newRow("明治5 beyond the calendar") << "明治" << qint64(5) << qint64(1872);
     }
     void eras() {
         QFETCH(QString, name);
@@ -97,8 +103,16 @@ private slots:
         QCOMPARE(WesternYear(*era, eraYear), western);
     }
 
+    // The settings file numbers the eras by their place here.
+    void erasInSettingsOrder() {
+        QStringList names;
+        for (Era era : kEras) names << Q(EraName(era));
+        QCOMPARE(names.join(' '), QString("大正 昭和 平成 西暦 令和 明治"));
+    }
+
     void unknownEraName() {
-        QVERIFY(!EraFromName("明治"));
+        QVERIFY(!EraFromName("慶応"));
+        QVERIFY(!EraFromName("明治 "));
         QVERIFY(!EraFromName(""));
         QVERIFY(!EraFromName("昭和 "));
     }
@@ -125,6 +139,38 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, number);
         QCOMPARE(ReadBoxNumber(text.toStdString()), number);
+    }
+
+    void yearBoxNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holdsYear");
+        QTest::addColumn<qint64>("year");
+        QTest::newRow("元 alone") << "元" << true << qint64(1);
+        QTest::newRow("元年") << "元年" << true << qint64(1);
+        QTest::newRow("blanks around 元") << " 元 " << true << qint64(1);
+        QTest::newRow("ideographic blanks around 元年") << "\u3000元年\u3000" << true << qint64(1);
+        QTest::newRow("digits as ever") << "31" << true << qint64(31);
+        QTest::newRow("full-width digits then 年") << "３１年" << true << qint64(31);
+        QTest::newRow("元 then a digit") << "元5" << false << qint64(0);
+        QTest::newRow("元 then a full-width digit") << "元５" << false << qint64(0);
+        QTest::newRow("a sign before 元") << "-元" << false << qint64(0);
+        QTest::newRow("a number before 元 wins") << "2元" << true << qint64(2);
+        QTest::newRow("元 inside a word") << "紀元" << false << qint64(0);
+        QTest::newRow("letters") << "abc" << false << qint64(0);
+        QTest::newRow("empty") << "" << false << qint64(0);
+    }
+    void yearBoxNumbers() {
+        QFETCH(QString, text);
+        QFETCH(bool, holdsYear);
+        QFETCH(qint64, year);
+        QCOMPARE(HoldsYearNumber(text.toStdString()), holdsYear);
+        QCOMPARE(ReadYearNumber(text.toStdString()), year);
+    }
+
+    // 元 is a year only in the year box: the month and day boxes read numbers.
+    void firstYearWordIsNoBoxNumber() {
+        QVERIFY(!HoldsBoxNumber("元"));
+        QCOMPARE(ReadBoxNumber("元"), qint64(0));
     }
 
     void truncatedUtf8IsReadSafely() {

@@ -5,8 +5,10 @@
 
 #include "forms/form_spec.hpp"
 #include "forms/japanese_look.hpp"
+#include "tests/support/option_ring.hpp"
 
 using namespace kesora::forms;
+using kesora::testing::ShowsWholeRing;
 
 namespace {
 
@@ -17,34 +19,6 @@ const ControlSpec kEraFrame[] = {
     {"Option1", Kind::Option, "大正", {120, 240, 680, 180}, &kGrey, "Frame1"},
     {"Option2", Kind::Option, "昭和", {840, 240, 680, 180}, nullptr, "Frame1"},
 };
-
-bool Dark(QRgb pixel) { return qGray(pixel) < 150; }
-bool White(QRgb pixel) { return qGray(pixel) > 235; }
-
-// The disc's middle column (the longest white run among the button's first
-// columns) has ring above and below its white: a clipped indicator loses the
-// ring at the top and bottom there, though its sides may still show.
-bool ShowsWholeRing(const QImage& button) {
-    int bestX = -1, bestTop = 0, bestLength = 0;
-    for (int x = 0; x < std::min(button.width(), 16); ++x) {
-        for (int y = 0; y < button.height();) {
-            if (!White(button.pixelColor(x, y).rgb())) {
-                ++y;
-                continue;
-            }
-            const int top = y;
-            while (y < button.height() && White(button.pixelColor(x, y).rgb())) ++y;
-            if (y - top > bestLength) bestX = x, bestTop = top, bestLength = y - top;
-        }
-    }
-    if (bestX < 0 || bestLength < 3) return false;
-    const auto darkBetween = [&](int from, int to) {
-        for (int y = from; y < to; ++y)
-            if (Dark(button.pixelColor(bestX, y).rgb())) return true;
-        return false;
-    };
-    return darkBetween(0, bestTop) && darkBetween(bestTop + bestLength, button.height());
-}
 
 }  // namespace
 

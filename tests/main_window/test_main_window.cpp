@@ -8,8 +8,10 @@
 #include <QRadioButton>
 
 #include "forms/clickable_label.hpp"
+#include "forms/japanese_look.hpp"
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window.hpp"
+#include "tests/support/option_ring.hpp"
 #include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"
 
@@ -92,7 +94,20 @@ class TestMainWindow : public QObject {
         }
     };
 
+    // The pillars the chart command casts from the boxes as they stand.
+    static QString CastPillars(Fixture& f) {
+        f.window->runChartCommand();
+        QString pillars;
+        for (int label : {cell::YearStem, cell::YearBranch, cell::MonthStem, cell::MonthBranch, cell::DayStem,
+                          cell::DayBranch, cell::HourStem, cell::HourBranch})
+            pillars += Q(f.sheet.text(label));
+        return pillars;
+    }
+
 private slots:
+    // The windows are drawn with the program's fonts, as the layout checks need.
+    void initTestCase() { forms::SetUpJapaneseLook(*qApp); }
+
     void startsWithListsAndPlaceholders() {
         Fixture f;
         QVERIFY(f.startUp());
@@ -218,6 +233,120 @@ private slots:
         if (action == "name") f.control<QLineEdit>("Text1")->insert("山田");
         if (action == "monthPlaceholder") f.box("Combo2")->setEditText("月");
         QCOMPARE(!f.sheet.holdsChart(), marksEmpty);
+    }
+
+    // Six eras in the frame 年代, read row by row oldest first, each with its
+    // whole option ring, clear of one another and of the controls around.
+    void eraFrameHoldsSixOptions() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QWidget* frame = f.control("Frame1");
+        QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+        QCOMPARE(options.size(), 6);
+        std::ranges::sort(options, [](const QWidget* a, const QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        QStringList captions;
+        for (const QRadioButton* option : options) captions << option->text();
+        QCOMPARE(captions.join(' '), QString("明治 大正 昭和 平成 令和 西暦"));
+        for (QRadioButton* option : options) {
+            QVERIFY2(frame->rect().contains(option->geometry()), qPrintable(option->text()));
+            QVERIFY2(testing::ShowsWholeRing(frame->grab(option->geometry()).toImage()), qPrintable(option->text()));
+            for (const QRadioButton* other : options)
+                if (other != option) QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
+        }
+        QWidget* client = f.window->centralWidget();
+        QVERIFY(client->rect().contains(frame->geometry()));
+        for (QWidget* sibling : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == frame || !sibling->isVisible()) continue;
+            QVERIFY2(!sibling->geometry().intersects(frame->geometry()), qPrintable(sibling->objectName()));
+        }
+        // The compact window still ends below the last button of the input area.
+        QVERIFY(client->rect().contains(f.control("Command12")->geometry()));
+    }
+
+    void tabGoesThroughTheErasInOrder() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        QStringList after;
+        QWidget* w = f.control("itiran");
+        for (int i = 0; i < 7; ++i) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            after << w->objectName();
+        }
+        QCOMPARE(after.join(' '), QString("Option6 Option1 Option2 Option3 Option5 Option4 Command1"));
+    }
+
+    // Each era option names its era in the chart heading and casts the chart
+    // of the same Western date, on both sides of the changes of era.
+    void eraOptionsCastTheirWesternDates_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("era");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("westernYear");
+        QTest::newRow("昭和64年1月7日") << "Option2" << "昭和" << "64" << "1" << "7" << "1989";
+        QTest::newRow("平成元年1月8日") << "Option3" << "平成" << "元年" << "1" << "8" << "1989";
+        QTest::newRow("平成31年4月30日") << "Option3" << "平成" << "31" << "4" << "30" << "2019";
+        QTest::newRow("令和元年5月1日") << "Option5" << "令和" << "元年" << "5" << "1" << "2019";
+        QTest::newRow("令和 元 typed with blanks") << "Option5" << "令和" << " 元 " << "5" << "1" << "2019";
+        QTest::newRow("明治45年7月29日") << "Option6" << "明治" << "45" << "7" << "29" << "1912";
+        QTest::newRow("明治6年1月1日") << "Option6" << "明治" << "６" << "1" << "1" << "1873";
+    }
+    void eraOptionsCastTheirWesternDates() {
+        QFETCH(QString, option);
+        QFETCH(QString, era);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, westernYear);
+        Fixture f;
+        QVERIFY(f.startUp());
+        QTest::mouseClick(f.control(qPrintable(option)), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(f.control<QRadioButton>(qPrintable(option))->isChecked());
+        QCOMPARE(Q(f.window->eraCaption()), era);
+        f.type("Combo1", year);
+        f.type("Combo2", month);
+        f.type("Combo3", day);
+        f.type("Combo4", "5時～7時");
+        const QString inEra = CastPillars(f);
+        QCOMPARE(f.chartsShown, 1);
+        QCOMPARE(Q(f.sheet.text(cell::Era)), era);
+        QCOMPARE(Q(f.sheet.text(cell::Year)), year.trimmed());
+
+        QTest::mouseClick(f.control("Option4"), Qt::LeftButton, {}, QPoint(5, 5));
+        f.type("Combo1", westernYear);
+        QCOMPARE(CastPillars(f), inEra);
+        QCOMPARE(f.chartsShown, 2);
+        QVERIFY(f.boxes.shown.empty());
+    }
+
+    void defaultEraOfTheNewEras_data() {
+        QTest::addColumn<int>("era");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("令和") << int(Era::Reiwa) << "Option5" << "令和";
+        QTest::newRow("明治") << int(Era::Meiji) << "Option6" << "明治";
+    }
+    void defaultEraOfTheNewEras() {
+        QFETCH(int, era);
+        QFETCH(QString, option);
+        QFETCH(QString, caption);
+        Fixture f;
+        f.defaultEra = Era(era);
+        QVERIFY(f.startUp());
+        QVERIFY(f.control<QRadioButton>(qPrintable(option))->isChecked());
+        QCOMPARE(f.window->selectedEra(), Era(era));
+        QCOMPARE(Q(f.window->eraCaption()), caption);
+        // A new person starts in that era too.
+        QTest::mouseClick(f.control("Option2"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.control("Command3"), Qt::LeftButton);
+        QVERIFY(f.control<QRadioButton>(qPrintable(option))->isChecked());
+        QCOMPARE(Q(f.window->eraCaption()), caption);
     }
 
     void eraClickWritesTheHeadingEra() {

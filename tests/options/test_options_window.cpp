@@ -2,6 +2,7 @@
 // question, safe saving, and the run's settings store.
 #include <QtTest>
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -9,9 +10,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "forms/japanese_look.hpp"
 #include "shell/options/options_form.hpp"
 #include "shell/options/options_layout.hpp"
 #include "shell/options/options_window.hpp"
+#include "tests/support/option_ring.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
@@ -125,12 +128,53 @@ private slots:
         QCOMPARE(boxes_.unexpectedQuestions, 0);
     }
 
+    // Drawn with the program's fonts, as the layout check needs.
+    void initTestCase() { forms::SetUpJapaneseLook(*qApp); }
+
+    // 年代の初期値 holds six eras, oldest first, each with its whole ring; the
+    // frames and buttons stay clear of one another inside the window.
+    void era_frame_holds_six_options() {
+        Run run(boxes_);
+        OptionsForm* form = run.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QWidget* frame = form->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        QVERIFY(frame);
+        QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
+        QCOMPARE(options.size(), 6);
+        std::ranges::sort(options, [](const QWidget* a, const QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        QStringList captions, tabbing;
+        for (const QRadioButton* option : options) captions << option->text();
+        QCOMPARE(captions.join(' '), QString("明治 大正 昭和 平成 令和 西暦"));
+        for (QRadioButton* option : options) {
+            QVERIFY2(frame->rect().contains(option->geometry()), qPrintable(option->text()));
+            // As drawn on the frame's fill, which the option itself does not paint.
+            QVERIFY2(testing::ShowsWholeRing(frame->grab(option->geometry()).toImage()), qPrintable(option->text()));
+            for (const QRadioButton* other : options)
+                if (other != option) QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
+        }
+        // The frame's options follow one another in the focus chain, oldest first.
+        for (QWidget* w = frame->nextInFocusChain(); w->parentWidget() == frame; w = w->nextInFocusChain())
+            tabbing << w->objectName();
+        QCOMPARE(tabbing.join(' '), QString("Option12 Option1 Option2 Option3 Option11 Option4"));
+
+        QList<QWidget*> topLevel;
+        for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible()) topLevel << child;
+        for (const QWidget* a : topLevel) {
+            QVERIFY2(form->rect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (const QWidget* b : topLevel)
+                if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+        }
+    }
+
     void window_frame() {
         Run run(boxes_);
         const OptionsForm* form = run.show();
         QCOMPARE(form->objectName(), QStringLiteral("Form16"));
         QCOMPARE(form->windowTitle(), QStringLiteral("オプション"));
-        QCOMPARE(form->size(), QSize(362, 201));
+        QCOMPARE(form->size(), QSize(362, 217));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
@@ -143,8 +187,12 @@ private slots:
                                       << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
         QTest::newRow("every second choice") << true << QByteArray("1\r\n0\r\n2\r\n2\r\n2\r\n2\r\n")
                                              << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12"};
-        QTest::newRow("era 5, 補運 3, sex 3: those groups select none")
-            << true << QByteArray("5\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("era 7, 補運 3, sex 3: those groups select none")
+            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("era 5: 令和") << true << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                    << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("era 6: 明治") << true << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                    << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
         QTest::newRow("補運 2 as NO is saved") << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
                                              << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
         QTest::newRow("era 0, sex 0 as none is saved") << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
@@ -214,7 +262,7 @@ private slots:
     void showing_again() {
         QFETCH(QString, closeWith);
         QFETCH(QStringList, checked);
-        WriteFile("5\r\n3\r\n3\r\n1\r\n1\r\n1\r\n");  // era and 補運 select none
+        WriteFile("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n");  // era and 補運 select none
         Run run(boxes_);
         OptionsForm* form = run.show();
         Click(form, "Option3");
@@ -232,7 +280,7 @@ private slots:
                  1);
         QVERIFY(form->isVisible());
         QCOMPARE(CheckedOptions(form), Sorted(checked));
-        QCOMPARE(ReadFile(), QByteArray("5\r\n3\r\n3\r\n1\r\n1\r\n1\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n"));
     }
 
     // What OK saves, the window shows again when it is next opened, in this
@@ -250,6 +298,10 @@ private slots:
         QTest::newRow("西暦 and 女 chosen") << QByteArray() << QStringList{"Option4", "Option8", "Option6"}
                                          << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n")
                                          << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"} << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"} << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
     }
     void saved_choices_come_back() {
         QFETCH(QByteArray, file);

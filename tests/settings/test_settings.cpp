@@ -59,8 +59,14 @@ private slots:
                                                        << Settings{Era::Seireki, std::nullopt, Sex::Male, true, true, EntryDayRule::CurrentMonth};
         QTest::newRow("lines 1 and 3 read 0: no era, no sex") << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
                                                              << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("line 1 reads 5: no era") << QByteArray("5\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
+        QTest::newRow("line 1 reads 5: 令和") << QByteArray("5\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
+                                               << Settings{Era::Reiwa, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads 6: 明治") << QByteArray(" ６ \r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                               << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads 7: no era") << QByteArray("7\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
                                                << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads -1: no era") << QByteArray("-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                                << Settings{std::nullopt, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
         QTest::newRow("lines 4 and 5 other than 1") << QByteArray("3\r\n1\r\n2\r\n2\r\n7\r\n1\r\n")
                                                    << Settings{Era::Heisei, true, Sex::Female, false, false, EntryDayRule::CurrentMonth};
         QTest::newRow("words instead of numbers") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n")
@@ -104,6 +110,10 @@ private slots:
                                          << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("all second choices") << Settings{Era::Taisho, false, Sex::Female, false, false, EntryDayRule::PreviousMonth}
                                             << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+        QTest::newRow("令和 chosen") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
+                                   << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("明治 chosen") << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
+                                   << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
     }
     void format() {
         QFETCH(Settings, settings);
@@ -123,6 +133,11 @@ private slots:
         QTest::newRow("NO") << no << no;
         QTest::newRow("no era, no sex") << none << none;
         QTest::newRow("補運 neither") << DesignStates() << none;
+        for (Era era : kEras) {
+            Settings chosen = yes;
+            chosen.defaultEra = era;
+            QTest::addRow("era %s", EraName(era).data()) << chosen << chosen;
+        }
     }
     void savedFileReadsBack() {
         QFETCH(Settings, saved);

@@ -5,7 +5,7 @@
 #include "entry_checks.hpp"
 #include "hidden_stems.hpp"
 #include "hour_entry.hpp"
-#include "solar_terms.hpp"
+#include "standard_birth.hpp"
 #include "stars/special_star_filler.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
@@ -101,8 +101,78 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     return birth;
 }
 
-void WriteTenGodStar(ChartSheet& sheet, int sourceCell, int targetCell) {
-    sheet.setText(targetCell, TenGodStar(sheet.text(cell::DayStem), sheet.text(sourceCell)));
+template <std::size_t N>
+std::string_view NameAt(const std::array<std::string_view, N>& names, int position) {
+    return names[static_cast<std::size_t>(position)];
+}
+
+// The cells of one pillar column: stem, branch, hidden stem, the two ten-god
+// stars and the stage. With the other pillars' stages off, their stage cell
+// reads unset, never an earlier person's star.
+void WriteColumn(ChartSheet& sheet, const cell::PillarCells& cells, const PillarColumn& column, bool showStage) {
+    sheet.setText(cells.stem, NameAt(kStems, column.pillar.stem));
+    sheet.setText(cells.branch, NameAt(kBranches, column.pillar.branch));
+    sheet.setText(cells.hidden, NameAt(kStems, column.hiddenStem));
+    if (column.stemStar) sheet.setText(cells.stemStar, NameAt(kTenGodStars, *column.stemStar));
+    sheet.setText(cells.hiddenStar, NameAt(kTenGodStars, column.hiddenStemStar));
+    sheet.setText(cells.stage, showStage ? NameAt(kTwelveStages, column.stage) : ChartSheet::initialCaption(cells.stage));
+}
+
+// An hour pillar without an hour: empty cells, hidden by the caller when the hour is unknown.
+void WriteEmptyHourColumn(ChartSheet& sheet, bool showStage) {
+    const cell::PillarCells& cells = cell::HourPillar;
+    for (int label : {cells.stem, cells.branch, cells.hidden, cells.stemStar, cells.hiddenStar})
+        sheet.setText(label, "");
+    sheet.setText(cells.stage, showStage ? "" : ChartSheet::initialCaption(cells.stage));
+}
+
+void WriteChart(ChartSheet& sheet, const ChartValue& chart, const ChartOptions& options) {
+    WriteColumn(sheet, cell::YearPillar, chart.year, options.showAllStages);
+    WriteColumn(sheet, cell::MonthPillar, chart.month, options.showAllStages);
+    WriteColumn(sheet, cell::DayPillar, chart.day, true);
+    if (chart.hour) WriteColumn(sheet, cell::HourPillar, *chart.hour, options.showAllStages);
+    else WriteEmptyHourColumn(sheet, options.showAllStages);
+    sheet.setText(cell::Void, NameAt(kVoidPairs, chart.voidPair));
+
+    std::string notes;
+    for (const std::string& note : chart.notes) {
+        if (!notes.empty()) notes += kLineBreak;
+        notes += note;
+    }
+    sheet.setText(cell::Notes, notes);
+    sheet.setVisible(cell::Notes, !notes.empty());
+    sheet.setText(cell::OtherChart, chart.other ? PillarsText(*chart.other) : std::string());
+}
+
+// The birth as the boxes give it. The time typed before the box became a slot
+// counts only while the box still holds that time's slot.
+BirthOnClock BirthFromBoxes(BirthDataForm& form, const CheckedBirth& birth, std::string_view hourBox) {
+    BirthOnClock clock;
+    clock.year = WesternYear(form.selectedEra(), birth.year);
+    clock.month = birth.month;
+    clock.day = birth.day;
+    clock.slot = HourSlotIndex(hourBox);
+    const std::optional<TypedTime>& typed = form.runState().typedTime;
+    if (clock.slot && typed && SlotIndexOfTime(*typed) == *clock.slot) clock.typedTime = typed;
+    return clock;
+}
+
+// The summer-time hours that need the user: one never happened, one happened
+// twice. Nothing when the run stops; otherwise whether the birth was in
+// summer time where that is the question.
+std::optional<bool> SettleSummerTimeHour(const BirthOnClock& clock, BirthDataForm& form, MessageBoxes& boxes) {
+    switch (SummerTimeCaseOf(clock)) {
+    case SummerTimeCase::Skipped:
+        boxes.inform(kChartTitle, kSummerTimeSkippedHour);
+        form.focusHourBox();
+        return std::nullopt;
+    case SummerTimeCase::Repeated:
+        return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == kAnswerYes;
+    case SummerTimeCase::None:
+    case SummerTimeCase::Summer:
+        break;
+    }
+    return true;
 }
 
 void WriteHeading(BirthDataForm& form, ChartSheet& sheet) {
@@ -116,62 +186,23 @@ void WriteHeading(BirthDataForm& form, ChartSheet& sheet) {
 
 }  // namespace
 
-void ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
-                  ChartSheet& sheet) {
+std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
+                                       ChartSheet& sheet) {
     const std::optional<CheckedBirth> birth = CheckBirthData(form, boxes, sheet);
-    if (!birth) return;
+    if (!birth) return std::nullopt;
 
     ChartRunState& state = form.runState();
     const std::string hourBox = form.hourText();
-    const std::int64_t westernYear = WesternYear(form.selectedEra(), birth->year);
-    const int entryDay = LookUpEntryDay(westernYear, birth->month);
-    state.entryDay = entryDay;
-    const int dayNumber = DayNumber(westernYear, birth->month, birth->day);
-    const YearMonthPillars ym =
-        ComputeYearMonthPillars(westernYear, birth->month, birth->day, entryDay, options.entryDayRule);
-
-    sheet.setText(cell::YearStem, StemOfNumber(ym.yearNumber));
-    sheet.setText(cell::YearBranch, BranchOfNumber(ym.yearNumber));
-    sheet.setText(cell::DayStem, StemOfNumber(dayNumber));
-    sheet.setText(cell::MonthStem, StemOfNumber(ym.monthNumber));
-    sheet.setText(cell::MonthBranch, BranchOfNumber(ym.monthNumber));
-    sheet.setText(cell::DayBranch, BranchOfNumber(dayNumber));
-    sheet.setText(cell::Void, VoidPair(dayNumber));
-
-    const HourPillar hour = ComputeHourPillar(hourBox, dayNumber);
-    sheet.setText(cell::HourStem, hour.stem);
-    sheet.setText(cell::HourBranch, hour.branch);
-
-    const int daysSinceEntry = DaysSinceEntry(birth->day, hourBox, entryDay, options.entryDayRule);
-    constexpr std::pair<int, int> kBranchToHidden[] = {{cell::YearBranch, cell::YearHidden},
-                                                       {cell::MonthBranch, cell::MonthHidden},
-                                                       {cell::DayBranch, cell::DayHidden},
-                                                       {cell::HourBranch, cell::HourHidden}};
-    for (auto [branchCell, hiddenCell] : kBranchToHidden)
-        sheet.setText(hiddenCell, HiddenStem(sheet.text(branchCell), daysSinceEntry));
-
-    WriteTenGodStar(sheet, cell::YearStem, cell::YearStemStar);
-    WriteTenGodStar(sheet, cell::YearHidden, cell::YearHiddenStar);
-    WriteTenGodStar(sheet, cell::MonthStem, cell::MonthStemStar);
-    WriteTenGodStar(sheet, cell::MonthHidden, cell::MonthHiddenStar);
-    WriteTenGodStar(sheet, cell::DayHidden, cell::DayHiddenStar);
-    WriteTenGodStar(sheet, cell::HourStem, cell::HourStemStar);
-    WriteTenGodStar(sheet, cell::HourHidden, cell::HourHiddenStar);
-
-    // The day pillar's stage is always shown; the others only when asked for,
-    // and otherwise read as unset, never as an earlier person's stars.
-    constexpr std::pair<int, int> kBranchToStage[] = {{cell::YearBranch, cell::YearStage},
-                                                      {cell::MonthBranch, cell::MonthStage},
-                                                      {cell::DayBranch, cell::DayStage},
-                                                      {cell::HourBranch, cell::HourStage}};
-    const std::string& dayStem = sheet.text(cell::DayStem);
-    for (auto [branchCell, stageCell] : kBranchToStage) {
-        if (stageCell == cell::DayStage || options.showAllStages)
-            sheet.setText(stageCell, TwelveStageStar(dayStem, sheet.text(branchCell)));
-        else
-            sheet.setText(stageCell, ChartSheet::initialCaption(stageCell));
+    const BirthOnClock clock = BirthFromBoxes(form, *birth, hourBox);
+    bool inSummerTime = true;
+    if (options.correctSummerTime) {
+        const std::optional<bool> settled = SettleSummerTimeHour(clock, form, boxes);
+        if (!settled) return std::nullopt;
+        inSummerTime = *settled;
     }
-
+    const ChartValue chart = ComputeChartValue(ToStandardTime(clock, options.correctSummerTime, inSummerTime), options);
+    state.entryDay = chart.entryDay;
+    WriteChart(sheet, chart, options);
     WriteHeading(form, sheet);
 
     const std::string_view shownHour = TrimBlanks(hourBox);
@@ -179,11 +210,13 @@ void ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& 
     sheet.setVisible(cell::Hour, hourInHeading);
     sheet.setVisible(cell::BornWord, hourInHeading);
     if (state.hourState != kHourUnknown) SetHourPillarVisible(sheet, true);
+    return chart;
 }
 
 bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
-                     ChartSheet& sheet) {
-    ComputeChart(form, boxes, options, sheet);
+                     ChartSheet& sheet, std::optional<ChartValue>* cast) {
+    std::optional<ChartValue> chart = ComputeChart(form, boxes, options, sheet);
+    if (cast) *cast = std::move(chart);
     // One buffer for the special-star boxes of every chart this thread casts.
     static thread_local std::string specialStarBox;
     FillSpecialStars(sheet, specialStarBox);

@@ -1,18 +1,15 @@
 #pragma once
 // The chart command: from the birth-data form to a complete chart sheet.
 
+#include <optional>
+
 #include "birth_data_form.hpp"
 #include "chart_sheet.hpp"
+#include "chart_value.hpp"
 #include "message_boxes.hpp"
 #include "pillars.hpp"
 
 namespace kesora {
-
-// The two settings that steer a chart.
-struct ChartOptions {
-    EntryDayRule entryDayRule = EntryDayRule::CurrentMonth;
-    bool showAllStages = false;  // twelve-stage stars under every pillar, not just the day
-};
 
 inline constexpr std::string_view kDataMissing = "データが足りません。";
 inline constexpr std::string_view kYearNotANumber = "年は数字で入力して下さい。";
@@ -25,17 +22,23 @@ inline constexpr std::string_view kMeijiQuestion = "明治は４５年までで�
 inline constexpr std::string_view kMeijiBeforeGregorian = "明治５年以前は旧暦のため対応しておりません。";
 inline constexpr std::string_view kWesternYearTooEarly = "西暦は1873年～より対応となっております。";
 inline constexpr std::string_view kWesternYearTooLate = "西暦は2100年までの対応となっております。";
+inline constexpr std::string_view kSummerTimeSkippedHour =
+    "夏時刻が始まった日の0時台は、時計を1時間進めたためありませんでした。\r\n時刻をお確かめください。";
+inline constexpr std::string_view kSummerTimeRepeatedHour =
+    "夏時刻が終わった日の0時台は2回ありました。\r\n1回目（夏時刻）の生まれですか。";
 
 // Checks the form's data and writes the chart into the sheet: pillars, hidden
 // stems, ten-god and twelve-stage stars, void and heading. A refusal or a No
 // answer stops it with a message, leaving the sheet as it was (bar the empty
 // mark and hidden hour cells).
-void ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
-                  ChartSheet& sheet);
+// The chart cast, or nothing when the run stopped.
+std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
+                                       ChartSheet& sheet);
 
 // ComputeChart, then the special stars. True when the sheet holds a chart that
-// the caller should now show (after the click sound).
+// the caller should now show (after the click sound); `cast` receives the
+// chart this run cast, if any.
 bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
-                     ChartSheet& sheet);
+                     ChartSheet& sheet, std::optional<ChartValue>* cast = nullptr);
 
 }  // namespace kesora

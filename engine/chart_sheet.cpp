@@ -19,14 +19,14 @@ constexpr Caption kFixedCaptions[] = {
     {36, "空亡"},
     {37, "四柱　推命"}, {38, "西暦"}, {39, "１９９９"}, {40, "年"}, {41, "１２"}, {42, "月"},
     {43, "４３"}, {44, "日"}, {45, "23時～24時"}, {46, "生まれ"}, {47, ""},
-    {48, "特殊星(解説)"}, {50, "５０"},
+    {48, "特殊星(解説)"}, {50, "５０"}, {53, ""}, {54, ""},
 };
 
 constexpr std::string_view kNumberCaptions[] = {
     "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13",
     "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27",
     "28", "29", "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41",
-    "42", "43", "44", "45", "46", "47", "48", "49", "50", "51", "52",
+    "42", "43", "44", "45", "46", "47", "48", "49", "50", "51", "52", "53", "54",
 };
 static_assert(std::size(kNumberCaptions) == ChartSheet::kLastLabel + 1);
 
@@ -47,7 +47,8 @@ void ChartSheet::reset() {
     for (int label = kFirstLabel; label <= kLastLabel; ++label) {
         Cell& c = cells_[label];
         c.text.assign(initialCaption(label));
-        c.visible = true;
+        // The note line shows only with a note; the other chart is data.
+        c.visible = label != cell::Notes && label != cell::OtherChart;
         c.color = kBlack;
         changed(label);
     }

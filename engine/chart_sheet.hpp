@@ -34,6 +34,9 @@ inline constexpr int HourStemStar = 32, HourHiddenStar = 33, HourStage = 34;
 inline constexpr int Void = 35;
 inline constexpr int Name = 37, Era = 38, Year = 39, Month = 41, Day = 43, Hour = 45, BornWord = 46;
 inline constexpr int YearSpecial = 49, MonthSpecial = 50, DaySpecial = 51, HourSpecial = 52;
+// A line under the chart on what the birth time could not tell (CR LF between
+// notes), and the other chart's pillars it speaks of.
+inline constexpr int Notes = 53, OtherChart = 54;
 
 // The cells of one pillar, top to bottom as the window shows them.
 struct PillarCells {
@@ -57,7 +60,7 @@ public:
 class ChartSheet {
 public:
     static constexpr int kFirstLabel = 1;
-    static constexpr int kLastLabel = 52;
+    static constexpr int kLastLabel = 54;
 
     // A freshly loaded chart window: every placeholder caption, all visible, black.
     ChartSheet();

@@ -16,6 +16,13 @@ inline constexpr std::array<std::string_view, 12> kBranches{
 // Shown in a pillar cell for a cycle number the conversions do not cover.
 inline constexpr std::string_view kConversionError = "えらー";
 
+// A stem and a branch as positions in kStems (0..9) and kBranches (0..11).
+struct Pillar {
+    int stem = 0;
+    int branch = 0;
+    friend constexpr bool operator==(Pillar, Pillar) = default;
+};
+
 // Index 0..9 of a stem name, 0..11 of a branch name; exact comparison only.
 std::optional<int> StemIndex(std::string_view name);
 std::optional<int> BranchIndex(std::string_view name);
@@ -33,6 +40,12 @@ std::int64_t CycleYear(std::int64_t westernYear);
 constexpr std::int64_t FloorMod(std::int64_t n, std::int64_t m) {
     const std::int64_t r = n % m;
     return r < 0 ? r + m : r;
+}
+
+// The pair of cycle number n: 1 is 甲子, 60 癸亥; every n is taken modulo 60.
+constexpr Pillar PillarOfNumber(std::int64_t n) {
+    const std::int64_t k = FloorMod(n - 1, 60);
+    return {static_cast<int>(k % 10), static_cast<int>(k % 12)};
 }
 
 enum class Era { Taisho, Showa, Heisei, Seireki, Reiwa, Meiji };

@@ -8,11 +8,14 @@ namespace kesora {
 
 int DaysSinceEntry(std::int64_t day, std::string_view hourBoxText, int entryDay, EntryDayRule rule) {
     const std::int64_t d = hourBoxText == kLateNightSlot ? day + 1 : day;
-    const bool inMonth = rule == EntryDayRule::CurrentMonth ? d >= entryDay : d > entryDay;
-    if (!inMonth) return 21;
-    const std::int64_t count = d - entryDay;
+    return DaysSinceEntry(d, entryDay, DayRuleSide(d, entryDay, rule));
+}
+
+int DaysSinceEntry(std::int64_t countedDay, int entryDay, EntrySide side) {
+    if (side == EntrySide::BeforeEntry) return 21;
+    const std::int64_t count = countedDay - entryDay;
     // Beyond the last range every branch shows the same stem as at 31.
-    return count > 31 ? 31 : static_cast<int>(count);
+    return count > 31 ? 31 : count < 0 ? 0 : static_cast<int>(count);
 }
 
 namespace {
@@ -39,8 +42,6 @@ constexpr std::array<BranchRanges, 12> kHiddenStemTable{{
     {{{7, "戊"}, {14, "甲"}, {31, "壬"}}},    // 亥
 }};
 
-constexpr std::array<std::string_view, 6> kVoidPairs{
-    "戌・亥", "申・酉", "午・未", "辰・巳", "寅・卯", "子・丑"};
 
 }  // namespace
 
@@ -51,6 +52,15 @@ std::string_view HiddenStem(std::string_view branch, std::int64_t daysSinceEntry
         if (!r.stem.empty() && daysSinceEntry <= r.lastDay) return r.stem;
     return {};
 }
+
+int HiddenStemIndex(int branch, int daysSinceEntry) {
+    const int days = daysSinceEntry < 0 ? 0 : daysSinceEntry > 31 ? 31 : daysSinceEntry;
+    for (const Range& r : kHiddenStemTable[static_cast<std::size_t>(branch)])
+        if (!r.stem.empty() && days <= r.lastDay) return *StemIndex(r.stem);
+    return 0;
+}
+
+int VoidPairIndex(std::int64_t dayNumber) { return static_cast<int>(FloorMod(dayNumber - 1, 60) / 10); }
 
 std::string_view VoidPair(std::int64_t dayNumber) {
     if (dayNumber < 1 || dayNumber > 60) return kVoidPairError;

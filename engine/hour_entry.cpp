@@ -111,6 +111,8 @@ std::optional<TypedTime> ReadTypedTime(std::string_view text) {
     return std::nullopt;
 }
 
+int SlotIndexOfTime(TypedTime time) { return static_cast<int>(SlotIndexOfHour(time.hour)); }
+
 std::optional<std::string_view> SlotOfTypedHour(std::string_view text) {
     if (const auto time = ReadTypedTime(text)) return kHourSlots[SlotIndexOfHour(time->hour)];
     return std::nullopt;

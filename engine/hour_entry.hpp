@@ -25,6 +25,8 @@ std::optional<TypedTime> ReadTypedTime(std::string_view text);
 
 // The slot a typed time belongs to (by its hour; 0 and 24 are midnight).
 std::optional<std::string_view> SlotOfTypedHour(std::string_view text);
+// Its position in kHourSlots.
+int SlotIndexOfTime(TypedTime time);
 
 struct HourConversion {
     int hourState;                       // kHourKnown, kHourUnknown or kHourRejected

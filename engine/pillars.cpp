@@ -6,9 +6,13 @@ namespace kesora {
 
 YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t month,
                                          std::int64_t day, int entryDay, EntryDayRule rule) {
+    return ComputeYearMonthPillars(westernYear, month, DayRuleSide(day, entryDay, rule));
+}
+
+YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t month, EntrySide side) {
     YearMonthPillars p;
     const int m = static_cast<int>(FloorMod(month - 1, 12)) + 1;
-    p.movedBack = rule == EntryDayRule::CurrentMonth ? day < entryDay : day <= entryDay;
+    p.movedBack = side == EntrySide::BeforeEntry;
     p.pillarMonth = p.movedBack ? (m == 1 ? 12 : m - 1) : m;
     // January always lies before 立春; February only when born before it.
     p.pillarYear = (m == 1 || (m == 2 && p.movedBack)) ? westernYear - 1 : westernYear;
@@ -51,15 +55,23 @@ constexpr std::array<int, 13> kHourNumbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
 
 }  // namespace
 
+std::optional<int> HourSlotIndex(std::string_view text) {
+    for (std::size_t slot = 0; slot < kHourSlots.size(); ++slot)
+        if (kHourSlots[slot] == text) return static_cast<int>(slot);
+    return std::nullopt;
+}
+
+Pillar HourPillarOfSlot(int slot, int dayNumber) {
+    int stemIndex = kHourNumbers[static_cast<std::size_t>(slot)] + 2 * StemGroup(dayNumber);
+    while (stemIndex > 10) stemIndex -= 10;
+    return {stemIndex - 1, slot % 12};
+}
+
 HourPillar ComputeHourPillar(std::string_view hourBoxText, int dayNumber) {
-    for (std::size_t slot = 0; slot < kHourSlots.size(); ++slot) {
-        if (kHourSlots[slot] != hourBoxText) continue;
-        const int hourNumber = kHourNumbers[slot];
-        int stemIndex = hourNumber + 2 * StemGroup(dayNumber);
-        while (stemIndex > 10) stemIndex -= 10;
-        return {kStems[static_cast<std::size_t>(stemIndex - 1)], kBranches[slot % 12]};
-    }
-    return {};
+    const std::optional<int> slot = HourSlotIndex(hourBoxText);
+    if (!slot) return {};
+    const Pillar pillar = HourPillarOfSlot(*slot, dayNumber);
+    return {kStems[static_cast<std::size_t>(pillar.stem)], kBranches[static_cast<std::size_t>(pillar.branch)]};
 }
 
 }  // namespace kesora

@@ -3,12 +3,27 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "cycle.hpp"
 
 namespace kesora {
 
-// To which month the solar-term entry day itself belongs.
-enum class EntryDayRule { CurrentMonth, PreviousMonth };
+// To which month the solar-term entry day itself belongs: by the day alone
+// (当月に含める, 前月に含める), or by comparing the birth with the entry
+// instant (節入り時刻で判定), which falls back to the first when the birth
+// time cannot tell.
+enum class EntryDayRule { CurrentMonth, PreviousMonth, AtInstant };
+
+// Which side of its calendar month's 節 a birth lies on.
+enum class EntrySide { BeforeEntry, FromEntry };
+
+// The side by the day of month alone; AtInstant decides as CurrentMonth.
+constexpr EntrySide DayRuleSide(std::int64_t day, int entryDay, EntryDayRule rule) {
+    const bool before = rule == EntryDayRule::PreviousMonth ? day <= entryDay : day < entryDay;
+    return before ? EntrySide::BeforeEntry : EntrySide::FromEntry;
+}
 
 struct YearMonthPillars {
     bool movedBack = false;      // born before the solar-term month of the calendar month began
@@ -18,6 +33,7 @@ struct YearMonthPillars {
     int monthNumber = 1;         // 1..60
 };
 
+YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t month, EntrySide side);
 YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t month,
                                          std::int64_t day, int entryDay, EntryDayRule rule);
 
@@ -42,5 +58,9 @@ struct HourPillar {
 
 // The hour box text is compared with the slots exactly.
 HourPillar ComputeHourPillar(std::string_view hourBoxText, int dayNumber);
+// The hour pillar of slot 0..12 (a position in kHourSlots) on a day of cycle number dayNumber.
+Pillar HourPillarOfSlot(int slot, int dayNumber);
+// The position in kHourSlots of a text, compared exactly; nothing for any other text.
+std::optional<int> HourSlotIndex(std::string_view text);
 
 }  // namespace kesora

@@ -26,7 +26,7 @@ constexpr std::array<PillarCells, 4> kPillars{{
 }};
 constexpr std::size_t kYear = 0, kMonth = 1, kDay = 2;
 
-struct Pillar {
+struct PillarCellsRead {
     StemOrBranch stem, branch, hidden;
 };
 
@@ -37,7 +37,7 @@ constexpr std::size_t kBoxCapacity = 512;
 }  // namespace
 
 void FillSpecialStars(ChartSheet& sheet, std::string& box) {
-    std::array<Pillar, kPillars.size()> pillars;
+    std::array<PillarCellsRead, kPillars.size()> pillars;
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
         pillars[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].stem)),
                       StemOrBranch::FromName(sheet.text(kPillars[p].branch)),
@@ -50,7 +50,7 @@ void FillSpecialStars(ChartSheet& sheet, std::string& box) {
 
     box.reserve(kBoxCapacity);
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
-        const Pillar& pillar = pillars[p];
+        const PillarCellsRead& pillar = pillars[p];
         box.clear();
         AppendDayStemSpecialStars(box, dayStem, pillar.branch);
         AppendMonthVirtueStars(box, monthBranch, pillar.stem);

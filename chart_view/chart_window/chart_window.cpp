@@ -7,6 +7,7 @@
 #include "chart_view/chart_window/fit_caption.hpp"
 #include "chart_view/chart_window/fit_lines.hpp"
 #include "chart_view/chart_window/special_star_box.hpp"
+#include "engine/chart_value.hpp"
 #include "forms/clickable_label.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "resources/pictures.hpp"
@@ -81,6 +82,15 @@ void Form11::render(int number) {
         cell->setPalette(palette);
     }
     cell->setVisible(sheet_.visible(number));
+    if (number == cell::Notes) fitNoteStrip();
+}
+
+void Form11::fitNoteStrip() {
+    const int heightTwips = kClientHeightTwips + (sheet_.visible(cell::Notes) ? kNoteStripHeightTwips : 0);
+    if (size() == forms::PxSize(kClientWidthTwips, heightTwips)) return;
+    setFixedSize(forms::PxSize(kClientWidthTwips, heightTwips));
+    QWidget* background = controls_[QString::fromUtf8(kBackgroundName)];
+    background->resize(background->width(), height());
 }
 
 void Form11::connectEvents() {
@@ -98,6 +108,13 @@ void Form11::connectEvents() {
     connect(principalStar, &ClickableLabel::pressed, this,
             [this] { sheet_.setColor(cell::MonthHiddenStar, kMarkOrange); });
     connect(principalStar, &ClickableLabel::clicked, this, &Form11::principalStarReadingRequested);
+
+    // The note's other chart: the pillars on the other side of what the birth time could not tell.
+    connect(qobject_cast<ClickableLabel*>(label(cell::Notes)), &ClickableLabel::clicked, this, [this] {
+        if (sheet_.text(cell::OtherChart).empty()) return;
+        const forms::BoxesOver overThisWindow(this);
+        boxes_.notify(kChartTitle, std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(cell::OtherChart));
+    });
 
     auto* print = controls_.get<ClickableLabel>(QString::fromUtf8(kPrintButtonName));
     connect(print, &ClickableLabel::clicked, this, &Form11::printRequested);

@@ -42,6 +42,8 @@ protected:
 
 private:
     void render(int label);
+    // The window grows by a strip while the note line shows.
+    void fitNoteStrip();
     void connectEvents();
 
     ChartSheet& sheet_;

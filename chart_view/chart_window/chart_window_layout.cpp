@@ -40,6 +40,8 @@ const Look kVoidHeader{.fontFamily = forms::kGothic, .pointSize = 9.75, .alignme
 const Look kValueCell{.fontFamily = forms::kGothic, .pointSize = 20.25, .alignment = kCentred, .border = true};
 // The window's small font; lists longer than the cell are cut off at its foot.
 const Look kSpecialStarCell{.border = true, .wordWrap = true};
+const Look kNoteLine{.fontFamily = forms::kGothic, .pointSize = 9, .border = true,
+                     .background = QColor(255, 255, 192), .wordWrap = true};
 
 // Left, top, width, height in twips.
 const ControlSpec kControls[] = {
@@ -114,6 +116,12 @@ const ControlSpec kControls[] = {
     {"Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
     {"Meisiki_Insatu", Kind::PictureButton, pictures::kPrintChartButton, {2250, 6000, 1350, 495}},
     {"GessiGenmei", Kind::PictureButton, pictures::kPrincipalStarButton, {3840, 6000, 1350, 495}},
+
+    // What the birth time could not tell, in the strip the window grows by
+    // while there is a note; a click shows the other chart.
+    {"Label53", Kind::Label, nullptr, {360, 6600, 6375, 480}, &kNoteLine},
+    // The other chart's pillars, for the note's box: data, never shown.
+    {"Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
 };
 
 }  // namespace

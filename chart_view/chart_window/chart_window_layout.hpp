@@ -11,6 +11,8 @@ namespace kesora::chart_view {
 
 inline constexpr int kClientWidthTwips = 7095;
 inline constexpr int kClientHeightTwips = 6705;
+// The strip under the chart that holds a note, when there is one.
+inline constexpr int kNoteStripHeightTwips = 540;
 
 inline constexpr const char* kBackgroundName = "Image1";
 inline constexpr const char* kPrintButtonName = "Meisiki_Insatu";

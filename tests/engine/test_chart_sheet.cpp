@@ -72,7 +72,7 @@ private slots:
 
     void cellsOutsideTheWindowAreHarmless() {
         ChartSheet sheet;
-        for (int label : {0, 53, -1, 1000}) {
+        for (int label : {0, 55, -1, 1000}) {
             sheet.setText(label, "x");
             sheet.appendText(label, "y");
             sheet.setVisible(label, false);
@@ -89,7 +89,8 @@ private slots:
         QTest::newRow("Label1") << "Label1" << 1;
         QTest::newRow("Label11") << "Label11" << 11;
         QTest::newRow("Label52") << "Label52" << 52;
-        QTest::newRow("Label53") << "Label53" << 0;
+        QTest::newRow("Label54") << "Label54" << 54;
+        QTest::newRow("Label55") << "Label55" << 0;
         QTest::newRow("Label0") << "Label0" << 0;
         QTest::newRow("Label011") << "Label011" << 0;
         QTest::newRow("Label") << "Label" << 0;

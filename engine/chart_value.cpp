@@ -1,0 +1,149 @@
+#include "chart_value.hpp"
+
+#include <cstdio>
+
+#include "calendar/japan_time.hpp"
+#include "calendar/solar_terms.hpp"
+#include "hidden_stems.hpp"
+#include "solar_terms.hpp"
+#include "stars/ten_god.hpp"
+#include "stars/twelve_stage.hpp"
+
+namespace kesora {
+
+namespace {
+
+constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+
+PillarColumn ColumnOf(Pillar pillar, int dayStem, int daysSinceEntry, bool hasStemStar) {
+    PillarColumn column;
+    column.pillar = pillar;
+    column.hiddenStem = HiddenStemIndex(pillar.branch, daysSinceEntry);
+    if (hasStemStar) column.stemStar = TenGodIndex(dayStem, pillar.stem);
+    column.hiddenStemStar = TenGodIndex(dayStem, column.hiddenStem);
+    column.stage = TwelveStageIndex(dayStem, pillar.branch);
+    return column;
+}
+
+// The moment a minute of the entered day began on Japan's standard clock.
+calendar::UtcInstant InstantOfMinute(const StandardBirth& birth, int minute) {
+    const calendar::CivilDate first{birth.year, static_cast<int>(birth.month), 1};
+    const calendar::CivilDate date =
+        calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpoch(first) + (birth.day - 1));
+    const calendar::UtcInstant midnight = calendar::InstantOfJapanStandardClock({date, 0, 0, 0, 0});
+    return {midnight.millisecondsSinceEpoch + minute * kMillisecondsPerMinute};
+}
+
+// Which side of the 節 the birth lies on, or nothing when its span holds the instant.
+std::optional<EntrySide> SideOfInstant(const StandardBirth& birth, calendar::UtcInstant entry) {
+    const calendar::UtcInstant from = InstantOfMinute(birth, birth.fromMinute);
+    // A typed time is its minute's start, compared as it stands.
+    if (birth.exactTime) return from >= entry ? EntrySide::FromEntry : EntrySide::BeforeEntry;
+    const calendar::UtcInstant to = InstantOfMinute(birth, birth.toMinute);
+    if (to <= entry) return EntrySide::BeforeEntry;
+    if (from >= entry) return EntrySide::FromEntry;
+    return std::nullopt;
+}
+
+EntrySide Opposite(EntrySide side) {
+    return side == EntrySide::FromEntry ? EntrySide::BeforeEntry : EntrySide::FromEntry;
+}
+
+std::string EntryNote(calendar::UtcInstant entry, bool hourKnown) {
+    const calendar::CivilDateTime clock = calendar::JapanStandardClock(entry).reading;
+    char text[160];
+    std::snprintf(text, sizeof text, "節入り %d月%d日 %d:%02d。%s", clock.date.month, clock.date.day, clock.hour,
+                  clock.minute,
+                  hourKnown ? "この時間帯の途中のため月柱が変わる可能性があります"
+                            : "生まれた時刻が分からないため月柱が変わる可能性があります");
+    return text;
+}
+
+std::string SummerTimeNote(const std::optional<int>& otherSlot) {
+    std::string note = "夏時刻のため1時間戻して計算";
+    if (otherSlot) {
+        note += "。時柱は";
+        note += kHourSlots[static_cast<std::size_t>(*otherSlot)];
+        note += "の可能性もあります";
+    }
+    return note;
+}
+
+}  // namespace
+
+ChartPillars ChartValue::pillars() const {
+    return {year.pillar, month.pillar, day.pillar,
+            hour ? std::optional<Pillar>(hour->pillar) : std::nullopt};
+}
+
+ChartValue ComputeChartValue(const StandardBirth& birth, const ChartOptions& options) {
+    ChartValue chart;
+    const std::int64_t y = birth.year, m = birth.month, d = birth.day;
+    // The late-night slot counts its hidden stems from the next day.
+    const std::int64_t countedDay = birth.slot == 12 ? d + 1 : d;
+    const bool monthInRange = m >= 1 && m <= 12;
+
+    std::optional<calendar::UtcInstant> entry;
+    if (options.entryDayRule == EntryDayRule::AtInstant && monthInRange)
+        entry = calendar::MonthOpeningInstant(y, static_cast<int>(m));
+    // The instant rule counts from the day of the computed 節 in every year;
+    // the day rules keep the table's days where it has them.
+    chart.entryDay = entry ? calendar::MonthOpeningDay(y, static_cast<int>(m)) : LookUpEntryDay(y, m);
+
+    EntrySide side = DayRuleSide(d, chart.entryDay, options.entryDayRule);
+    EntrySide hiddenStemSide = DayRuleSide(countedDay, chart.entryDay, options.entryDayRule);
+    if (entry) {
+        chart.entryInstant = entry;
+        if (const auto decided = SideOfInstant(birth, *entry)) {
+            side = hiddenStemSide = *decided;
+        } else {
+            chart.monthUncertain = true;
+            chart.notes.push_back(EntryNote(*entry, birth.slot.has_value()));
+        }
+    }
+
+    const YearMonthPillars ym = ComputeYearMonthPillars(y, m, side);
+    const int dayNumber = DayNumber(y, m, d);
+    chart.daysSinceEntry = DaysSinceEntry(countedDay, chart.entryDay, hiddenStemSide);
+    const Pillar dayPillar = PillarOfNumber(dayNumber);
+    const int dayStem = dayPillar.stem;
+    chart.year = ColumnOf(PillarOfNumber(ym.yearNumber), dayStem, chart.daysSinceEntry, true);
+    chart.month = ColumnOf(PillarOfNumber(ym.monthNumber), dayStem, chart.daysSinceEntry, true);
+    chart.day = ColumnOf(dayPillar, dayStem, chart.daysSinceEntry, false);
+    if (birth.slot) chart.hour = ColumnOf(HourPillarOfSlot(*birth.slot, dayNumber), dayStem, chart.daysSinceEntry, true);
+    chart.voidPair = VoidPairIndex(dayNumber);
+
+    chart.summerTimeCorrected = birth.summerTimeCorrected;
+    if (birth.summerTimeCorrected) chart.notes.push_back(SummerTimeNote(birth.otherSlot));
+
+    if (chart.monthUncertain || birth.otherSlot) {
+        ChartPillars other = chart.pillars();
+        if (chart.monthUncertain) {
+            const YearMonthPillars otherSide = ComputeYearMonthPillars(y, m, Opposite(side));
+            other.year = PillarOfNumber(otherSide.yearNumber);
+            other.month = PillarOfNumber(otherSide.monthNumber);
+        }
+        if (birth.otherSlot) other.hour = HourPillarOfSlot(*birth.otherSlot, dayNumber);
+        chart.other = other;
+    }
+    return chart;
+}
+
+std::string PillarsText(const ChartPillars& pillars) {
+    std::string text;
+    const auto add = [&](std::string_view label, const std::optional<Pillar>& pillar) {
+        if (!pillar) return;
+        if (!text.empty()) text += "　";
+        text += label;
+        text += ' ';
+        text += kStems[static_cast<std::size_t>(pillar->stem)];
+        text += kBranches[static_cast<std::size_t>(pillar->branch)];
+    };
+    add("年柱", pillars.year);
+    add("月柱", pillars.month);
+    add("日柱", pillars.day);
+    add("時柱", pillars.hour);
+    return text;
+}
+
+}  // namespace kesora

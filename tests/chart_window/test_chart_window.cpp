@@ -380,6 +380,39 @@ private slots:
         QVERIFY(w.window->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
+    // A note grows the window by a strip that holds it; a click on it shows the
+    // other chart; the next chart without a note takes the strip away again.
+    void noteLineGrowsTheWindowAndShowsTheOtherChart() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        QVERIFY(!w.label(cell::Notes)->isVisible());
+        QVERIFY(!w.label(cell::OtherChart)->isVisible());
+        const std::string note = "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります";
+        w.sheet.setText(cell::Notes, note);
+        w.sheet.setText(cell::OtherChart, "年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子");
+        w.sheet.setVisible(cell::Notes, true);
+        QCOMPARE(w.window->size(), QSize(473, 447 + 36));
+        QVERIFY(w.label(cell::Notes)->isVisible());
+        QCOMPARE(w.label(cell::Notes)->text(), Q(note));
+        QVERIFY(!w.label(cell::OtherChart)->isVisible());
+        // The whole note lies inside the window and on the background.
+        QVERIFY(w.window->rect().contains(w.label(cell::Notes)->geometry()));
+        QVERIFY(w.control("Image1")->geometry().contains(w.label(cell::Notes)->geometry()));
+
+        QTest::mouseClick(w.label(cell::Notes), Qt::LeftButton);
+        QCOMPARE(w.boxes.shown.size(), 1u);
+        QCOMPARE(w.boxes.shown[0].kind, RecordedMessage::Kind::Notify);
+        QCOMPARE(Q(w.boxes.shown[0].title), QString("Kesora"));
+        QCOMPARE(Q(w.boxes.shown[0].text), QString("もう一方の命式\r\n年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子"));
+
+        w.sheet.setText(cell::Notes, "");
+        w.sheet.setText(cell::OtherChart, "");
+        w.sheet.setVisible(cell::Notes, false);
+        QCOMPARE(w.window->size(), QSize(473, 447));
+        QTest::mouseClick(w.label(cell::Notes), Qt::LeftButton);
+        QCOMPARE(w.boxes.shown.size(), 1u);
+    }
+
     void fonts_data() {
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("family");

@@ -47,18 +47,9 @@ struct Date {
     std::string year, month, day;
 };
 
-}  // namespace
-
-int main() {
-    std::vector<Date> dates;
-    for (int y = 1912; y <= 2100; ++y)
-        for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= DaysIn(y, m); ++d) dates.push_back({std::to_string(y), std::to_string(m), std::to_string(d)});
-
-    std::vector<std::string> hours(kHourSlots.begin(), kHourSlots.end());
-    hours.emplace_back("時刻不明");
-
-    const ChartOptions options{EntryDayRule::CurrentMonth, true};
+// One pass over every date and hour under one entry rule; prints its figures.
+void Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hours, const ChartOptions& options,
+           const char* rule) {
     SweepForm form;
     bench::CountingBoxes boxes{kAnswerNo};
     ChartSheet sheet;
@@ -82,10 +73,27 @@ int main() {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
-    std::printf("dates: %zu, charts cast: %zu, refused: %d\n", dates.size(), charts, boxes.shown);
-    std::printf("wall time: %.3f s, %.0f charts per second\n", elapsed.count(),
+    // The charts not cast are the spring hours of 1948–1951 that never happened.
+    std::printf("%s: dates %zu, charts cast %zu, not cast %zu, message boxes %d\n", rule, dates.size(), charts,
+                dates.size() * hours.size() - charts, boxes.shown);
+    std::printf("  wall time: %.3f s, %.0f charts per second\n", elapsed.count(),
                 static_cast<double>(charts) / elapsed.count());
-    std::printf("cpu time:  %.3f s, %.0f charts per second, %.2f us per chart (checksum %zu)\n", cpuSeconds,
+    std::printf("  cpu time:  %.3f s, %.0f charts per second, %.2f us per chart (checksum %zu)\n", cpuSeconds,
                 static_cast<double>(charts) / cpuSeconds, cpuSeconds * 1e6 / static_cast<double>(charts), checksum);
-    return charts == dates.size() * hours.size() ? 0 : 1;
+}
+
+}  // namespace
+
+int main() {
+    std::vector<Date> dates;
+    for (int y = 1912; y <= 2100; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= DaysIn(y, m); ++d) dates.push_back({std::to_string(y), std::to_string(m), std::to_string(d)});
+
+    std::vector<std::string> hours(kHourSlots.begin(), kHourSlots.end());
+    hours.emplace_back("時刻不明");
+
+    Sweep(dates, hours, ChartOptions{EntryDayRule::CurrentMonth, true, true}, "当月に含める");
+    Sweep(dates, hours, ChartOptions{EntryDayRule::AtInstant, true, true}, "節入り時刻で判定");
+    return 0;
 }

@@ -200,7 +200,7 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
         if (!settled) return std::nullopt;
         inSummerTime = *settled;
     }
-    const ChartValue chart = ComputeChartValue(ToStandardTime(clock, options.correctSummerTime, inSummerTime), options);
+    ChartValue chart = ComputeChartValue(ToStandardTime(clock, options.correctSummerTime, inSummerTime), options);
     state.entryDay = chart.entryDay;
     WriteChart(sheet, chart, options);
     WriteHeading(form, sheet);

@@ -4,6 +4,7 @@
 #   main_window.png                 the main window after start-up
 #   chart_window_known_hour.png     命式 of the sample date 昭和1年12月31日 1時～3時
 #   chart_window_unknown_hour.png   the same date with the hour 時刻不明
+#   chart_window_note.png           昭和24年7月1日 7時～9時: summer time, with its note strip
 #   options_window.png              menu オプション(&O)
 #   version_window.png              menu バージョン情報(&V)
 #
@@ -95,6 +96,19 @@ xdotool key Home Return
 sleep 0.3
 click_client $((720 + 4095 / 2)) $((1920 + 375 / 2))
 shoot "$chart_window" chart_window_unknown_hour.png changed-from "$out/chart_window_known_hour.png"
+
+# A summer of 1948–1951: the chart takes the clock back an hour and says so under the chart.
+type_into() {  # left-twips top-twips text
+  click_client "$1" "$2"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 40 "$3"
+}
+type_into $((480 + 300)) $((1320 + 150)) 24
+type_into $((1800 + 300)) $((1320 + 150)) 7
+type_into $((3120 + 300)) $((1320 + 150)) 1
+type_into $((4440 + 300)) $((1320 + 150)) 7
+click_client $((720 + 4095 / 2)) $((1920 + 375 / 2))
+shoot "$chart_window" chart_window_note.png changed-from "$out/chart_window_unknown_hour.png"
 xdotool windowmove --sync "$chart_window" 500 460
 
 xdotool windowfocus --sync "$main_window" 2>/dev/null || true

@@ -107,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzForm form(p);
     AlternatingBoxes boxes;
     ChartSheet sheet;
-    const ChartOptions options{p[6].size() % 2 ? EntryDayRule::PreviousMonth : EntryDayRule::CurrentMonth,
-                               p[7].size() % 2 == 1};
+    constexpr EntryDayRule kRules[] = {EntryDayRule::CurrentMonth, EntryDayRule::PreviousMonth,
+                                       EntryDayRule::AtInstant};
+    const ChartOptions options{kRules[p[6].size() % 3], p[7].size() % 2 == 1, p[7].size() % 3 != 0};
     (void)RunChartCommand(form, boxes, options, sheet);
     (void)RunChartCommand(form, boxes, options, sheet);
 

@@ -18,13 +18,19 @@ constexpr std::int64_t kLastTermsYear = calendar::kLastComputedYear;
 const char* const kUsage =
     "使い方: kesora-cast --era 明治|大正|昭和|平成|令和|西暦 --year 年 --month 月 --day 日\n"
     "                    [--hour 時刻] [--name 氏名]\n"
-    "                    [--settings ファイル] [--entry-day current|previous] [--all-stages yes|no]\n"
-    "                    [--yes | --no] [--json]\n"
+    "                    [--settings ファイル] [--entry-day current|previous|instant]\n"
+    "                    [--all-stages yes|no] [--summer-time yes|no] [--yes | --no] [--json]\n"
     "       kesora-cast --terms 西暦年 [--json]\n"
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
     "  年には \"元\"（元年）も使えます。対応は明治6年（1873年）から2100年までです。\n"
     "  設定は現在のフォルダーの rizazede.dat から読みます。\n"
+    "  --entry-day は節入り日の処理です: current は当月に含める、previous は前月に含める、\n"
+    "  instant は節入り時刻で判定。\n"
+    "  --summer-time は1948～1951年の夏時刻の時刻を1時間戻して計算するか（yes）、しないか（no）です。\n"
+    "  --yes / --no は確認の質問（夏時刻が終わった日の0時台がどちらかも含む）にその答えで応じます。\n"
+    "  節入りや夏時刻についての注は命式の後に「注」として表示し、生まれた時刻で\n"
+    "  決めきれない柱があるときは「もう一方の命式」も表示します。\n"
     "  --terms はその年の二十四節気の時刻を日本標準時で一行ずつ表示します\n"
     "  （1888年より前は東京の地方平均時 +09:18:59）。\n"
     "  --settings で指定したファイルが読めないときは使い方の誤りとします。\n"
@@ -65,7 +71,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
          [&](const std::string& v) -> std::optional<std::string> {
              if (v == "current") o.entryDayRule = EntryDayRule::CurrentMonth;
              else if (v == "previous") o.entryDayRule = EntryDayRule::PreviousMonth;
-             else return "--entry-day は current か previous です: " + v;
+             else if (v == "instant") o.entryDayRule = EntryDayRule::AtInstant;
+             else return "--entry-day は current、previous、instant のどれかです: " + v;
              return std::nullopt;
          }},
         {"--terms",
@@ -83,6 +90,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              if (v == "yes") o.showAllStages = true;
              else if (v == "no") o.showAllStages = false;
              else return "--all-stages は yes か no です: " + v;
+             return std::nullopt;
+         }},
+        {"--summer-time",
+         [&](const std::string& v) -> std::optional<std::string> {
+             if (v == "yes") o.correctSummerTime = true;
+             else if (v == "no") o.correctSummerTime = false;
+             else return "--summer-time は yes か no です: " + v;
              return std::nullopt;
          }},
     };

@@ -21,6 +21,7 @@ struct CastOptions {
     std::optional<std::string> settingsFile;
     std::optional<EntryDayRule> entryDayRule;
     std::optional<bool> showAllStages;
+    std::optional<bool> correctSummerTime;
     PresetAnswer answer = PresetAnswer::None;
     std::optional<std::int64_t> termsYear;  // --terms: print a year's solar terms instead
     bool json = false;

@@ -1,6 +1,8 @@
 #include "chart_output.hpp"
 
 #include <array>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +82,7 @@ std::string Heading(const ChartSheet& sheet) {
 
 }  // namespace
 
-std::string ChartAsText(const ChartSheet& sheet) {
+std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart) {
     std::string out = Heading(sheet) + "\n\n";
     std::array<std::string_view, 4> row;
     for (std::size_t p = 0; p < kPillars.size(); ++p) row[p] = kPillars[p].header;
@@ -115,6 +117,14 @@ std::string ChartAsText(const ChartSheet& sheet) {
     AppendPadded(out, "空亡", kRowHeaderWidth);
     out += TerminalSafe(sheet.text(cell::Void));
     out += "\n";
+    if (!chart.notes.empty()) {
+        out += "\n注\n";
+        for (const std::string& note : chart.notes) out += TerminalSafe(note) + "\n";
+    }
+    if (chart.other) {
+        out += kOtherChartHeading;
+        out += ": " + PillarsText(*chart.other) + "\n";
+    }
     return out;
 }
 
@@ -172,9 +182,30 @@ void AppendPillar(std::string& out, const ChartSheet& sheet, const cell::PillarC
     out += "]}";
 }
 
+// Only stems and branches: the other chart's stars are not cast.
+void AppendOtherPillars(std::string& out, const ChartPillars& pillars) {
+    const std::optional<kesora::Pillar> byKey[] = {pillars.year, pillars.month, pillars.day, pillars.hour};
+    const std::string_view keys[] = {"year", "month", "day", "hour"};
+    out += '{';
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        if (i > 0) out += ',';
+        AppendJsonString(out, keys[i]);
+        out += ':';
+        if (!byKey[i]) {
+            out += "null";
+            continue;
+        }
+        out += '{';
+        AppendField(out, "stem", kStems[static_cast<std::size_t>(byKey[i]->stem)]);
+        AppendField(out, "branch", kBranches[static_cast<std::size_t>(byKey[i]->branch)], true);
+        out += '}';
+    }
+    out += '}';
+}
+
 }  // namespace
 
-std::string ChartAsJson(const ChartSheet& sheet) {
+std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart) {
     std::string out = "{";
     AppendField(out, "name", sheet.text(cell::Name));
     AppendField(out, "era", sheet.text(cell::Era));
@@ -197,7 +228,17 @@ std::string ChartAsJson(const ChartSheet& sheet) {
             out += "null";
         if (p > 0) out += ',';
     }
-    out += "}}\n";
+    out += "},\"notes\":[";
+    for (std::size_t i = 0; i < chart.notes.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendJsonString(out, chart.notes[i]);
+    }
+    out += ']';
+    if (chart.other) {
+        out += ",\"other\":";
+        AppendOtherPillars(out, *chart.other);
+    }
+    out += "}\n";
     return out;
 }
 

@@ -4,15 +4,19 @@
 #include <string>
 
 #include "engine/chart_sheet.hpp"
+#include "engine/chart_value.hpp"
 
 namespace kesora::cast {
 
 // The window's grid for a terminal: 時柱 on the left … 年柱 on the right,
-// hidden cells left blank, wide characters counted as two columns.
-std::string ChartAsText(const ChartSheet& sheet);
+// hidden cells left blank, wide characters counted as two columns. The
+// chart's notes follow under 注, then the other chart's pillars, if any.
+std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart);
 
-// {"name","era","year","month","day","hour","void","pillars":{…}}; the hour
-// pillar (and the heading hour) is null while its cells are hidden.
-std::string ChartAsJson(const ChartSheet& sheet);
+// {"name","era","year","month","day","hour","void","pillars":{…},"notes":[…]}
+// and, when the birth time could not settle a pillar, "other": the other
+// chart's stems and branches under the keys of "pillars". The hour pillar (and
+// the heading hour) is null while its cells are hidden.
+std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart);
 
 }  // namespace kesora::cast

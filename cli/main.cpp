@@ -65,6 +65,7 @@ std::optional<ChartOptions> OptionsFor(const cast::CastOptions& o) {
     ChartOptions options = ChartOptionsFrom(settings);
     if (o.entryDayRule) options.entryDayRule = *o.entryDayRule;
     if (o.showAllStages) options.showAllStages = *o.showAllStages;
+    if (o.correctSummerTime) options.correctSummerTime = *o.correctSummerTime;
     return options;
 }
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
 
     CommandLineForm form(o);
     ChartSheet sheet;
-    if (!RunChartCommand(form, boxes, *options, sheet)) return kExitRefused;
-    return Print(o.json ? cast::ChartAsJson(sheet) : cast::ChartAsText(sheet));
+    std::optional<ChartValue> chart;
+    if (!RunChartCommand(form, boxes, *options, sheet, &chart) || !chart) return kExitRefused;
+    return Print(o.json ? cast::ChartAsJson(sheet, *chart) : cast::ChartAsText(sheet, *chart));
 }

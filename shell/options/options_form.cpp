@@ -37,6 +37,18 @@ QString FrameStyle(std::span<const forms::ControlSpec> controls) {
     return style;
 }
 
+const char* EntryDayOption(EntryDayRule rule) {
+    switch (rule) {
+    case EntryDayRule::CurrentMonth:
+        return "Tougetu11";
+    case EntryDayRule::PreviousMonth:
+        return "Zengetu12";
+    case EntryDayRule::AtInstant:
+        return "Setsuiri13";
+    }
+    return "Zengetu12";
+}
+
 }  // namespace
 
 OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* parent)
@@ -56,7 +68,8 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
     sexes_ = groupOf({"Option7", "Option8"});
     music_ = groupOf({"MIDI_Y", "MIDI_N"});
     fonts_ = groupOf({"Option10", "Option9"});
-    entryDays_ = groupOf({"Tougetu11", "Zengetu12"});
+    entryDays_ = groupOf({"Tougetu11", "Zengetu12", "Setsuiri13"});
+    summerTime_ = groupOf({"SummerTime_Y", "SummerTime_N"});
     showSettings(Settings{});
 
     // Each change of the font choice flips the flag, so two changes cancel out.
@@ -88,7 +101,8 @@ void OptionsForm::showSettings(const Settings& s) {
     SelectOnly(*sexes_, s.defaultSex ? option(*s.defaultSex == Sex::Male ? "Option7" : "Option8") : nullptr);
     SelectOnly(*music_, option(s.musicOn ? "MIDI_Y" : "MIDI_N"));
     SelectOnly(*fonts_, option(s.smallFonts ? "Option10" : "Option9"));
-    SelectOnly(*entryDays_, option(s.entryDayRule == EntryDayRule::CurrentMonth ? "Tougetu11" : "Zengetu12"));
+    SelectOnly(*entryDays_, option(EntryDayOption(s.entryDayRule)));
+    SelectOnly(*summerTime_, option(s.correctSummerTime ? "SummerTime_Y" : "SummerTime_N"));
     fontChangePending_ = 0;
 }
 
@@ -104,7 +118,10 @@ Settings OptionsForm::selectedSettings() const {
                                                     : std::nullopt;
     s.musicOn = option("MIDI_Y")->isChecked();
     s.smallFonts = option("Option10")->isChecked();
-    s.entryDayRule = option("Tougetu11")->isChecked() ? EntryDayRule::CurrentMonth : EntryDayRule::PreviousMonth;
+    s.entryDayRule = option("Tougetu11")->isChecked()    ? EntryDayRule::CurrentMonth
+                     : option("Setsuiri13")->isChecked() ? EntryDayRule::AtInstant
+                                                         : EntryDayRule::PreviousMonth;
+    s.correctSummerTime = !option("SummerTime_N")->isChecked();
     return s;
 }
 

@@ -44,6 +44,7 @@ private:
     QButtonGroup* music_;
     QButtonGroup* fonts_;
     QButtonGroup* entryDays_;
+    QButtonGroup* summerTime_;
     int fontChangePending_ = 0;
 };
 

@@ -37,13 +37,20 @@ const ControlSpec kControls[] = {
     {"Option10", Kind::Option, "小さいフォント", {240, 240, 1455, 255}, nullptr, "Frame5"},
     {"Option9", Kind::Option, "大きいフォント", {1800, 240, 1455, 255}, nullptr, "Frame5"},
 
-    {"Frame6", Kind::Frame, "節入り日の処理", {360, 2520, 3375, 555}},
+    // The rule by the instant takes a second row; the frames below it move down.
+    {"Frame6", Kind::Frame, "節入り日の処理", {360, 2520, 3375, 825}},
     {"Tougetu11", Kind::Option, "当月に含める", {180, 240, 1335, 255}, nullptr, "Frame6"},
     {"Zengetu12", Kind::Option, "前月に含める", {1800, 240, 1395, 255}, nullptr, "Frame6"},
+    {"Setsuiri13", Kind::Option, "節入り時刻で判定", {180, 510, 2055, 255}, nullptr, "Frame6"},
 
-    {kOkButton, Kind::Button, "OK", {4140, 2100, 975, 255}},
-    {kUpdateButton, Kind::Button, "更新", {4140, 2460, 975, 255}},
-    {kCancelButton, Kind::Button, "ｷｬﾝｾﾙ", {4140, 2820, 975, 255}},
+    {"Frame7", Kind::Frame, "夏時刻を補正する", {360, 3450, 2175, 555}},
+    {"SummerTime_Y", Kind::Option, "YES", {240, 240, 675, 255}, nullptr, "Frame7"},
+    {"SummerTime_N", Kind::Option, "NO", {1200, 240, 675, 255}, nullptr, "Frame7"},
+
+    // The last button's foot stays level with the last frame's.
+    {kOkButton, Kind::Button, "OK", {4140, 3030, 975, 255}},
+    {kUpdateButton, Kind::Button, "更新", {4140, 3390, 975, 255}},
+    {kCancelButton, Kind::Button, "ｷｬﾝｾﾙ", {4140, 3750, 975, 255}},
 };
 
 }  // namespace

@@ -7,6 +7,20 @@ namespace kesora {
 
 namespace {
 
+constexpr int kSettingsLines = 7;
+
+int EntryDayRuleValue(EntryDayRule rule) {
+    switch (rule) {
+    case EntryDayRule::CurrentMonth:
+        return 1;
+    case EntryDayRule::PreviousMonth:
+        return 2;
+    case EntryDayRule::AtInstant:
+        return 3;
+    }
+    return 2;
+}
+
 bool LooksBinary(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
@@ -39,7 +53,14 @@ void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
         s.smallFonts = value == 1;
         break;
     case 5:
-        s.entryDayRule = value == 1 ? EntryDayRule::CurrentMonth : EntryDayRule::PreviousMonth;
+        s.entryDayRule = value == 1   ? EntryDayRule::CurrentMonth
+                         : value == 3 ? EntryDayRule::AtInstant
+                                      : EntryDayRule::PreviousMonth;
+        break;
+    case 6:
+        // Only an explicit NO turns the correction off: a damaged line keeps
+        // the charts of those summers right.
+        s.correctSummerTime = value != 2;
         break;
     default:
         break;
@@ -52,7 +73,7 @@ Settings ParseSettings(std::string_view fileText) {
     Settings settings;
     if (fileText.size() > kMaxSettingsFileBytes || LooksBinary(fileText)) return settings;
     int lineIndex = 0;
-    while (!fileText.empty() && lineIndex < 6) {
+    while (!fileText.empty() && lineIndex < kSettingsLines) {
         const std::size_t end = fileText.find('\n');
         std::string_view line = fileText.substr(0, end);
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -71,7 +92,7 @@ std::string FormatSettings(const Settings& s) {
     const auto line = [](int value) { return std::to_string(value) + "\r\n"; };
     return line(era) + line(s.showAllStages == true ? 1 : 2) + line(sex) + line(s.musicOn ? 1 : 2) +
            line(s.smallFonts ? 1 : 2) +
-           line(s.entryDayRule == EntryDayRule::CurrentMonth ? 1 : 2);
+           line(EntryDayRuleValue(s.entryDayRule)) + line(s.correctSummerTime ? 1 : 2);
 }
 
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path) {
@@ -85,7 +106,7 @@ Settings LoadSettingsFile(const std::filesystem::path& path) {
 }
 
 ChartOptions ChartOptionsFrom(const Settings& settings) {
-    return {settings.entryDayRule, settings.showAllStages == true};
+    return {settings.entryDayRule, settings.showAllStages == true, settings.correctSummerTime};
 }
 
 }  // namespace kesora

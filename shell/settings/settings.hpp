@@ -1,5 +1,5 @@
 #pragma once
-// The six user settings of "rizazede.dat", held as the options window shows
+// The user settings of "rizazede.dat", held as the options window shows
 // them: which option of each group is selected, if any.
 
 #include <filesystem>
@@ -22,12 +22,14 @@ struct Settings {
     bool musicOn = true;
     bool smallFonts = true;
     EntryDayRule entryDayRule = EntryDayRule::CurrentMonth;
+    // Line 7, which older files lack: those keep the correction on.
+    bool correctSummerTime = true;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 inline constexpr std::string_view kSettingsFileName = "rizazede.dat";
-// Six short lines; anything much larger is not a settings file.
+// Seven short lines; anything much larger is not a settings file.
 inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 // Reads the file's text. Each line present sets its group; missing lines keep
@@ -35,9 +37,9 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 // oversized.
 Settings ParseSettings(std::string_view fileText);
 
-// The six lines the options window saves, CR LF ended. A group with no
+// The seven lines the options window saves, CR LF ended. A group with no
 // option selected is saved as 0, which reads back as none selected; NO of
-// 補運をすべて表示する is saved as 2.
+// 補運をすべて表示する and of 夏時刻を補正する is saved as 2.
 std::string FormatSettings(const Settings& settings);
 
 // Reads the file; nothing when it is missing, unreadable, oversized or not a

@@ -47,9 +47,24 @@ class TestCast : public QObject {
         return doc.object();
     }
 
-    static QString pillar(const QJsonObject& chart, const char* which) {
-        const QJsonObject p = chart["pillars"].toObject()[which].toObject();
+    static QString pillar(const QJsonObject& chart, const char* which, const char* pillars = "pillars") {
+        const QJsonObject p = chart[pillars].toObject()[which].toObject();
         return p["stem"].toString() + p["branch"].toString();
+    }
+
+    static QStringList notes(const QJsonObject& chart) {
+        QStringList lines;
+        for (const QJsonValue note : chart["notes"].toArray()) lines << note.toString();
+        return lines;
+    }
+
+    // A Western date cast as JSON; fails the test unless a chart came out.
+    QJsonObject castJson(const QString& year, const QString& month, const QString& day, const QString& hour,
+                         const QStringList& extra = {}, const QByteArray& settings = {}) {
+        const Run run = cast(QStringList{"--json", "--era", "西暦", "--year", year, "--month", month, "--day", day,
+                                         "--hour", hour} + extra, settings);
+        if (run.exitCode != 0) qWarning() << "exit" << run.exitCode << run.err;
+        return run.exitCode == 0 ? json(run) : QJsonObject();
     }
 
 private slots:
@@ -70,6 +85,8 @@ private slots:
         QCOMPARE(stages, QString("補運 **** 冠帯 **** ****"));
         QVERIFY(run.out.contains("空亡"));
         QVERIFY(run.out.contains("戌・亥"));
+        QVERIFY(!run.out.contains("\n注\n"));
+        QVERIFY(!run.out.contains("もう一方の命式"));
     }
 
     // The year's 24 terms on Japan's clock: 2019 as the observatory publishes
@@ -120,6 +137,10 @@ private slots:
         QCOMPARE(chart["year"].toString(), QString("５９"));
         QCOMPARE(chart["hour"].toString(), QString("11時～13時"));
         QCOMPARE(chart["void"].toString(), QString("戌・亥"));
+        // A chart the birth time settles: no notes, no other chart.
+        QVERIFY(chart["notes"].isArray());
+        QCOMPARE(chart["notes"].toArray().size(), 0);
+        QVERIFY(!chart.contains("other"));
         QCOMPARE(pillar(chart, "year"), QString("甲子"));
         QCOMPARE(pillar(chart, "month"), QString("丙寅"));
         QCOMPARE(pillar(chart, "day"), QString("己巳"));
@@ -238,6 +259,18 @@ private slots:
         QTest::newRow("unknown era") << QStringList{"--era", "慶応", "--year", "3", "--month", "1", "--day", "1"} << 1
                                      << "--era は 明治、大正、昭和、平成、令和、西暦 のどれかです: 慶応";
         QTest::newRow("value missing") << QStringList{"--era"} << 1 << "--era には値が必要です。";
+        QTest::newRow("unknown entry-day rule")
+            << QStringList{"--entry-day", "instants", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1"} << 1
+            << "--entry-day は current、previous、instant のどれかです: instants";
+        QTest::newRow("unknown summer-time answer")
+            << QStringList{"--summer-time", "on", "--era", "昭和", "--year", "24", "--month", "7", "--day", "1"} << 1
+            << "--summer-time は yes か no です: on";
+        QTest::newRow("skipped spring hour of summer time")
+            << QStringList{"--era", "西暦", "--year", "1948", "--month", "5", "--day", "2", "--hour", "0:30"} << 2
+            << "Kesora\n夏時刻が始まった日の0時台は、時計を1時間進めたためありませんでした。\n時刻をお確かめください。\n";
+        QTest::newRow("skipped spring hour as a slot")
+            << QStringList{"--era", "昭和", "--year", "23", "--month", "5", "--day", "2", "--hour", "24時～1時"} << 2
+            << "Kesora\n夏時刻が始まった日の0時台は、時計を1時間進めたためありませんでした。\n時刻をお確かめください。\n";
         QTest::newRow("yes and no") << QStringList{"--yes", "--no"} << 1 << "--yes と --no は同時に指定できません。";
     }
     void refusalsAndQuestions() {
@@ -249,6 +282,146 @@ private slots:
         QVERIFY2(run.err.startsWith(stderrStart), qPrintable(run.err));
         QCOMPARE(run.out.isEmpty(), exitCode != 0);
         if (exitCode == 1) QVERIFY(run.err.contains("使い方"));
+    }
+
+    // Under the instant rule the year and month turn at 立春 2021, 2021-02-03
+    // about 23:58:48 JST; what the birth time cannot place on either side is
+    // cast by the day rule, with a note and the other side's pillars.
+    void instantRuleComparesTheBirthWithTheTerm_data() {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("yearMonth");
+        QTest::addColumn<QString>("note");            // empty: none
+        QTest::addColumn<QString>("otherYearMonth");  // empty: no other chart
+        const QString afterTerm = "辛丑 庚寅", beforeTerm = "庚子 己丑";
+        QTest::newRow("typed 23:50, before the term") << "3" << "23:50" << beforeTerm << "" << "";
+        QTest::newRow("typed 23:59, after the term") << "3" << "23:59" << afterTerm << "" << "";
+        QTest::newRow("typed ２３時５８分, the minute before") << "3" << "２３時５８分" << beforeTerm << "" << "";
+        QTest::newRow("slot wholly before") << "3" << "21時～23時" << beforeTerm << "" << "";
+        QTest::newRow("slot holding the term")
+            << "3" << "23時～24時" << afterTerm << "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります"
+            << beforeTerm;
+        QTest::newRow("unknown hour on the entry day")
+            << "3" << "時刻不明" << afterTerm << "節入り 2月3日 23:58。生まれた時刻が分からないため月柱が変わる可能性があります"
+            << beforeTerm;
+        QTest::newRow("unknown hour the day after") << "4" << "時刻不明" << afterTerm << "" << "";
+        QTest::newRow("unknown hour the day before") << "2" << "時刻不明" << beforeTerm << "" << "";
+    }
+    void instantRuleComparesTheBirthWithTheTerm() {
+        QFETCH(QString, day);
+        QFETCH(QString, hour);
+        QFETCH(QString, yearMonth);
+        QFETCH(QString, note);
+        QFETCH(QString, otherYearMonth);
+        const QJsonObject chart = castJson("2021", "2", day, hour, {"--entry-day", "instant"});
+        QCOMPARE(pillar(chart, "year") + " " + pillar(chart, "month"), yearMonth);
+        QCOMPARE(notes(chart), note.isEmpty() ? QStringList() : QStringList{note});
+        QCOMPARE(chart.contains("other"), !otherYearMonth.isEmpty());
+        if (otherYearMonth.isEmpty()) return;
+        QCOMPARE(pillar(chart, "year", "other") + " " + pillar(chart, "month", "other"), otherYearMonth);
+        // The day and hour are the same on both sides of the term.
+        QCOMPARE(pillar(chart, "day", "other"), pillar(chart, "day"));
+        const QJsonObject pillars = chart["pillars"].toObject(), other = chart["other"].toObject();
+        QCOMPARE(other["hour"].isNull(), pillars["hour"].isNull());
+        if (!pillars["hour"].isNull()) QCOMPARE(pillar(chart, "hour", "other"), pillar(chart, "hour"));
+        QCOMPARE(other.keys(), pillars.keys());
+    }
+
+    // The day rules keep deciding by the day alone, whatever the time.
+    void dayRulesIgnoreTheTimeOfTheTerm() {
+        const QJsonObject current = castJson("2021", "2", "3", "23:50", {"--entry-day", "current"});
+        QCOMPARE(pillar(current, "month"), QString("庚寅"));
+        QCOMPARE(notes(current), QStringList());
+        const QJsonObject previous = castJson("2021", "2", "3", "23:59", {"--entry-day", "previous"});
+        QCOMPARE(pillar(previous, "month"), QString("己丑"));
+        QVERIFY(!previous.contains("other"));
+    }
+
+    void instantRuleFromTheSettingsFile() {
+        const QByteArray byInstant = "2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n";
+        QCOMPARE(pillar(castJson("2021", "2", "3", "23:50", {}, byInstant), "month"), QString("己丑"));
+        QCOMPARE(pillar(castJson("2021", "2", "3", "23:50", {"--entry-day", "current"}, byInstant), "month"),
+                 QString("庚寅"));
+    }
+
+    // The text output ends with the notes under 注 and the other chart.
+    void textShowsTheNotesAndTheOtherChart() {
+        const Run run = cast({"--entry-day", "instant", "--era", "令和", "--year", "3", "--month", "2", "--day", "3",
+                              "--hour", "23時～24時"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject chart = castJson("2021", "2", "3", "23時～24時", {"--entry-day", "instant"});
+        const QString tail = run.out.section("\n注\n", 1);
+        QCOMPARE(tail, QString("節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります\n"
+                               "もう一方の命式: 年柱 庚子　月柱 己丑　日柱 %1　時柱 %2\n")
+                           .arg(pillar(chart, "day"), pillar(chart, "hour")));
+        QVERIFY(run.out.section("\n注\n", 0, 0).contains("空亡"));
+    }
+
+    // 1949-07-01 lay in summer time: a clock time is taken back an hour.
+    void summerTimeTypedTime_data() {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("corrected");
+        const QByteArray noCorrection = "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n";
+        QTest::newRow("no settings file: corrected") << QStringList() << QByteArray() << true;
+        QTest::newRow("six-line settings file: corrected") << QStringList() << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << true;
+        QTest::newRow("--summer-time no") << QStringList{"--summer-time", "no"} << QByteArray() << false;
+        QTest::newRow("settings line 7 reads 2") << QStringList() << noCorrection << false;
+        QTest::newRow("--summer-time yes over the file") << QStringList{"--summer-time", "yes"} << noCorrection << true;
+    }
+    void summerTimeTypedTime() {
+        QFETCH(QStringList, extra);
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, corrected);
+        const QJsonObject chart = castJson("1949", "7", "1", "7:15", extra, settings);
+        // The standard clock's 6:15 and 7:15, outside any summer-time question.
+        const QJsonObject at615 = castJson("1949", "7", "1", "6:15", {"--summer-time", "no"});
+        const QJsonObject at715 = castJson("1949", "7", "1", "7:15", {"--summer-time", "no"});
+        QVERIFY(pillar(at615, "hour") != pillar(at715, "hour"));
+        QCOMPARE(pillar(chart, "hour"), pillar(corrected ? at615 : at715, "hour"));
+        QVERIFY(pillar(chart, "hour").endsWith(corrected ? "卯" : "辰"));
+        QCOMPARE(notes(chart), corrected ? QStringList{"夏時刻のため1時間戻して計算"} : QStringList());
+        QVERIFY(!chart.contains("other"));
+        QCOMPARE(chart["hour"].toString(), QString("7時～9時"));
+    }
+
+    // 7時～9時 on the summer clock is 6時～8時 on the standard one: two hour pillars.
+    void summerTimeSlotAcrossTwoHourPillars() {
+        const QJsonObject chart = castJson("1949", "7", "1", "7時～9時");
+        QCOMPARE(notes(chart), QStringList{"夏時刻のため1時間戻して計算。時柱は5時～7時の可能性もあります"});
+        QVERIFY(chart.contains("other"));
+        const QJsonObject slot57 = castJson("1949", "7", "1", "5時～7時", {"--summer-time", "no"});
+        const QJsonObject slot79 = castJson("1949", "7", "1", "7時～9時", {"--summer-time", "no"});
+        QCOMPARE(pillar(chart, "hour"), pillar(slot79, "hour"));
+        QCOMPARE(pillar(chart, "hour", "other"), pillar(slot57, "hour"));
+        for (const char* which : {"year", "month", "day"}) QCOMPARE(pillar(chart, which, "other"), pillar(chart, which));
+    }
+
+    // 0:00–1:00 of 1948-09-12 came twice: the question settles which.
+    void repeatedAutumnHourIsAsked() {
+        const QStringList date{"--json", "--era", "西暦", "--year", "1948", "--month", "9", "--day", "12", "--hour", "0:30"};
+        const QString question = "Kesora\n夏時刻が終わった日の0時台は2回ありました。\n1回目（夏時刻）の生まれですか。\n";
+        const Run yes = cast(QStringList{"--yes"} + date);
+        const Run no = cast(QStringList{"--no"} + date);
+        const Run unasked = cast(QStringList{"--summer-time", "no"} + date);
+        QCOMPARE(yes.exitCode, 0);
+        QCOMPARE(no.exitCode, 0);
+        QCOMPARE(unasked.exitCode, 0);
+        QCOMPARE(yes.err, question + "→ はい\n");
+        QCOMPARE(no.err, question + "→ いいえ\n");
+        QVERIFY(unasked.err.isEmpty());
+        // Yes: 23:30 of the 11th on the standard clock, a day pillar earlier (its
+        // late-night hour takes the 12th's 子 hour); No: 0:30 of the 12th.
+        QVERIFY(pillar(json(yes), "day") != pillar(json(no), "day"));
+        QCOMPARE(notes(json(yes)), QStringList{"夏時刻のため1時間戻して計算"});
+        QCOMPARE(notes(json(no)), QStringList());
+        QCOMPARE(json(no)["pillars"], json(unasked)["pillars"]);
+        QCOMPARE(json(yes)["pillars"], castJson("1948", "9", "11", "23:30", {"--summer-time", "no"})["pillars"]);
+    }
+    void skippedSpringHourIsCastAsTypedWithoutCorrection() {
+        const QJsonObject chart = castJson("1948", "5", "2", "0:30", {"--summer-time", "no"});
+        QVERIFY(pillar(chart, "hour").endsWith("子"));
+        QCOMPARE(notes(chart), QStringList());
     }
 
     // Help after a refused hour: the help box follows the question.

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
@@ -25,6 +27,8 @@ using testing::ScriptedBoxes;
 namespace {
 
 const QByteArray kExampleFile = "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";  // 昭和, YES, 男, music, small, 当月
+// As the window saves it: summer time corrected, which a six-line file leaves on.
+const QByteArray kExampleSaved = kExampleFile + "1\r\n";
 const QString kFileName = QStringLiteral("rizazede.dat");
 
 void WriteFile(const QByteArray& bytes) {
@@ -62,6 +66,18 @@ void Click(const QWidget* form, const char* name) {
 }
 
 std::string FromQ(const QString& s) { return s.toStdString(); }
+
+constexpr int kDiscWidth = 13;  // pixels, as the option buttons draw it
+
+// Where an option's caption ends as drawn: after the style's indent, and never
+// over the disc and its 4-pixel gap.
+int CaptionRight(const QRadioButton& option) {
+    QStyleOptionButton look;
+    look.initFrom(&option);
+    look.text = option.text();
+    const int left = std::max(option.style()->subElementRect(QStyle::SE_RadioButtonContents, &look, &option).left(), kDiscWidth + 4);
+    return left + option.fontMetrics().horizontalAdvance(option.text());
+}
 
 // Writes beyond `bytes` fail as on a full disk, for root as well.
 class FileSizeLimit {
@@ -169,12 +185,54 @@ private slots:
         }
     }
 
+    // The entry-day frame's three rules and the summer-time frame: each option
+    // whole inside its frame, caption and ring shown in full, clear of the others.
+    void frame_holds_its_options_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions");  // top to bottom, left to right
+        QTest::newRow("節入り日の処理") << "Frame6" << "節入り日の処理"
+                                       << QStringList{"当月に含める", "前月に含める", "節入り時刻で判定"};
+        QTest::newRow("夏時刻を補正する") << "Frame7" << "夏時刻を補正する" << QStringList{"YES", "NO"};
+    }
+    void frame_holds_its_options() {
+        QFETCH(QString, frame);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        Run run(boxes_);
+        OptionsForm* form = run.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        auto* box = form->findChild<QGroupBox*>(frame);
+        QVERIFY(box);
+        QCOMPARE(box->title(), title);
+        QVERIFY(form->rect().contains(box->geometry()));
+        QList<QRadioButton*> options = box->findChildren<QRadioButton*>();
+        std::ranges::sort(options, [](const QWidget* a, const QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        QStringList shown;
+        for (const QRadioButton* option : options) shown << option->text();
+        QCOMPARE(shown, captions);
+        for (QRadioButton* option : options) {
+            QVERIFY2(box->rect().contains(option->geometry()), qPrintable(option->text()));
+            QVERIFY2(CaptionRight(*option) <= option->width(),
+                     qPrintable(option->text() + " " + QString::number(CaptionRight(*option)) + " > " +
+                                QString::number(option->width())));
+            // Only the disc's columns: beside it these frames show the window's
+            // light background, which would read as the disc's white.
+            const QRect disc(option->geometry().topLeft(), QSize(kDiscWidth, option->height()));
+            QVERIFY2(testing::ShowsWholeRing(box->grab(disc).toImage()), qPrintable(option->text()));
+            for (const QRadioButton* other : options)
+                if (other != option) QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
+        }
+    }
+
     void window_frame() {
         Run run(boxes_);
         const OptionsForm* form = run.show();
         QCOMPARE(form->objectName(), QStringLiteral("Form16"));
         QCOMPARE(form->windowTitle(), QStringLiteral("オプション"));
-        QCOMPARE(form->size(), QSize(362, 217));
+        QCOMPARE(form->size(), QSize(362, 279));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
@@ -184,22 +242,28 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("checked");
         QTest::newRow("example file") << true << kExampleFile
-                                      << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+                                      << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("every second choice") << true << QByteArray("1\r\n0\r\n2\r\n2\r\n2\r\n2\r\n")
-                                             << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12"};
+                                             << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12", "SummerTime_Y"};
         QTest::newRow("era 7, 補運 3, sex 3: those groups select none")
-            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
+            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("era 5: 令和") << true << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                    << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+                                    << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("era 6: 明治") << true << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                    << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+                                    << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("補運 2 as NO is saved") << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-                                             << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+                                             << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("era 0, sex 0 as none is saved") << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
-                                                     << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11"};
+                                                     << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("two lines: the rest keep their design states")
-            << true << QByteArray("4\r\n1\r\n") << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11"};
-        QTest::newRow("missing file: design states") << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11"};
+            << true << QByteArray("4\r\n1\r\n") << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+        QTest::newRow("line 6 reads 3: by the instant") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y"};
+        QTest::newRow("line 7 reads 2: summer time NO") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_N"};
+        QTest::newRow("line 7 reads 1: summer time YES") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y"};
+        QTest::newRow("missing file: design states") << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
     }
     void loading_shows_the_file() {
         QFETCH(bool, fileExists);
@@ -220,7 +284,7 @@ private slots:
         QTest::addColumn<bool>("staysOpen");
         QTest::addColumn<EntryDayRule>("entryDayRule");
         QTest::addColumn<bool>("showAllStages");
-        const QByteArray changed = "3\r\n2\r\n1\r\n1\r\n1\r\n2\r\n";
+        const QByteArray changed = "3\r\n2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n";
         QTest::newRow("OK saves and closes") << QString(kOkButton) << changed << false << EntryDayRule::PreviousMonth << false;
         QTest::newRow("更新 saves and stays") << QString(kUpdateButton) << changed << true << EntryDayRule::PreviousMonth << false;
         QTest::newRow("ｷｬﾝｾﾙ closes, saves nothing")
@@ -253,9 +317,9 @@ private slots:
     void showing_again_data() {
         QTest::addColumn<QString>("closeWith");  // empty: the window stays open
         QTest::addColumn<QStringList>("checked");
-        const QStringList stored{"MIDI_Y", "Option10", "Tougetu11"};
+        const QStringList stored{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("open window keeps the user's choice")
-            << QString() << QStringList{"Option3", "Option5", "MIDI_Y", "Option10", "Tougetu11"};
+            << QString() << QStringList{"Option3", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("after ｷｬﾝｾﾙ: the stored settings") << QString(kCancelButton) << stored;
         QTest::newRow("after the close box: the stored settings") << QStringLiteral("close box") << stored;
     }
@@ -290,18 +354,28 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QStringList>("checked");
-        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"} << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"} << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("no era, no sex chosen") << QByteArray() << QStringList{"Option5"}
-                                               << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
-                                               << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11"};
+                                               << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n")
+                                               << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
         QTest::newRow("西暦 and 女 chosen") << QByteArray() << QStringList{"Option4", "Option8", "Option6"}
-                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n")
-                                         << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11"};
-        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"} << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
-        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"} << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11"};
+                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+                                         << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+        QTest::newRow("by the instant chosen") << kExampleFile << QStringList{"Setsuiri13"}
+                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
+                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y"};
+        QTest::newRow("summer time NO chosen") << kExampleFile << QStringList{"SummerTime_N"}
+                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_N"};
+        QTest::newRow("summer time YES again, 前月 from the instant")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n2\r\n") << QStringList{"SummerTime_Y", "Zengetu12"}
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y"};
+        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"} << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"} << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
     }
     void saved_choices_come_back() {
         QFETCH(QByteArray, file);
@@ -330,18 +404,19 @@ private slots:
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QString>("fontShown");
         const QByteArray large = "2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n";
-        QTest::newRow("large fonts, Yes keeps them") << kExampleFile << QStringList{"Option9"} << kAnswerYes << large
+        const QByteArray largeSaved = large + "1\r\n";
+        QTest::newRow("large fonts, Yes keeps them") << kExampleFile << QStringList{"Option9"} << kAnswerYes << largeSaved
                                                      << "Option9";
-        QTest::newRow("large fonts, No flips back") << kExampleFile << QStringList{"Option9"} << kAnswerNo << kExampleFile
+        QTest::newRow("large fonts, No flips back") << kExampleFile << QStringList{"Option9"} << kAnswerNo << kExampleSaved
                                                     << "Option10";
         QTest::newRow("small fonts from large, No flips back")
-            << large << QStringList{"Option10"} << kAnswerNo << large << "Option9";
+            << large << QStringList{"Option10"} << kAnswerNo << largeSaved << "Option9";
         QTest::newRow("large then small again: no question")
-            << kExampleFile << QStringList{"Option9", "Option10"} << 0 << kExampleFile << "Option10";
+            << kExampleFile << QStringList{"Option9", "Option10"} << 0 << kExampleSaved << "Option10";
         QTest::newRow("the selected font clicked again: no question")
-            << kExampleFile << QStringList{"Option10"} << 0 << kExampleFile << "Option10";
+            << kExampleFile << QStringList{"Option10"} << 0 << kExampleSaved << "Option10";
         QTest::newRow("other settings only: no question")
-            << kExampleFile << QStringList{"Option3"} << 0 << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
+            << kExampleFile << QStringList{"Option3"} << 0 << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
     }
     void font_question() {
         QFETCH(QByteArray, file);
@@ -379,7 +454,7 @@ private slots:
         QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QVERIFY(!form->isVisible());
-        QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n"));
     }
 
     void unwritable_file_data() {
@@ -423,12 +498,29 @@ private slots:
         QCOMPARE(ReadFile(), kExampleFile);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
         QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
-        QCOMPARE(CheckedOptions(form), Sorted({"Option3", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12"}));
+        QCOMPARE(CheckedOptions(form), Sorted({"Option3", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y"}));
 
         // Once the folder takes files again, the same choices save.
         QTest::mouseClick(ok, Qt::LeftButton);
-        QCOMPARE(ReadFile(), QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n2\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n"));
         QVERIFY(!form->isVisible());
+    }
+
+    // The next chart of the run is cast with the rule and the correction just saved.
+    void saved_rule_and_summer_time_steer_the_chart() {
+        WriteFile(kExampleFile);
+        Run run(boxes_);
+        OptionsForm* form = run.show();
+        QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
+        QVERIFY(run.store.chartOptions().correctSummerTime);
+        Click(form, "Setsuiri13");
+        Click(form, "SummerTime_N");
+        QCOMPARE(form->selectedSettings().entryDayRule, EntryDayRule::AtInstant);
+        QVERIFY(!form->selectedSettings().correctSummerTime);
+        QTest::mouseClick(form->findChild<QPushButton*>(kUpdateButton), Qt::LeftButton);
+        QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::AtInstant);
+        QVERIFY(!run.store.chartOptions().correctSummerTime);
+        QVERIFY(boxes_.shown.empty());
     }
 
     void store_reads_once_and_keeps_what_it_saved() {
@@ -445,7 +537,7 @@ private slots:
         chosen.showAllStages = false;
         chosen.entryDayRule = EntryDayRule::PreviousMonth;
         QVERIFY(!store.save(chosen));
-        QCOMPARE(ReadFile(), QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n2\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n2\r\n1\r\n"));
         // As the file reads back: no era and no sex chosen, NO written 2 and read as NO.
         QCOMPARE(store.settings().defaultEra, std::nullopt);
         QCOMPARE(store.settings().showAllStages, std::optional(false));

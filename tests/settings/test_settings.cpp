@@ -23,13 +23,22 @@ Settings With(auto change) {
 
 QString Describe(const Settings& s) {
     const auto opt = [](const auto& o, auto f) { return o ? f(*o) : QString("none"); };
-    return QString("era=%1 stages=%2 sex=%3 music=%4 small=%5 entry=%6")
+    const auto rule = [](EntryDayRule r) {
+        switch (r) {
+        case EntryDayRule::CurrentMonth: return "current";
+        case EntryDayRule::PreviousMonth: return "previous";
+        case EntryDayRule::AtInstant: return "instant";
+        }
+        return "?";
+    };
+    return QString("era=%1 stages=%2 sex=%3 music=%4 small=%5 entry=%6 summer=%7")
         .arg(opt(s.defaultEra, [](Era e) { return QString::fromUtf8(EraName(e).data(), qsizetype(EraName(e).size())); }))
         .arg(opt(s.showAllStages, [](bool b) { return QString(b ? "YES" : "NO"); }))
         .arg(opt(s.defaultSex, [](Sex x) { return QString(x == Sex::Male ? "男" : "女"); }))
         .arg(s.musicOn)
         .arg(s.smallFonts)
-        .arg(s.entryDayRule == EntryDayRule::CurrentMonth ? "current" : "previous");
+        .arg(rule(s.entryDayRule))
+        .arg(s.correctSummerTime);
 }
 
 }  // namespace
@@ -53,6 +62,20 @@ private slots:
                                        << With([&](Settings& s) { s = Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth}; });
         QTest::newRow("line 6 reads 0") << QByteArray("1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n")
                                        << Settings{Era::Taisho, false, Sex::Female, true, true, EntryDayRule::PreviousMonth};
+        QTest::newRow("line 6 reads 3: by the instant") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n")
+                                                       << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::AtInstant; });
+        QTest::newRow("line 6 reads ３ in full width") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n３\r\n")
+                                                      << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::AtInstant; });
+        QTest::newRow("line 6 reads 4: 前月") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
+                                              << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::PreviousMonth; });
+        QTest::newRow("line 7 reads 2: clock times as they stand") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+                                                                   << With([&](Settings& s) { s = example; s.correctSummerTime = false; });
+        QTest::newRow("line 7 reads 1: corrected") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
+                                                   << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::AtInstant; });
+        QTest::newRow("line 7 reads 0: corrected") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n") << example;
+        QTest::newRow("line 7 blank: corrected") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n\r\n") << example;
+        QTest::newRow("line 7 reads ２ in full width") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n ２,1\r\n")
+                                                      << With([&](Settings& s) { s = example; s.correctSummerTime = false; });
         QTest::newRow("line 2 reads 2: NO, as saved") << QByteArray("4\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
                                                      << Settings{Era::Seireki, false, Sex::Male, true, true, EntryDayRule::CurrentMonth};
         QTest::newRow("line 2 reads 3: neither option") << QByteArray("4\r\n3\r\n1\r\n1\r\n1\r\n1\r\n")
@@ -75,6 +98,7 @@ private slots:
                                                   << With([](Settings& s) { s.defaultEra = Era::Heisei; s.showAllStages = true; });
         QTest::newRow("empty file") << QByteArray("") << DesignStates();
         QTest::newRow("seventh line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n") << example;
+        QTest::newRow("eighth line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << example;
         QTest::newRow("binary") << QByteArray("2\r\n1\r\n\x00\x01\r\n1\r\n1\r\n2\r\n", 17) << DesignStates();
         QTest::newRow("oversized") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") + QByteArray(70000, ' ') << DesignStates();
         QTest::newRow("one huge line") << QByteArray(60000, '9') << DesignStates();
@@ -98,22 +122,33 @@ private slots:
         const ChartOptions none = ChartOptionsFrom(DesignStates());
         QVERIFY(!none.showAllStages);
         QCOMPARE(none.entryDayRule, EntryDayRule::CurrentMonth);
+        QVERIFY(none.correctSummerTime);
+        const ChartOptions instant = ChartOptionsFrom(ParseSettings("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n2\r\n"));
+        QCOMPARE(instant.entryDayRule, EntryDayRule::AtInstant);
+        QVERIFY(!instant.correctSummerTime);
+        // A file written before line 7 existed keeps the correction on.
+        QVERIFY(ChartOptionsFrom(ParseSettings("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")).correctSummerTime);
     }
 
     void format_data() {
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("example") << Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                 << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
-        QTest::newRow("design states: no era, no sex") << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n");
+                                 << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("design states: no era, no sex") << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("西暦 and 女 chosen") << Settings{Era::Seireki, false, Sex::Female, true, true, EntryDayRule::CurrentMonth}
-                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n");
+                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("all second choices") << Settings{Era::Taisho, false, Sex::Female, false, false, EntryDayRule::PreviousMonth}
-                                            << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n");
+                                            << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n1\r\n");
         QTest::newRow("令和 chosen") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                   << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+                                   << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("明治 chosen") << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                   << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+                                   << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("by the instant") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::AtInstant}
+                                        << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n");
+        QTest::newRow("summer time not corrected")
+            << Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth, false}
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n");
     }
     void format() {
         QFETCH(Settings, settings);
@@ -133,6 +168,11 @@ private slots:
         QTest::newRow("NO") << no << no;
         QTest::newRow("no era, no sex") << none << none;
         QTest::newRow("補運 neither") << DesignStates() << none;
+        const Settings instantNoSummer{Era::Showa, true, Sex::Male, true, true, EntryDayRule::AtInstant, false};
+        QTest::newRow("by the instant, summer time not corrected") << instantNoSummer << instantNoSummer;
+        QTest::newRow("by the instant, summer time corrected")
+            << Settings{Era::Meiji, false, Sex::Female, true, false, EntryDayRule::AtInstant, true}
+            << Settings{Era::Meiji, false, Sex::Female, true, false, EntryDayRule::AtInstant, true};
         for (Era era : kEras) {
             Settings chosen = yes;
             chosen.defaultEra = era;

@@ -25,23 +25,27 @@ PillarColumn ColumnOf(Pillar pillar, int dayStem, int daysSinceEntry, bool hasSt
     return column;
 }
 
-// The moment a minute of the entered day began on Japan's standard clock.
-calendar::UtcInstant InstantOfMinute(const StandardBirth& birth, int minute) {
-    const calendar::CivilDate first{birth.year, static_cast<int>(birth.month), 1};
-    const calendar::CivilDate date =
-        calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpoch(first) + (birth.day - 1));
-    const calendar::UtcInstant midnight = calendar::InstantOfJapanStandardClock({date, 0, 0, 0, 0});
-    return {midnight.millisecondsSinceEpoch + minute * kMillisecondsPerMinute};
-}
+constexpr std::int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
 
-// Which side of the 節 the birth lies on, or nothing when its span holds the instant.
+// Which side of the 節 the birth lies on, or nothing when its span holds the
+// instant. Days are compared first, so a day number typed far out of range
+// never meets the instant's milliseconds.
 std::optional<EntrySide> SideOfInstant(const StandardBirth& birth, calendar::UtcInstant entry) {
-    const calendar::UtcInstant from = InstantOfMinute(birth, birth.fromMinute);
+    const calendar::CivilDate first{birth.year, static_cast<int>(birth.month), 1};
+    const std::int64_t birthDay = calendar::DaysSinceEpoch(first) + (birth.day - 1);
+    const calendar::CivilDateTime entryClock = calendar::JapanStandardClock(entry).reading;
+    const std::int64_t entryDay = calendar::DaysSinceEpoch(entryClock.date);
+    if (birthDay != entryDay) return birthDay < entryDay ? EntrySide::BeforeEntry : EntrySide::FromEntry;
+
+    // The same day: milliseconds after its 0:00 on the standard clock.
+    const std::int64_t entryTime = entryClock.hour * kMillisecondsPerHour + entryClock.minute * kMillisecondsPerMinute +
+                                   entryClock.second * calendar::kMillisecondsPerSecond + entryClock.millisecond;
+    const std::int64_t from = birth.fromMinute * kMillisecondsPerMinute;
     // A typed time is its minute's start, compared as it stands.
-    if (birth.exactTime) return from >= entry ? EntrySide::FromEntry : EntrySide::BeforeEntry;
-    const calendar::UtcInstant to = InstantOfMinute(birth, birth.toMinute);
-    if (to <= entry) return EntrySide::BeforeEntry;
-    if (from >= entry) return EntrySide::FromEntry;
+    if (birth.exactTime) return from >= entryTime ? EntrySide::FromEntry : EntrySide::BeforeEntry;
+    const std::int64_t to = birth.toMinute * kMillisecondsPerMinute;
+    if (to <= entryTime) return EntrySide::BeforeEntry;
+    if (from >= entryTime) return EntrySide::FromEntry;
     return std::nullopt;
 }
 

@@ -114,6 +114,21 @@ private slots:
         QVERIFY(cast.boxes.shown.empty());
     }
 
+    // A day number far out of range is counted in days, never met with the
+    // instant's milliseconds (which would overflow).
+    void farDaysUnderTheInstantRule_data() {
+        QTest::addColumn<QString>("day");
+        QTest::newRow("far ahead") << "999999999999";
+        QTest::newRow("far back") << "-999999999999";
+    }
+    void farDaysUnderTheInstantRule() {
+        QFETCH(QString, day);
+        Cast cast("2021", "2", qPrintable(day), "7:15", kAtInstant);
+        QVERIFY(cast.chart);
+        QVERIFY(!cast.chart->monthUncertain);
+        QCOMPARE(cast.chart->daysSinceEntry, day.startsWith('-') ? 21 : 31);
+    }
+
     // Under the day rules the same births know only the day, and say nothing more.
     void dayRulesKeepTheirDays() {
         Cast typed("2021", "2", "3", "23:50", kCurrentMonth);

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     shell::MainWindowHooks hooks;
     hooks.chartOptions = [&] { return settings.chartOptions(); };
     hooks.defaultEra = [&] { return settings.settings().defaultEra; };
+    hooks.defaultSex = [&] { return settings.settings().defaultSex; };
     hooks.showChartWindow = [&] { charts.showChart(); };
     hooks.playClickSound = [&] { click.play(window->clickSoundPath().toStdString()); };
     hooks.showFeatures = [&] { shell::ShowFeatures(boxes); };

@@ -9,8 +9,8 @@
 namespace kesora::shell {
 
 RecordBinding::RecordBinding(RecordSet& records, BoundBoxes boxes, std::function<void()> shown,
-                             std::function<QString()> selectedEra, QObject* parent)
-    : QObject(parent), records_(records), boxes_(boxes), shown_(std::move(shown)), selectedEra_(std::move(selectedEra)) {
+                             std::function<void(PersonFields&)> fillBlanks, QObject* parent)
+    : QObject(parent), records_(records), boxes_(boxes), shown_(std::move(shown)), fillBlanks_(std::move(fillBlanks)) {
     // A text box cuts text at 32767 characters by default; a stored name of any length shows whole.
     boxes_.name->setMaxLength(std::numeric_limits<int>::max());
     for (QComboBox* box : {boxes_.year, boxes_.month, boxes_.day, boxes_.hour})
@@ -90,8 +90,7 @@ void RecordBinding::boxEdited(Field field) {
         records_.setField(field, text(field));
     } else {
         PersonFields fields = shownFields();
-        QString& era = fields[IndexOf(Field::Era)];
-        if (era.isEmpty() && selectedEra_) era = selectedEra_();
+        if (fillBlanks_) fillBlanks_(fields);
         records_.beginNewFromEdit(fields);
     }
     editing_ = false;

@@ -30,10 +30,11 @@ struct BoundBoxes {
 class RecordBinding final : public QObject {
     Q_OBJECT
 public:
-    // `shown` runs after the boxes were filled from the record; `selectedEra`
-    // gives the era a record begun by typing takes while Label8 is empty.
+    // `shown` runs after the boxes were filled from the record; `fillBlanks`
+    // gives a record begun by typing what it takes for the fields the boxes
+    // leave empty.
     RecordBinding(RecordSet& records, BoundBoxes boxes, std::function<void()> shown,
-                  std::function<QString()> selectedEra, QObject* parent = nullptr);
+                  std::function<void(PersonFields&)> fillBlanks, QObject* parent = nullptr);
 
     // The labels carry no change signal; whoever writes one calls this.
     void labelWritten(Field field);
@@ -51,7 +52,7 @@ private:
     RecordSet& records_;
     BoundBoxes boxes_;
     std::function<void()> shown_;
-    std::function<QString()> selectedEra_;
+    std::function<void(PersonFields&)> fillBlanks_;
     bool filling_ = false;
     bool editing_ = false;
 };

@@ -1,9 +1,11 @@
 #include "shell/main_window/main_window.hpp"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -23,6 +25,7 @@
 #include "shell/database/record_navigator.hpp"
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window_layout.hpp"
+#include "shell/options/option_group.hpp"
 #include "shell/setup/database_location.hpp"
 
 namespace kesora::shell {
@@ -69,6 +72,8 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
     chartButton_ = controls_.get<QPushButton>("itiran");
 
     controls_.get<QRadioButton>("Option2")->setChecked(true);
+    sexOptions_ = new QButtonGroup(this);
+    for (const SexOption& option : kSexOptions) sexOptions_->addButton(controls_.get<QRadioButton>(option.name));
     for (const char* hidden : {"Line1", "Label4", "Label5", "Label8", "Label9"}) controls_[hidden]->hide();
     for (const char* disabled : {"itiran", "kenkou", "Command9"}) controls_[disabled]->setEnabled(false);
 
@@ -160,6 +165,7 @@ void MainWindow::buildMenus() {
 void MainWindow::setTabOrder() {
     std::vector<const char*> order{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran"};
     for (const EraOption& option : kEraOptions) order.push_back(option.name);
+    for (const SexOption& option : kSexOptions) order.push_back(option.name);
     for (const char* name : {"Command1", "Command2", "Command9", "Command3", "Command12", "Command10", "kenkou", "DBGrid1"})
         order.push_back(name);
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
@@ -172,6 +178,10 @@ void MainWindow::connectEntryChecks() {
     for (const EraOption& option : kEraOptions) {
         auto* radio = controls_.get<QRadioButton>(option.name);
         connect(radio, &QRadioButton::clicked, this, [this, radio] { eraClicked(radio); });
+    }
+    for (const SexOption& option : kSexOptions) {
+        auto* radio = controls_.get<QRadioButton>(option.name);
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { sexClicked(radio); });
     }
     connect(day_, &QComboBox::editTextChanged, this, &MainWindow::dayChanged);
     connect(month_, &QComboBox::editTextChanged, this, &MainWindow::monthChanged);
@@ -212,6 +222,9 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
     QRadioButton* startEra = defaultEraOption();
     startEra->setChecked(true);
     controls_["Label8"]->setProperty("text", startEra->text());
+    // Likewise the sex a person typed into an empty table is stored with.
+    controls_.get<QLabel>("Label9")->setText(defaultSexText());
+    showSexOfRecord();
 
     const QString location = ReadDatabaseLocation(QDir(currentFolder).filePath(QString::fromUtf8(kDatabaseLocationFile)));
     if (location.isEmpty()) {
@@ -244,6 +257,33 @@ void MainWindow::eraClicked(QRadioButton* option) {
     if (binding_) binding_->labelWritten(Field::Era);
     controls_["Command9"]->setEnabled(records_ != nullptr);
     sheet_.markEmpty();
+}
+
+// The sex is stored with the person but casts no pillar, so the chart stays.
+void MainWindow::sexClicked(QRadioButton* option) {
+    auto* sex = controls_.get<QLabel>("Label9");
+    if (sex->text() == option->text()) return;
+    sex->setText(option->text());
+    if (binding_) binding_->labelWritten(Field::Sex);
+    controls_["Command9"]->setEnabled(records_ != nullptr);
+}
+
+void MainWindow::showSexOfRecord() {
+    const QString sex = controls_.get<QLabel>("Label9")->text();
+    QRadioButton* match = nullptr;
+    for (const SexOption& known : kSexOptions) {
+        auto* option = controls_.get<QRadioButton>(known.name);
+        if (option->text() == sex) match = option;
+    }
+    SelectOnly(*sexOptions_, match);
+}
+
+QString MainWindow::defaultSexText() const {
+    const std::optional<Sex> sex = hooks_.defaultSex ? hooks_.defaultSex() : std::nullopt;
+    if (!sex) return {};
+    for (const SexOption& option : kSexOptions)
+        if (option.sex == *sex) return controls_.get<QRadioButton>(option.name)->text();
+    return {};
 }
 
 void MainWindow::dayChanged(const QString& text) {

@@ -12,8 +12,10 @@
 #include "engine/birth_data_form.hpp"
 #include "engine/chart_driver.hpp"
 #include "forms/form_spec.hpp"
+#include "shell/settings/settings.hpp"
 
 class QAction;
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +43,7 @@ struct MainWindowHooks {
     std::function<void()> stopMusic;              // before the program ends from the menu or close box
     std::function<void()> showHealthLuck;         // the 健康運 button
     std::function<std::optional<Era>()> defaultEra;  // 年代の初期値, if one is chosen
+    std::function<std::optional<Sex>()> defaultSex;  // 性別の初期値, if one is chosen
 };
 
 class MainWindow final : public QMainWindow, public BirthDataForm {
@@ -113,6 +116,11 @@ private:
     void setTabOrder();
     void connectEntryChecks();
     void eraClicked(QRadioButton* option);
+    void sexClicked(QRadioButton* option);
+    // Selects the option of the sex in Label9; neither for any other text.
+    void showSexOfRecord();
+    // 性別の初期値 as the record stores it; empty when none is chosen.
+    QString defaultSexText() const;
     void dayChanged(const QString& text);
     void monthChanged(const QString& text);
     void inputChanged();
@@ -138,6 +146,7 @@ private:
     QComboBox* day_ = nullptr;
     QComboBox* hour_ = nullptr;
     QPushButton* chartButton_ = nullptr;
+    QButtonGroup* sexOptions_ = nullptr;  // 男 and 女, of which neither may be selected
     ChartRunState runState_;
     QString currentFolder_;
     QString programFolder_;

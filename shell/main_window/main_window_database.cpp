@@ -48,8 +48,18 @@ void MainWindow::openDatabase() {
     personFile_ = std::move(file);
     records_ = std::make_unique<RecordSet>(*personFile_);
     const BoundBoxes bound{name_, year_, month_, day_, hour_, controls_.get<QLabel>("Label8"), controls_.get<QLabel>("Label9")};
-    binding_ = new RecordBinding(*records_, bound, [this] { inputChanged(); },
-                                 [this] { return selectedOption()->text(); }, this);
+    const auto shown = [this] {
+        showSexOfRecord();
+        inputChanged();
+    };
+    // Typed into while no record is current: the era the options show and 性別の初期値.
+    const auto fillBlanks = [this](PersonFields& fields) {
+        QString& era = fields[IndexOf(Field::Era)];
+        if (era.isEmpty()) era = selectedOption()->text();
+        QString& sex = fields[IndexOf(Field::Sex)];
+        if (sex.isEmpty()) sex = defaultSexText();
+    };
+    binding_ = new RecordBinding(*records_, bound, shown, fillBlanks, this);
     connect(records_.get(), &RecordSet::repositioned, this, &MainWindow::syncEraFromRecord);
     connect(records_.get(), &RecordSet::errorOccurred, this, &MainWindow::reportDatabaseError);
     navigator_->setRecordSet(records_.get());
@@ -96,11 +106,12 @@ bool MainWindow::birthBoxesFilled() const {
 
 // A new record takes 年代の初期値 (or the era the options show), so that a
 // person stored without an era click is recalled with the era they were
-// entered in.
+// entered in; and 性別の初期値, if one is chosen.
 void MainWindow::newPerson() {
     if (!records_) return;
     PersonFields defaults;
     defaults[IndexOf(Field::Era)] = defaultEraOption()->text();
+    defaults[IndexOf(Field::Sex)] = defaultSexText();
     if (!records_->addNew(defaults)) return;
     name_->setText(QString());
     name_->setFocus();

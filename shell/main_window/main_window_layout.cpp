@@ -12,7 +12,7 @@ const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 const QColor kLightCyan(0x80, 0xFF, 0xFF);
 const QColor kDarkBlue(0x00, 0x00, 0x80);
 
-const Look kEraFrame{.background = kLightGrey};
+const Look kOptionFrame{.background = kLightGrey};
 const Look kPrompt{.fontFamily = forms::kRoundGothic, .pointSize = 15.75,
                    .alignment = Qt::AlignLeft | Qt::AlignVCenter, .border = true, .background = kLightCyan};
 const Look kChartButton{.fontFamily = forms::kGothic, .pointSize = 15.75, .bold = true};
@@ -28,13 +28,17 @@ const ControlSpec kControls[] = {
     {"Text1", Kind::TextBox, "氏名", {360, 240, 1455, 270}},
     // Six eras in three rows, oldest first; the frame reaches down beside the
     // prompt, clear of the row of boxes.
-    {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 975}, &kEraFrame},
-    {"Option6", Kind::Option, "明治", {120, 240, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option1", Kind::Option, "大正", {840, 240, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option2", Kind::Option, "昭和", {120, 480, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option3", Kind::Option, "平成", {840, 480, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option5", Kind::Option, "令和", {120, 720, 680, 180}, &kEraFrame, "Frame1"},
-    {"Option4", Kind::Option, "西暦", {840, 720, 680, 180}, &kEraFrame, "Frame1"},
+    {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 975}, &kOptionFrame},
+    {"Option6", Kind::Option, "明治", {120, 240, 680, 180}, &kOptionFrame, "Frame1"},
+    {"Option1", Kind::Option, "大正", {840, 240, 680, 180}, &kOptionFrame, "Frame1"},
+    {"Option2", Kind::Option, "昭和", {120, 480, 680, 180}, &kOptionFrame, "Frame1"},
+    {"Option3", Kind::Option, "平成", {840, 480, 680, 180}, &kOptionFrame, "Frame1"},
+    {"Option5", Kind::Option, "令和", {120, 720, 680, 180}, &kOptionFrame, "Frame1"},
+    {"Option4", Kind::Option, "西暦", {840, 720, 680, 180}, &kOptionFrame, "Frame1"},
+    // 男 above 女 in the corner beside 健康運, under 新規 and 登録.
+    {"Frame2", Kind::Frame, "性別", {5940, 1920, 675, 735}, &kOptionFrame},
+    {"Option7", Kind::Option, "男", {120, 240, 495, 180}, &kOptionFrame, "Frame2"},
+    {"Option8", Kind::Option, "女", {120, 480, 495, 180}, &kOptionFrame, "Frame2"},
     {"Label1", Kind::Label, "生年月日を入力してください", {240, 720, 4215, 375}, &kPrompt},
     {"Combo1", Kind::ComboBox, "年", {480, 1320, 1095, 300}},
     {"Combo2", Kind::ComboBox, "月", {1800, 1320, 1095, 300}},

@@ -5,6 +5,7 @@
 
 #include "engine/cycle.hpp"
 #include "forms/form_spec.hpp"
+#include "shell/settings/settings.hpp"
 
 namespace kesora::shell {
 
@@ -27,6 +28,14 @@ struct EraOption {
 inline constexpr EraOption kEraOptions[] = {{"Option6", Era::Meiji}, {"Option1", Era::Taisho},
                                             {"Option2", Era::Showa}, {"Option3", Era::Heisei},
                                             {"Option5", Era::Reiwa}, {"Option4", Era::Seireki}};
+
+// The options of the frame 性別; each one's caption is the text the record's
+// 性別 field holds for it.
+struct SexOption {
+    const char* name;
+    Sex sex;
+};
+inline constexpr SexOption kSexOptions[] = {{"Option7", Sex::Male}, {"Option8", Sex::Female}};
 
 std::span<const forms::ControlSpec> MainWindowControls();
 

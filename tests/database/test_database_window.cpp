@@ -37,6 +37,18 @@ QString Checked(const DatabaseWindow& w) {
     return {};
 }
 
+// The caption of the selected option of the frame 性別; empty when neither is.
+QString CheckedSex(const DatabaseWindow& w) {
+    QString checked;
+    for (const char* name : {"Option7", "Option8"})
+        if (w.control<QRadioButton>(name)->isChecked()) checked += w.control<QRadioButton>(name)->text();
+    return checked;
+}
+
+void ClickOption(const DatabaseWindow& w, const char* name) {
+    QTest::mouseClick(w.control(name), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
 }  // namespace
 
 class TestDatabaseWindow : public QObject {
@@ -234,6 +246,162 @@ private slots:
         QVERIFY(!w.sheet.holdsChart());
         // Showing the record changed nothing in it.
         QCOMPARE(w.stored(), (std::vector<Row>{kSato, second}));
+    }
+
+    // The stored 性別 selects 男 or 女; any other text selects neither, also
+    // right after a person whose sex was selected.
+    void recordSexSelectsItsOption_data() {
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("男") << "男" << "男";
+        QTest::newRow("女") << "女" << "女";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("male") << "male" << "";
+        QTest::newRow("女性") << "女性" << "";
+        QTest::newRow("女 with a blank") << "女 " << "";
+        QTest::newRow("both") << "男女" << "";
+    }
+    void recordSexSelectsItsOption() {
+        QFETCH(QString, sex);
+        QFETCH(QString, option);
+        Row second = kSuzuki;
+        second[6] = sex;
+        DatabaseWindow w({kKato, second});
+        QVERIFY(w.start());
+        QCOMPARE(CheckedSex(w), QString("男"));
+        w.clickArrow(w.navigator()->nextButton());
+        QCOMPARE(CheckedSex(w), option);
+        QCOMPARE(w.control<QLabel>("Label9")->text(), sex);
+        QVERIFY(!w.control("Command9")->isEnabled());
+        w.clickArrow(w.navigator()->previousButton());
+        QCOMPARE(CheckedSex(w), QString("男"));
+        // Showing the records changed nothing in them.
+        QCOMPARE(w.stored(), (std::vector<Row>{kKato, second}));
+    }
+
+    // A click on 男 or 女 edits the current record: the grid shows it at once,
+    // the person shown again later has it, and the file has it after a move.
+    void sexClickedIsStoredWithThePerson() {
+        DatabaseWindow w(kThree);
+        QVERIFY(w.start());
+        QCOMPARE(CheckedSex(w), QString());
+        ClickOption(w, "Option7");
+        QCOMPARE(CheckedSex(w), QString("男"));
+        QVERIFY(w.control("Command9")->isEnabled());
+        QCOMPARE(w.records().field(shell::Field::Sex), QString("男"));
+        QCOMPARE(w.gridRow(0).at(6), QString("男"));
+        w.clickArrow(w.navigator()->nextButton());
+        QCOMPARE(CheckedSex(w), QString("女"));
+        // Changing one's mind: 女 to 男, then 登録, which moves on to the next person.
+        ClickOption(w, "Option7");
+        w.click("Command9");
+        QCOMPARE(w.shown(), OnScreen(kSato));
+        QCOMPARE(CheckedSex(w), QString());
+        w.clickArrow(w.navigator()->firstButton());
+        QCOMPARE(CheckedSex(w), QString("男"));
+        w.clickArrow(w.navigator()->nextButton());
+        QCOMPARE(CheckedSex(w), QString("男"));
+        Row yamada = kYamada, suzuki = kSuzuki;
+        yamada[6] = "男";
+        suzuki[6] = "男";
+        QCOMPARE(w.stored(), (std::vector<Row>{yamada, suzuki, kSato}));
+    }
+
+    // 性別 typed into the grid shows in the options as the user leaves the cell.
+    void sexTypedIntoTheGridShowsInTheOptions_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("女") << "女" << "女";
+        QTest::newRow("男") << "男" << "男";
+        QTest::newRow("other text") << "F" << "";
+    }
+    void sexTypedIntoTheGridShowsInTheOptions() {
+        QFETCH(QString, typed);
+        QFETCH(QString, option);
+        DatabaseWindow w({kKato});
+        QVERIFY(w.start());
+        w.window->show();
+        w.window->showDatabaseView();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        const QModelIndex sex = w.grid()->model()->index(0, 6);
+        w.grid()->setCurrentIndex(sex);
+        w.grid()->edit(sex);
+        auto* editor = w.grid()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->insert(typed);  // as an input method gives it
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(CheckedSex(w), option);
+        QCOMPARE(w.control<QLabel>("Label9")->text(), typed);
+    }
+
+    // 新規 starts from 性別の初期値, or with neither option and an empty field.
+    void newPersonStartsFromTheDefaultSex_data() {
+        QTest::addColumn<int>("defaultSex");  // -1: none chosen
+        QTest::addColumn<QString>("option");
+        QTest::newRow("男") << int(Sex::Male) << "男";
+        QTest::newRow("女") << int(Sex::Female) << "女";
+        QTest::newRow("none chosen") << -1 << "";
+    }
+    void newPersonStartsFromTheDefaultSex() {
+        QFETCH(int, defaultSex);
+        QFETCH(QString, option);
+        DatabaseWindow w({kSuzuki, kKato});
+        if (defaultSex >= 0) w.defaultSex = Sex(defaultSex);
+        QVERIFY(w.start());
+        QCOMPARE(CheckedSex(w), QString("女"));  // the stored person's, not the default
+        w.click("Command3");
+        QCOMPARE(CheckedSex(w), option);
+        QCOMPARE(w.records().field(shell::Field::Sex), option);
+        w.type("Text1", "新人");
+        w.type("Combo1", "1990");
+        w.type("Combo2", "1");
+        w.type("Combo3", "2");
+        w.type("Combo4", "時刻不明");
+        w.click("Command9");
+        QCOMPARE(w.stored().back(), (Row{"新人", "1990", "1", "2", "時刻不明", "平成", option}));
+    }
+
+    // Typing into an empty table, and with no record current past the last one, also starts from 性別の初期値.
+    void typingWithNoCurrentRecordTakesTheDefaultSex_data() {
+        QTest::addColumn<bool>("emptyTable");
+        QTest::newRow("empty table") << true;
+        QTest::newRow("past the last record") << false;
+    }
+    void typingWithNoCurrentRecordTakesTheDefaultSex() {
+        QFETCH(bool, emptyTable);
+        DatabaseWindow w(emptyTable ? std::vector<Row>{} : std::vector<Row>{kKato});
+        w.defaultSex = Sex::Female;
+        QVERIFY(w.start());
+        if (!emptyTable) {
+            QVERIFY(w.records().moveNext());
+            QVERIFY(!w.records().hasCurrent());
+            QCOMPARE(CheckedSex(w), QString());
+        }
+        QVERIFY(!w.records().hasCurrent());
+        w.type("Combo1", "1990");
+        QVERIFY(w.records().isNew());
+        QCOMPARE(CheckedSex(w), QString("女"));
+        w.type("Combo2", "1");
+        w.type("Combo3", "2");
+        w.type("Combo4", "時刻不明");
+        w.click("Command9");
+        QCOMPARE(w.stored().back().at(6), QString("女"));
+    }
+
+    // A sex clicked past the last record begins a new person with it.
+    void sexClickedPastTheLastRecordBeginsAPerson() {
+        DatabaseWindow w({kKato});
+        w.defaultSex = Sex::Female;
+        QVERIFY(w.start());
+        QVERIFY(w.records().moveNext());
+        QVERIFY(!w.records().hasCurrent());
+        QCOMPARE(CheckedSex(w), QString());
+        ClickOption(w, "Option7");
+        QVERIFY(w.records().isNew());
+        QCOMPARE(CheckedSex(w), QString("男"));
+        QCOMPARE(w.records().field(shell::Field::Sex), QString("男"));
     }
 
     void navigatorArrowsStopAtTheEnds() {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 
 #include "engine/chart_sheet.hpp"
 #include "shell/database/person_grid.hpp"
@@ -38,6 +39,7 @@ struct DatabaseWindow {
     QTemporaryDir namedFolder;  // the folder "database.dat" names; never used for data
     std::unique_ptr<shell::MainWindow> window;
     int chartsShown = 0;
+    std::optional<Sex> defaultSex;  // 性別の初期値
 
     DatabaseWindow() {
         QFile dat(currentFolder.filePath("database.dat"));
@@ -53,6 +55,7 @@ struct DatabaseWindow {
     bool start() {
         shell::MainWindowHooks hooks;
         hooks.showChartWindow = [this] { ++chartsShown; };
+        hooks.defaultSex = [this] { return defaultSex; };
         window = std::make_unique<shell::MainWindow>(boxes, sheet, hooks);
         return window->startUp(currentFolder.path(), programFolder.path());
     }

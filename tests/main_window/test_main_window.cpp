@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -33,6 +34,7 @@ class TestMainWindow : public QObject {
         int musicStops = 0;
         ChartOptions options{EntryDayRule::CurrentMonth, false};
         std::optional<Era> defaultEra;
+        std::optional<Sex> defaultSex;
         QTemporaryDir programFolder;  // the person database is made here
         std::unique_ptr<MainWindow> window;
         QTemporaryDir currentFolder;
@@ -49,6 +51,7 @@ class TestMainWindow : public QObject {
             hooks.playClickSound = [this] { ++clicks; };
             hooks.stopMusic = [this] { ++musicStops; };
             hooks.defaultEra = [this] { return defaultEra; };
+            hooks.defaultSex = [this] { return defaultSex; };
             window = std::make_unique<MainWindow>(boxes, sheet, hooks);
         }
         bool startUp() { return window->startUp(currentFolder.path(), programFolder.path()); }
@@ -213,6 +216,7 @@ private slots:
         QTest::newRow("month refused") << "month13" << true;
         QTest::newRow("era clicked") << "era" << true;
         QTest::newRow("name typed") << "name" << false;
+        QTest::newRow("sex clicked") << "sex" << false;
         QTest::newRow("month set to its placeholder") << "monthPlaceholder" << false;
     }
     void emptyChartMark() {
@@ -231,26 +235,43 @@ private slots:
         if (action == "month13") f.type("Combo2", "13");
         if (action == "era") QTest::mouseClick(f.control("Option3"), Qt::LeftButton, {}, QPoint(5, 5));
         if (action == "name") f.control<QLineEdit>("Text1")->insert("山田");
+        if (action == "sex") {
+            QTest::mouseClick(f.control("Option8"), Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(f.control<QRadioButton>("Option8")->isChecked());
+        }
         if (action == "monthPlaceholder") f.box("Combo2")->setEditText("月");
         QCOMPARE(!f.sheet.holdsChart(), marksEmpty);
     }
 
-    // Six eras in the frame 年代, read row by row oldest first, each with its
-    // whole option ring, clear of one another and of the controls around.
-    void eraFrameHoldsSixOptions() {
+    // The option frames, read row by row: the eras oldest first, then 男 above
+    // 女; each option with its whole ring, clear of the others, each frame
+    // clear of the controls around it.
+    void optionFramesHoldTheirOptions_data() {
+        QTest::addColumn<QString>("frameName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("optionCaptions");
+        QTest::newRow("年代") << "Frame1" << "年代" << "明治 大正 昭和 平成 令和 西暦";
+        QTest::newRow("性別") << "Frame2" << "性別" << "男 女";
+    }
+    void optionFramesHoldTheirOptions() {
+        QFETCH(QString, frameName);
+        QFETCH(QString, caption);
+        QFETCH(QString, optionCaptions);
         Fixture f;
         QVERIFY(f.startUp());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QWidget* frame = f.control("Frame1");
+        QWidget* frame = f.control(qPrintable(frameName));
+        QVERIFY(frame);
+        QCOMPARE(qobject_cast<QGroupBox*>(frame)->title(), caption);
+        QCOMPARE(frame->palette().color(frame->backgroundRole()), f.control("Frame1")->palette().color(frame->backgroundRole()));
         QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
-        QCOMPARE(options.size(), 6);
         std::ranges::sort(options, [](const QWidget* a, const QWidget* b) {
             return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
         });
         QStringList captions;
         for (const QRadioButton* option : options) captions << option->text();
-        QCOMPARE(captions.join(' '), QString("明治 大正 昭和 平成 令和 西暦"));
+        QCOMPARE(captions.join(' '), optionCaptions);
         for (QRadioButton* option : options) {
             QVERIFY2(frame->rect().contains(option->geometry()), qPrintable(option->text()));
             QVERIFY2(testing::ShowsWholeRing(frame->grab(option->geometry()).toImage()), qPrintable(option->text()));
@@ -265,6 +286,11 @@ private slots:
         }
         // The compact window still ends below the last button of the input area.
         QVERIFY(client->rect().contains(f.control("Command12")->geometry()));
+        for (QRadioButton* option : options) {
+            QCOMPARE(option->font(), f.control("Option2")->font());
+            QCOMPARE(option->palette().color(option->backgroundRole()),
+                     f.control("Option2")->palette().color(option->backgroundRole()));
+        }
     }
 
     void tabGoesThroughTheErasInOrder() {
@@ -272,12 +298,12 @@ private slots:
         QVERIFY(f.startUp());
         QStringList after;
         QWidget* w = f.control("itiran");
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 9; ++i) {
             do w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
             after << w->objectName();
         }
-        QCOMPARE(after.join(' '), QString("Option6 Option1 Option2 Option3 Option5 Option4 Command1"));
+        QCOMPARE(after.join(' '), QString("Option6 Option1 Option2 Option3 Option5 Option4 Option7 Option8 Command1"));
     }
 
     // Each era option names its era in the chart heading and casts the chart
@@ -347,6 +373,42 @@ private slots:
         QTest::mouseClick(f.control("Command3"), Qt::LeftButton);
         QVERIFY(f.control<QRadioButton>(qPrintable(option))->isChecked());
         QCOMPARE(Q(f.window->eraCaption()), caption);
+    }
+
+    // A click on 男 or 女 is an edit to store, though the chart it leaves is
+    // still the chart of the boxes.
+    void sexClickOffersToStore() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->fillSampleDate();
+        QTest::mouseClick(f.control("Command3"), Qt::LeftButton);
+        QVERIFY(!f.control("Command9")->isEnabled());
+        QTest::mouseClick(f.control("Option7"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(f.control("Command9")->isEnabled());
+        QCOMPARE(f.control<QLabel>("Label9")->text(), QString("男"));
+        QVERIFY(f.boxes.shown.empty());
+    }
+
+    // 性別の初期値 is selected at start, before any person is shown; with none
+    // chosen neither option is.
+    void defaultSexAtStart_data() {
+        QTest::addColumn<int>("defaultSex");  // -1: none chosen
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("男") << int(Sex::Male) << "Option7";
+        QTest::newRow("女") << int(Sex::Female) << "Option8";
+        QTest::newRow("none chosen") << -1 << "";
+    }
+    void defaultSexAtStart() {
+        QFETCH(int, defaultSex);
+        QFETCH(QString, checked);
+        Fixture f;
+        if (defaultSex >= 0) f.defaultSex = Sex(defaultSex);
+        QVERIFY(f.startUp());
+        for (const char* name : {"Option7", "Option8"})
+            QCOMPARE(f.control<QRadioButton>(name)->isChecked(), checked == name);
+        QCOMPARE(f.control<QLabel>("Label9")->text(),
+                 checked.isEmpty() ? QString() : f.control<QRadioButton>(qPrintable(checked))->text());
+        QVERIFY(!f.control("Label9")->isVisible());
     }
 
     void eraClickWritesTheHeadingEra() {

@@ -20,6 +20,7 @@ const char* const kUsage =
     "                    [--hour 時刻] [--name 氏名]\n"
     "                    [--settings ファイル] [--entry-day current|previous|instant]\n"
     "                    [--all-stages yes|no] [--summer-time yes|no] [--yes | --no] [--json]\n"
+    "                    [--sex 男|女 --luck [--luck-rule exact|drop|round|up] [--luck-period 1～10]]\n"
     "       kesora-cast --terms 西暦年 [--json]\n"
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
@@ -31,6 +32,12 @@ const char* const kUsage =
     "  --yes / --no は確認の質問（夏時刻が終わった日の0時台がどちらかも含む）にその答えで応じます。\n"
     "  節入りや夏時刻についての注は命式の後に「注」として表示し、生まれた時刻で\n"
     "  決めきれない柱があるときは「もう一方の命式」も表示します。\n"
+    "  --luck は大運・年運と五行のバランスも表示します（--sex で性別の指定が必要です）。\n"
+    "  大運は男性で陽干の年・女性で陰干の年の生まれが順行、ほかは逆行です。立運は生まれてから\n"
+    "  次の節（順行）または前の節（逆行）までの時間を3日で1年として数え、--luck-rule で端数の扱いを\n"
+    "  選びます: exact は年・月・日まで、drop は切り捨て、round は四捨五入、up は切り上げ（年単位）。\n"
+    "  時刻不明のときは正午、時間帯のみのときはその中央の時刻から数えます。\n"
+    "  年運は --luck-period で選んだ大運（省略時は今日を含む大運、なければ最初の大運）の10年です。\n"
     "  --terms はその年の二十四節気の時刻を日本標準時で一行ずつ表示します\n"
     "  （1888年より前は東京の地方平均時 +09:18:59）。\n"
     "  --settings で指定したファイルが読めないときは使い方の誤りとします。\n"
@@ -85,6 +92,29 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
              o.termsYear = year;
              return std::nullopt;
          }},
+        {"--sex",
+         [&](const std::string& v) -> std::optional<std::string> {
+             if (v == "男") o.sex = Sex::Male;
+             else if (v == "女") o.sex = Sex::Female;
+             else return "--sex は 男 か 女 です: " + v;
+             return std::nullopt;
+         }},
+        {"--luck-rule",
+         [&](const std::string& v) -> std::optional<std::string> {
+             const auto rule = StartAgeRuleFromKey(v);
+             if (!rule) return "--luck-rule は exact、drop、round、up のどれかです: " + v;
+             o.luckRule = *rule;
+             return std::nullopt;
+         }},
+        {"--luck-period",
+         [&](const std::string& v) -> std::optional<std::string> {
+             int period = 0;
+             const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), period);
+             if (error != std::errc() || end != v.data() + v.size() || period < 1 || period > kLuckPeriodCount)
+                 return "--luck-period には 1 から 10 までの数を指定します: " + v;
+             o.luckPeriod = period;
+             return std::nullopt;
+         }},
         {"--all-stages",
          [&](const std::string& v) -> std::optional<std::string> {
              if (v == "yes") o.showAllStages = true;
@@ -107,6 +137,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
             return {o, {}};
         }
+        if (arg == "--luck") {
+            o.luck = true;
+            continue;
+        }
         if (arg == "--json") {
             o.json = true;
             continue;
@@ -126,6 +160,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (o.termsYear) return {o, {}};
     if (!haveEra || !haveYear || !haveMonth || !haveDay)
         return {std::nullopt, "--era、--year、--month、--day は必須です。"};
+    if (o.luck && !o.sex) return {std::nullopt, "大運を出すには --sex 男 か --sex 女 で性別を指定してください。"};
     return {o, {}};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/cycle.hpp"
+#include "engine/luck_pillars.hpp"
 #include "engine/pillars.hpp"
 
 namespace kesora::cast {
@@ -24,6 +25,10 @@ struct CastOptions {
     std::optional<bool> correctSummerTime;
     PresetAnswer answer = PresetAnswer::None;
     std::optional<std::int64_t> termsYear;  // --terms: print a year's solar terms instead
+    std::optional<Sex> sex;
+    bool luck = false;                      // --luck: the luck pillars and the element balance too
+    StartAgeRule luckRule = StartAgeRule::Exact;
+    std::optional<int> luckPeriod;          // 1..10: whose yearly luck is listed
     bool json = false;
     bool help = false;
 };

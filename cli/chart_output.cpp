@@ -205,7 +205,7 @@ void AppendOtherPillars(std::string& out, const ChartPillars& pillars) {
 
 }  // namespace
 
-std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart) {
+std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart, const std::string& extraMembers) {
     std::string out = "{";
     AppendField(out, "name", sheet.text(cell::Name));
     AppendField(out, "era", sheet.text(cell::Era));
@@ -238,6 +238,7 @@ std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart) {
         out += ",\"other\":";
         AppendOtherPillars(out, *chart.other);
     }
+    if (!extraMembers.empty()) out += ',' + extraMembers;
     out += "}\n";
     return out;
 }

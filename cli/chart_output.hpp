@@ -17,6 +17,7 @@ std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart);
 // and, when the birth time could not settle a pillar, "other": the other
 // chart's stems and branches under the keys of "pillars". The hour pillar (and
 // the heading hour) is null while its cells are hidden.
-std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart);
+// `extraMembers` ("key":value,… without braces) is added at the end of the object.
+std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart, const std::string& extraMembers = {});
 
 }  // namespace kesora::cast

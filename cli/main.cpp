@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -14,8 +15,11 @@
 
 #include "cast_options.hpp"
 #include "chart_output.hpp"
+#include "luck_output.hpp"
 #include "solar_terms_output.hpp"
 #include "engine/chart_driver.hpp"
+#include "calendar/japan_time.hpp"
+#include "engine/element_balance.hpp"
 #include "engine/entry_checks.hpp"
 #include "shell/settings/settings.hpp"
 #include "terminal_boxes.hpp"
@@ -87,6 +91,21 @@ int Print(std::string_view text) {
     return kExitUsage;
 }
 
+// Today on Japan's clock, for the period to mark.
+calendar::CivilDate TodayInJapan() {
+    const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return calendar::JapanStandardClock(calendar::UtcInstant{now.time_since_epoch().count()}).reading.date;
+}
+
+std::optional<cast::LuckReport> LuckReportOf(const cast::CastOptions& o, const ChartValue& chart) {
+    const auto luck = ComputeLuckPillars(chart, *o.sex, o.luckRule);
+    if (!luck) return std::nullopt;
+    cast::LuckReport report{*luck, LuckPeriodContaining(*luck, TodayInJapan()), 0, ElementBalanceOf(chart),
+                            chart.day.pillar.stem};
+    report.shownPeriod = o.luckPeriod ? *o.luckPeriod - 1 : report.currentPeriod.value_or(0);
+    return report;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,5 +135,12 @@ int main(int argc, char** argv) {
     ChartSheet sheet;
     std::optional<ChartValue> chart;
     if (!RunChartCommand(form, boxes, *options, sheet, &chart) || !chart) return kExitRefused;
-    return Print(o.json ? cast::ChartAsJson(sheet, *chart) : cast::ChartAsText(sheet, *chart));
+    if (!o.luck) return Print(o.json ? cast::ChartAsJson(sheet, *chart) : cast::ChartAsText(sheet, *chart));
+    const auto report = LuckReportOf(o, *chart);
+    if (!report) {
+        std::cerr << "この生年月日の大運は計算できません。\n";
+        return kExitRefused;
+    }
+    return Print(o.json ? cast::ChartAsJson(sheet, *chart, cast::LuckJsonMembers(*report))
+                        : cast::ChartAsText(sheet, *chart) + cast::LuckAsText(*report));
 }

@@ -82,6 +82,7 @@ ChartPillars ChartValue::pillars() const {
 
 ChartValue ComputeChartValue(const StandardBirth& birth, const ChartOptions& options) {
     ChartValue chart;
+    chart.birth = birth;
     const std::int64_t y = birth.year, m = birth.month, d = birth.day;
     // The late-night slot counts its hidden stems from the next day.
     const std::int64_t countedDay = birth.slot == 12 ? d + 1 : d;

@@ -40,6 +40,7 @@ struct ChartPillars {
 };
 
 struct ChartValue {
+    StandardBirth birth;               // the birth the chart was cast for
     PillarColumn year, month, day;
     std::optional<PillarColumn> hour;  // none without a known hour
     int voidPair = 0;                  // position in kVoidPairs

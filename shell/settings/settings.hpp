@@ -9,10 +9,9 @@
 
 #include "engine/chart_driver.hpp"
 #include "engine/cycle.hpp"
+#include "engine/sex.hpp"
 
 namespace kesora {
-
-enum class Sex { Male, Female };
 
 struct Settings {
     // The states the options window has before any file is read.

@@ -540,6 +540,88 @@ private slots:
                  shown);
     }
 
+    // 1984-02-05 00:30 under the instant rule is 甲子 丙寅 己巳 甲子; a man
+    // counts forward from 丙寅 to 啓蟄 1984-03-05 18:24:39 (as --terms 1984
+    // prints it): 29 d 17:54:39, a start age of 9 years 10 months 29 days.
+    void luckAsJson_data() {
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("fromYear");
+        QTest::newRow("man, exact") << "男" << "exact" << "forward" << 9 << 10 << "丁卯" << 1994;
+        QTest::newRow("man, round") << "男" << "round" << "forward" << 10 << 0 << "丁卯" << 1994;
+        QTest::newRow("woman, up") << "女" << "up" << "backward" << 1 << 0 << "乙丑" << 1985;
+    }
+    void luckAsJson() {
+        QFETCH(QString, sex);
+        QFETCH(QString, rule);
+        QFETCH(QString, direction);
+        QFETCH(int, years);
+        QFETCH(int, months);
+        QFETCH(QString, first);
+        QFETCH(int, fromYear);
+        const QJsonObject chart = castJson("1984", "2", "5", "0:30",
+                                           {"--entry-day", "instant", "--sex", sex, "--luck", "--luck-rule", rule,
+                                            "--luck-period", "1"});
+        const QJsonObject luck = chart["luck"].toObject();
+        QCOMPARE(luck["direction"].toString(), direction);
+        QCOMPARE(luck["rule"].toString(), rule);
+        QCOMPARE(luck["birthTime"].toString(), QString("typed"));
+        QCOMPARE(luck["startAge"].toObject()["years"].toInt(), years);
+        QCOMPARE(luck["startAge"].toObject()["months"].toInt(), months);
+        const QJsonArray pillars = luck["pillars"].toArray();
+        QCOMPARE(pillars.size(), 10);
+        const QJsonObject row = pillars[0].toObject();
+        QCOMPARE(row["stem"].toString() + row["branch"].toString(), first);
+        QCOMPARE(row["fromAge"].toInt(), years);
+        QCOMPARE(row["toAge"].toInt(), years + 9);
+        QCOMPARE(row["fromYear"].toInt(), fromYear);
+        QCOMPARE(row["toYear"].toInt(), fromYear + 9);
+        const QJsonArray yearRows = luck["years"].toArray();
+        QCOMPARE(yearRows.size(), 10);
+        QCOMPARE(yearRows[0].toObject()["year"].toInt(), fromYear);
+        const QJsonObject elements = chart["elements"].toObject();
+        QCOMPARE(elements["characters"].toObject()["木"].toInt(), 3);
+        QCOMPARE(elements["hiddenStems"].toObject()["土"].toInt(), 2);
+        QCOMPARE(elements["dayMaster"].toString(), QString("土"));
+        QCOMPARE(elements["hiddenStemWeight"].toDouble(), 0.5);
+    }
+
+    // The man's first row and the yearly luck of his first period, as text.
+    void luckAsText() {
+        const Run run = cast({"--era", "西暦", "--year", "1984", "--month", "2", "--day", "5", "--hour", "0:30",
+                              "--entry-day", "instant", "--sex", "男", "--luck", "--luck-period", "1"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.contains("大運（順行）　立運 9歳10か月29日"));
+        const QStringList lines = run.out.split('\n');
+        QCOMPARE(lines.filter("1994～2003").value(0).simplified(), QString("9～18歳 1994～2003 丁卯 偏印 正官 病"));
+        QCOMPARE(lines.filter(QRegularExpression("^  1996 ")).value(0).simplified(), QString("1996 平成8年 12歳 丙子 印綬 絶"));
+        QVERIFY(run.out.contains("五行（蔵干は0.5として加算）　日主 土"));
+    }
+
+    void luckOptionsRefused_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("--luck without --sex") << QStringList{"--luck"}
+                                              << "大運を出すには --sex 男 か --sex 女 で性別を指定してください。";
+        QTest::newRow("odd sex") << QStringList{"--sex", "M", "--luck"} << "--sex は 男 か 女 です: M";
+        QTest::newRow("odd rule") << QStringList{"--sex", "男", "--luck", "--luck-rule", "half"}
+                                  << "--luck-rule は exact、drop、round、up のどれかです: half";
+        QTest::newRow("period 11") << QStringList{"--sex", "男", "--luck", "--luck-period", "11"}
+                                   << "--luck-period には 1 から 10 までの数を指定します: 11";
+    }
+    void luckOptionsRefused() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        const Run run = cast(QStringList{"--era", "西暦", "--year", "1984", "--month", "2", "--day", "5"} + args);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.section('\n', 0, 0), error);
+    }
+
     void oddNamesGiveValidJson() {
         const QString name = "名\x01" + QString(10000, QChar(0x3042)) + "\t\\";
         const Run run = cast({"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});

@@ -13,7 +13,6 @@ namespace kesora {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerMinute = 60'000;
-constexpr std::int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
 // Three days of the span count as a year of life, so six hours as a month
 // and twelve minutes as a day (a month of thirty days).
 constexpr std::int64_t kSpanPerYear = 3 * calendar::kMillisecondsPerDay;

@@ -13,6 +13,9 @@
 #include "chart_view/readings/principal_star_reading.hpp"
 #include "engine/box_text.hpp"
 #include "engine/chart_driver.hpp"
+#include "engine/element_balance.hpp"
+#include "engine/luck_pillars.hpp"
+#include "engine/yearly_luck.hpp"
 #include "engine/entry_checks.hpp"
 #include "engine/hidden_stems.hpp"
 #include "engine/hour_entry.hpp"
@@ -110,8 +113,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr EntryDayRule kRules[] = {EntryDayRule::CurrentMonth, EntryDayRule::PreviousMonth,
                                        EntryDayRule::AtInstant};
     const ChartOptions options{kRules[p[6].size() % 3], p[7].size() % 2 == 1, p[7].size() % 3 != 0};
+    std::optional<ChartValue> chart;
+    (void)RunChartCommand(form, boxes, options, sheet, &chart);
     (void)RunChartCommand(form, boxes, options, sheet);
-    (void)RunChartCommand(form, boxes, options, sheet);
+    if (chart) {
+        // The luck and the elements of whatever chart came out, by both sexes.
+        (void)ElementBalanceOf(*chart);
+        for (const Sex sex : {Sex::Male, Sex::Female}) {
+            const auto rule = StartAgeRule(p[0].size() % 4);
+            if (const auto luck = ComputeLuckPillars(*chart, sex, rule))
+                (void)YearlyLuckOf(*luck, static_cast<int>(p[1].size() % 10), chart->day.pillar.stem);
+        }
+    }
 
     // The special stars read whatever the cells hold.
     for (int label = ChartSheet::kFirstLabel; label <= ChartSheet::kLastLabel; ++label)

@@ -28,6 +28,12 @@ std::int64_t DaysSinceEpoch(const CivilDate& date) {
     return era * kDaysPerEra + dayOfEra - kEpochFromMarchZero;
 }
 
+std::int64_t DaysSinceEpochOfEnteredDate(std::int64_t year, std::int64_t month, std::int64_t day) {
+    const std::int64_t yearsOver = FloorDivide(month - 1, 12);
+    const CivilDate first{year + yearsOver, static_cast<int>(month - 1 - yearsOver * 12) + 1, 1};
+    return DaysSinceEpoch(first) + (day - 1);
+}
+
 CivilDate DateOfDaysSinceEpoch(std::int64_t days) {
     const std::int64_t z = days + kEpochFromMarchZero;
     const std::int64_t era = FloorDivide(z, kDaysPerEra);

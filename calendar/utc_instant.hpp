@@ -16,7 +16,9 @@ struct UtcInstant {
 };
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
-constexpr std::int64_t kMillisecondsPerDay = 86'400 * kMillisecondsPerSecond;
+constexpr std::int64_t kMillisecondsPerMinute = 60 * kMillisecondsPerSecond;
+constexpr std::int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
+constexpr std::int64_t kMillisecondsPerDay = 24 * kMillisecondsPerHour;
 
 // A day of the proleptic Gregorian calendar.
 struct CivilDate {
@@ -40,6 +42,10 @@ struct CivilDateTime {
 // ±1,000,000,000, far beyond any date the program forms.
 std::int64_t DaysSinceEpoch(const CivilDate& date);
 CivilDate DateOfDaysSinceEpoch(std::int64_t days);
+// The same for a date as typed into the boxes, taken arithmetically: months
+// past 12 (or below 1) run into the neighbouring years, days past the
+// month's end (or below 1) into the neighbouring months.
+std::int64_t DaysSinceEpochOfEnteredDate(std::int64_t year, std::int64_t month, std::int64_t day);
 
 // Reads a moment as a clock that runs offsetSeconds ahead of UTC shows it,
 // and back.

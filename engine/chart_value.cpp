@@ -13,7 +13,6 @@ namespace kesora {
 
 namespace {
 
-constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 
 PillarColumn ColumnOf(Pillar pillar, int dayStem, int daysSinceEntry, bool hasStemStar) {
     PillarColumn column;
@@ -25,19 +24,17 @@ PillarColumn ColumnOf(Pillar pillar, int dayStem, int daysSinceEntry, bool hasSt
     return column;
 }
 
-constexpr std::int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
-
 // Which side of the 節 the birth lies on, or nothing when its span holds the
 // instant. Days are compared first, so a day number typed far out of range
 // never meets the instant's milliseconds.
 std::optional<EntrySide> SideOfInstant(const StandardBirth& birth, calendar::UtcInstant entry) {
-    const calendar::CivilDate first{birth.year, static_cast<int>(birth.month), 1};
-    const std::int64_t birthDay = calendar::DaysSinceEpoch(first) + (birth.day - 1);
+    const std::int64_t birthDay = calendar::DaysSinceEpochOfEnteredDate(birth.year, birth.month, birth.day);
     const calendar::CivilDateTime entryClock = calendar::JapanStandardClock(entry).reading;
     const std::int64_t entryDay = calendar::DaysSinceEpoch(entryClock.date);
     if (birthDay != entryDay) return birthDay < entryDay ? EntrySide::BeforeEntry : EntrySide::FromEntry;
 
     // The same day: milliseconds after its 0:00 on the standard clock.
+    using calendar::kMillisecondsPerHour, calendar::kMillisecondsPerMinute;
     const std::int64_t entryTime = entryClock.hour * kMillisecondsPerHour + entryClock.minute * kMillisecondsPerMinute +
                                    entryClock.second * calendar::kMillisecondsPerSecond + entryClock.millisecond;
     const std::int64_t from = birth.fromMinute * kMillisecondsPerMinute;

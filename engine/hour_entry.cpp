@@ -81,11 +81,6 @@ std::optional<TypedTime> ReadTime(std::string_view text, const HourAlphabet& alp
     return std::nullopt;
 }
 
-std::size_t SlotIndexOfHour(int hour) {
-    if (hour == 0 || hour == 24) return 0;
-    if (hour == 23) return 12;
-    return static_cast<std::size_t>((hour + 1) / 2);
-}
 
 constexpr std::string_view kEntryMistake = "時刻欄の入力ミスです。";
 constexpr std::string_view kOfferHelp = "時刻入力の説明を表示しますか。";
@@ -111,10 +106,16 @@ std::optional<TypedTime> ReadTypedTime(std::string_view text) {
     return std::nullopt;
 }
 
-int SlotIndexOfTime(TypedTime time) { return static_cast<int>(SlotIndexOfHour(time.hour)); }
+int SlotIndexOfHour(int hour) {
+    if (hour == 0 || hour == 24) return 0;
+    if (hour == 23) return 12;
+    return (hour + 1) / 2;
+}
+
+int SlotIndexOfTime(TypedTime time) { return SlotIndexOfHour(time.hour); }
 
 std::optional<std::string_view> SlotOfTypedHour(std::string_view text) {
-    if (const auto time = ReadTypedTime(text)) return kHourSlots[SlotIndexOfHour(time->hour)];
+    if (const auto time = ReadTypedTime(text)) return kHourSlots[static_cast<std::size_t>(SlotIndexOfHour(time->hour))];
     return std::nullopt;
 }
 

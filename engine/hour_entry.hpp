@@ -27,6 +27,8 @@ std::optional<TypedTime> ReadTypedTime(std::string_view text);
 std::optional<std::string_view> SlotOfTypedHour(std::string_view text);
 // Its position in kHourSlots.
 int SlotIndexOfTime(TypedTime time);
+// The position in kHourSlots of the slot an hour 0..24 falls in.
+int SlotIndexOfHour(int hour);
 
 struct HourConversion {
     int hourState;                       // kHourKnown, kHourUnknown or kHourRejected

@@ -12,7 +12,6 @@ namespace kesora {
 
 namespace {
 
-constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 // Three days of the span count as a year of life, so six hours as a month
 // and twelve minutes as a day (a month of thirty days).
 constexpr std::int64_t kSpanPerYear = 3 * calendar::kMillisecondsPerDay;
@@ -82,8 +81,7 @@ std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, 
         luck.birthTime = BirthTimeBasis::SlotMiddle;
         minute = (birth.fromMinute + birth.toMinute) / 2;
     }
-    const calendar::CivilDate first{birth.year, static_cast<int>(birth.month), 1};
-    luck.birthDate = calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpoch(first) + (birth.day - 1));
+    luck.birthDate = calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpochOfEnteredDate(birth.year, birth.month, birth.day));
     const calendar::UtcInstant born =
         calendar::InstantOfJapanStandardClock({luck.birthDate, minute / 60, minute % 60, 0, 0});
 
@@ -115,7 +113,7 @@ std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, 
         span = born.millisecondsSinceEpoch - opening->millisecondsSinceEpoch;
     }
     if (span < 0) span = 0;
-    luck.minutesToTerm = span / kMillisecondsPerMinute;
+    luck.minutesToTerm = span / calendar::kMillisecondsPerMinute;
     luck.startAge = StartAgeOf(span, rule);
 
     const int dayStem = chart.day.pillar.stem;

@@ -1,5 +1,6 @@
 #include "pillars.hpp"
 
+#include "calendar/utc_instant.hpp"
 #include "cycle.hpp"
 
 namespace kesora {
@@ -25,25 +26,13 @@ YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t 
 
 namespace {
 
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
-std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yearOfEra = y - era * 400;
-    const std::int64_t dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 // 1949-10-01 is a 甲子 day, cycle number 1.
-const std::int64_t kKnownJiaziDay = DaysFromCivil(1949, 10, 1);
+const std::int64_t kKnownJiaziDay = calendar::DaysSinceEpoch({1949, 10, 1});
 
 }  // namespace
 
 int DayNumber(std::int64_t westernYear, std::int64_t month, std::int64_t day) {
-    const std::int64_t year = westernYear + (month - 1 - FloorMod(month - 1, 12)) / 12;
-    const std::int64_t m = FloorMod(month - 1, 12) + 1;
-    const std::int64_t days = DaysFromCivil(year, m, 1) + (day - 1);
+    const std::int64_t days = calendar::DaysSinceEpochOfEnteredDate(westernYear, month, day);
     return static_cast<int>(FloorMod(days - kKnownJiaziDay, 60)) + 1;
 }
 

@@ -1,13 +1,11 @@
 #include "standard_birth.hpp"
 
 #include "calendar/summer_time.hpp"
-#include "cycle.hpp"
+#include "hour_entry.hpp"
 
 namespace kesora {
 
 namespace {
-
-constexpr int kMinutesPerHour = 60;
 
 // The clock minutes of a slot: 24時～1時 is 0:00–1:00, 23時～24時 23:00–24:00,
 // the others two hours from an odd hour.
@@ -18,13 +16,6 @@ constexpr MinuteSpan SpanOfSlot(int slot) {
     if (slot == 0) return {0, kMinutesPerHour};
     if (slot == 12) return {23 * kMinutesPerHour, kMinutesPerDay};
     return {(2 * slot - 1) * kMinutesPerHour, (2 * slot + 1) * kMinutesPerHour};
-}
-
-constexpr int SlotOfMinute(int minute) {
-    const int hour = minute / kMinutesPerHour;
-    if (hour == 0) return 0;
-    if (hour == 23) return 12;
-    return (hour + 1) / 2;
 }
 
 // 24 and 0 both stand for the first hour of the entered day.
@@ -38,12 +29,8 @@ MinuteSpan ClockSpan(const BirthOnClock& birth) {
     return birth.slot ? SpanOfSlot(*birth.slot) : MinuteSpan{0, kMinutesPerDay};
 }
 
-// The entered date as a calendar date: months past 12 run into the next
-// years, days past the month's end into the next months.
 calendar::CivilDate CalendarDate(std::int64_t year, std::int64_t month, std::int64_t day) {
-    const std::int64_t monthIndex = FloorMod(month - 1, 12);
-    const calendar::CivilDate first{year + (month - 1 - monthIndex) / 12, static_cast<int>(monthIndex) + 1, 1};
-    return calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpoch(first) + (day - 1));
+    return calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpochOfEnteredDate(year, month, day));
 }
 
 }  // namespace
@@ -88,8 +75,9 @@ StandardBirth ToStandardTime(const BirthOnClock& birth, bool correctSummerTime, 
         standard.fromMinute += kMinutesPerDay;
         standard.toMinute += kMinutesPerDay;
     }
-    standard.slot = SlotOfMinute(standard.toMinute - 1);
-    if (const int earlier = SlotOfMinute(standard.fromMinute); earlier != *standard.slot) standard.otherSlot = earlier;
+    standard.slot = SlotIndexOfHour((standard.toMinute - 1) / kMinutesPerHour);
+    if (const int earlier = SlotIndexOfHour(standard.fromMinute / kMinutesPerHour); earlier != *standard.slot)
+        standard.otherSlot = earlier;
     return standard;
 }
 

@@ -11,7 +11,8 @@
 
 namespace kesora {
 
-inline constexpr int kMinutesPerDay = 24 * 60;
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 
 // The birth as typed: the date (month and day taken arithmetically), and the
 // hour box's slot, with the time typed into it when there was one.

@@ -7,27 +7,18 @@ namespace kesora {
 
 namespace {
 
-// The first Western year each era names in a year table.
-struct EraStart {
-    Era era;
-    std::int64_t firstYear;
-};
-constexpr EraStart kEraStarts[] = {
-    {Era::Reiwa, 2019}, {Era::Heisei, 1989}, {Era::Showa, 1926}, {Era::Taisho, 1912}, {Era::Meiji, 1868},
-};
-
-// 1984 was 甲子, the first pair of the cycle.
-constexpr std::int64_t kCycleStartYear = 1984;
+// Newest first: a year takes the first era whose 元年 is not later.
+constexpr Era kErasNewestFirst[] = {Era::Reiwa, Era::Heisei, Era::Showa, Era::Taisho, Era::Meiji};
 
 }  // namespace
 
 Era EraOfWesternYear(std::int64_t westernYear) {
-    for (const EraStart& start : kEraStarts)
-        if (westernYear >= start.firstYear) return start.era;
+    for (const Era era : kErasNewestFirst)
+        if (westernYear >= WesternYear(era, 1)) return era;
     return Era::Seireki;
 }
 
-Pillar YearPillarOf(std::int64_t westernYear) { return PillarOfNumber(FloorMod(westernYear - kCycleStartYear, 60) + 1); }
+Pillar YearPillarOf(std::int64_t westernYear) { return PillarOfNumber(CycleYear(westernYear)); }
 
 std::array<LuckYear, kYearsPerLuckPeriod> YearlyLuckOf(const LuckPillars& luck, int period, int dayStem) {
     const LuckPeriod& p = luck.periods[static_cast<std::size_t>(period < 0 ? 0 : period >= kLuckPeriodCount ? kLuckPeriodCount - 1 : period)];

@@ -100,8 +100,7 @@ shoot "$chart_window" chart_window_unknown_hour.png changed-from "$out/chart_win
 # A summer of 1948–1951: the chart takes the clock back an hour and says so under the chart.
 type_into() {  # left-twips top-twips text
   click_client "$1" "$2"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 40 "$3"
+  retype "$3"
 }
 type_into $((480 + 300)) $((1320 + 150)) 24
 type_into $((1800 + 300)) $((1320 + 150)) 7

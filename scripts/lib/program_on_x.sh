@@ -11,6 +11,7 @@
 #   visible_window TITLE_RE   the program's visible windows whose title matches
 #   click_in WINDOW X Y       a click at a point of a window
 #   press_enter_in WINDOW
+#   retype TEXT               in the box that has the focus: select all, then type the keys
 #   fail MESSAGE              ends with the message and the end of the program's log
 # No window manager runs there: every window appears at 0,0 and stays where it is put.
 
@@ -76,3 +77,4 @@ poll() {
 visible_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1"; }
 click_in() { xdotool mousemove --window "$1" --sync "$2" "$3" click 1; }
 press_enter_in() { xdotool windowfocus --sync "$1" key Return; }
+retype() { xdotool key --clearmodifiers ctrl+a; xdotool type --delay 40 "$1"; }

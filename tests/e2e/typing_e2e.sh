@@ -48,8 +48,7 @@ click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height
 type_into() {  # "x y" text
   # shellcheck disable=SC2086
   click_main $1
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 40 "$2"
+  retype "$2"
   sleep 0.2
 }
 

@@ -139,24 +139,13 @@ void ReadingTextsTest::fixedTexts() {
 }
 
 void ReadingTextsTest::readingForEachStar_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("openingSentence");
-
-    QTest::newRow("比肩") << "比肩" << "  自尊心が強く、";
-    QTest::newRow("劫財") << "劫財" << "  劫財は、";
-    QTest::newRow("食神") << "食神" << "  食神は、";
-    QTest::newRow("傷官") << "傷官" << "  傷官の人は";
-    QTest::newRow("偏財") << "偏財" << "  この星の人は多趣味";
-    QTest::newRow("正財") << "正財" << "  正財の人は、";
-    QTest::newRow("偏官") << "偏官" << "  この星の人は、エネルギー";
-    QTest::newRow("正官") << "正官" << "  この正官は、";
-    QTest::newRow("偏印") << "偏印" << "  頭の回転が速く、";
-    QTest::newRow("印綬") << "印綬" << "  印綬は、";
+    formOfEachReading_data();
 }
 
 void ReadingTextsTest::readingForEachStar() {
-    QFETCH(QString, caption);
+    QFETCH(QString, key);
     QFETCH(QString, openingSentence);
+    const QString& caption = key;
 
     const QString reading = ToQString(PrincipalStarReading(caption.toStdString()));
     const QStringList lines = reading.split("\r\n");

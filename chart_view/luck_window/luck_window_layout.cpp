@@ -34,31 +34,31 @@ const Look kCell{.fontFamily = forms::kGothic, .pointSize = 10.5, .alignment = Q
 constexpr int kTableTop = 1890;
 constexpr int kRowHeight = 300;
 constexpr int kPeriodLeft = 360;
-constexpr int kPeriodWidths[kPeriodColumns] = {960, 1380, 600, 840, 1080, 720};
+constexpr int kPeriodWidths[kPeriodColumns] = {1200, 1380, 600, 780, 1080, 720};
 constexpr const char* kPeriodHeaders[kPeriodColumns] = {"年齢", "西暦", "干支", "通変星", "蔵干通変星", "十二運"};
-constexpr int kYearLeft = 6180;
+constexpr int kYearLeft = 6360;
 constexpr int kYearWidths[kYearColumns] = {660, 1140, 660, 600, 840, 720};
 constexpr const char* kYearHeaders[kYearColumns] = {"西暦", "和暦", "年齢", "干支", "通変星", "十二運"};
 
 // Left, top, width, height in twips.
 const ControlSpec kFixedControls[] = {
-    {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 11160, 8520}},
+    {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 11340, 8520}},
 
     // Heading: the name in its frame, the birth as typed, then how the luck was reckoned.
     {"Label5", Kind::Label, nullptr, {360, 240, 2415, 375}, &kNameFrame},
     {"Label1", Kind::Label, nullptr, {360, 285, 2415, 375}, &kName},
-    {"Label2", Kind::Label, nullptr, {2985, 240, 7815, 375}, &kBirth},
+    {"Label2", Kind::Label, nullptr, {2985, 240, 7995, 375}, &kBirth},
     {"Frame1", Kind::Frame, "性別", {360, 660, 1455, 495}},
     {"Option1", Kind::Option, "男", {180, 225, 495, 180}, nullptr, "Frame1"},
     {"Option2", Kind::Option, "女", {780, 225, 495, 180}, nullptr, "Frame1"},
-    {"Label3", Kind::Label, nullptr, {1980, 795, 8820, 285}, &kLine},
-    {"Label4", Kind::Label, nullptr, {360, 1215, 10440, 285}, &kLine},
+    {"Label3", Kind::Label, nullptr, {1980, 795, 9000, 285}, &kLine},
+    {"Label4", Kind::Label, nullptr, {360, 1215, 10620, 285}, &kLine},
 
-    {"Label6", Kind::Label, "大運", {360, 1560, 5580, 300}, &kHeading},
-    {"Label7", Kind::Label, "年運", {6180, 1560, 4620, 300}, &kHeading},
+    {"Label6", Kind::Label, "大運", {360, 1560, 5760, 300}, &kHeading},
+    {"Label7", Kind::Label, "年運", {6360, 1560, 4620, 300}, &kHeading},
     {"Label8", Kind::Label, "五行のバランス", {360, 5430, 7200, 300}, &kHeading},
 
-    {"Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9450, 7665, 1350, 495}},
+    {"Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9630, 7665, 1350, 495}},
 };
 
 void AddTable(std::vector<ControlSpec>& specs, std::deque<std::string>& names, const char* prefix, int rows,

@@ -11,7 +11,7 @@
 
 namespace kesora::chart_view {
 
-inline constexpr int kLuckClientWidthTwips = 11160;
+inline constexpr int kLuckClientWidthTwips = 11340;
 inline constexpr int kLuckClientHeightTwips = 8520;
 
 inline constexpr const char* kLuckBackgroundName = "Image1";

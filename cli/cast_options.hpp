@@ -27,7 +27,7 @@ struct CastOptions {
     std::optional<std::int64_t> termsYear;  // --terms: print a year's solar terms instead
     std::optional<Sex> sex;
     bool luck = false;                      // --luck: the luck pillars and the element balance too
-    StartAgeRule luckRule = StartAgeRule::Exact;
+    std::optional<StartAgeRule> luckRule;   // none: the settings file's 立運の端数
     std::optional<int> luckPeriod;          // 1..10: whose yearly luck is listed
     bool json = false;
     bool help = false;

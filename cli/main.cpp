@@ -57,15 +57,12 @@ private:
 
 // The settings file named on the command line must be there to read; the
 // one in the current folder is optional, as for the program's windows.
-std::optional<ChartOptions> OptionsFor(const cast::CastOptions& o) {
-    Settings settings;
-    if (o.settingsFile) {
-        const auto read = ReadSettingsFile(*o.settingsFile);
-        if (!read) return std::nullopt;
-        settings = *read;
-    } else {
-        settings = LoadSettingsFile(std::string(kSettingsFileName));
-    }
+std::optional<Settings> SettingsFor(const cast::CastOptions& o) {
+    if (o.settingsFile) return ReadSettingsFile(*o.settingsFile);
+    return LoadSettingsFile(std::string(kSettingsFileName));
+}
+
+ChartOptions OptionsFor(const cast::CastOptions& o, const Settings& settings) {
     ChartOptions options = ChartOptionsFrom(settings);
     if (o.entryDayRule) options.entryDayRule = *o.entryDayRule;
     if (o.showAllStages) options.showAllStages = *o.showAllStages;
@@ -97,8 +94,10 @@ calendar::CivilDate TodayInJapan() {
     return calendar::JapanStandardClock(calendar::UtcInstant{now.time_since_epoch().count()}).reading.date;
 }
 
-std::optional<cast::LuckReport> LuckReportOf(const cast::CastOptions& o, const ChartValue& chart) {
-    const auto luck = ComputeLuckPillars(chart, *o.sex, o.luckRule);
+// --luck-rule, else the settings file's 立運の端数.
+std::optional<cast::LuckReport> LuckReportOf(const cast::CastOptions& o, const Settings& settings,
+                                             const ChartValue& chart) {
+    const auto luck = ComputeLuckPillars(chart, *o.sex, o.luckRule.value_or(settings.startAgeRule));
     if (!luck) return std::nullopt;
     cast::LuckReport report{*luck, LuckPeriodContaining(*luck, TodayInJapan()), 0, ElementBalanceOf(chart),
                             chart.day.pillar.stem};
@@ -117,8 +116,9 @@ int main(int argc, char** argv) {
         const auto terms = o.json ? cast::SolarTermsAsJson(*o.termsYear) : cast::SolarTermsAsText(*o.termsYear);
         return terms ? Print(*terms) : UsageError("その年の節気は計算できません。");
     }
-    const std::optional<ChartOptions> options = OptionsFor(o);
-    if (!options) return UsageError("設定ファイルを読めません: " + *o.settingsFile);
+    const std::optional<Settings> settings = SettingsFor(o);
+    if (!settings) return UsageError("設定ファイルを読めません: " + *o.settingsFile);
+    const ChartOptions options = OptionsFor(o, *settings);
 
     cast::TerminalBoxes boxes(o.answer, isatty(STDIN_FILENO) != 0, std::cin, std::cerr);
     // The month and day boxes refuse out-of-range entries as they are typed.
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
     CommandLineForm form(o);
     ChartSheet sheet;
     std::optional<ChartValue> chart;
-    if (!RunChartCommand(form, boxes, *options, sheet, &chart) || !chart) return kExitRefused;
+    if (!RunChartCommand(form, boxes, options, sheet, &chart) || !chart) return kExitRefused;
     if (!o.luck) return Print(o.json ? cast::ChartAsJson(sheet, *chart) : cast::ChartAsText(sheet, *chart));
-    const auto report = LuckReportOf(o, *chart);
+    const auto report = LuckReportOf(o, *settings, *chart);
     if (!report) {
         std::cerr << "この生年月日の大運は計算できません。\n";
         return kExitRefused;

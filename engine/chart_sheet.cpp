@@ -1,5 +1,6 @@
 #include "chart_sheet.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kesora {
@@ -52,6 +53,19 @@ void ChartSheet::reset() {
         c.color = kBlack;
         changed(label);
     }
+}
+
+void ChartSheet::addObserver(ChartSheetObserver* observer) {
+    if (observer && std::ranges::find(observers_, observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void ChartSheet::removeObserver(ChartSheetObserver* observer) { std::erase(observers_, observer); }
+
+void ChartSheet::changed(int label) {
+    // An observer may let go of the sheet while it is told.
+    const std::vector<ChartSheetObserver*> told = observers_;
+    for (ChartSheetObserver* observer : told)
+        if (std::ranges::find(observers_, observer) != observers_.end()) observer->cellChanged(label);
 }
 
 const std::string& ChartSheet::text(int label) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kesora {
 
@@ -82,8 +83,9 @@ public:
     bool holdsChart() const { return text(cell::YearStem) != kEmptyChartMark; }
     void markEmpty() { setText(cell::YearStem, kEmptyChartMark); }
 
-    // The window that renders this sheet; null for none.
-    void setObserver(ChartSheetObserver* observer) { observer_ = observer; }
+    // The windows that follow this sheet: the chart window, and those drawn from its chart.
+    void addObserver(ChartSheetObserver* observer);
+    void removeObserver(ChartSheetObserver* observer);
 
     // "Label11" → 11; anything else that is not a label of the window → nothing.
     static std::optional<int> labelNumber(std::string_view name);
@@ -97,12 +99,10 @@ private:
         Rgb color = kBlack;
     };
     static bool inRange(int label) { return label >= kFirstLabel && label <= kLastLabel; }
-    void changed(int label) {
-        if (observer_) observer_->cellChanged(label);
-    }
+    void changed(int label);
 
     std::array<Cell, kLastLabel + 1> cells_{};
-    ChartSheetObserver* observer_ = nullptr;
+    std::vector<ChartSheetObserver*> observers_;
 };
 
 }  // namespace kesora

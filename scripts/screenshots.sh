@@ -5,6 +5,8 @@
 #   chart_window_known_hour.png     命式 of the sample date 昭和1年12月31日 1時～3時
 #   chart_window_unknown_hour.png   the same date with the hour 時刻不明
 #   chart_window_note.png           昭和24年7月1日 7時～9時: summer time, with its note strip
+#   luck_window_male.png            大運・年運 of 昭和59年2月5日 9時～11時, 男 chosen in the main window
+#   luck_window_female.png          the same chart after a click on 女
 #   options_window.png              menu オプション(&O)
 #   version_window.png              menu バージョン情報(&V)
 #
@@ -108,6 +110,22 @@ type_into $((3120 + 300)) $((1320 + 150)) 1
 type_into $((4440 + 300)) $((1320 + 150)) 7
 click_client $((720 + 4095 / 2)) $((1920 + 375 / 2))
 shoot "$chart_window" chart_window_note.png changed-from "$out/chart_window_unknown_hour.png"
+
+# The luck window of a man, opened from the chart window's third picture
+# button; then the same person as a woman, chosen in the main window.
+type_into $((480 + 300)) $((1320 + 150)) 59
+type_into $((1800 + 300)) $((1320 + 150)) 2
+type_into $((3120 + 300)) $((1320 + 150)) 5
+type_into $((4440 + 300)) $((1320 + 150)) 10
+click_client $((5940 + 120 + 100)) $((1920 + 240 + 90))  # 男 in the frame 性別
+click_client $((720 + 4095 / 2)) $((1920 + 375 / 2))
+sleep 0.5
+click_in "$chart_window" "$(px $((5430 + 1350 / 2)))" "$(px $((6000 + 495 / 2)))"
+luck_window=$(window_titled 大運・年運)
+xdotool windowmove --sync "$luck_window" 500 455
+shoot "$luck_window" luck_window_male.png
+click_client $((5940 + 120 + 100)) $((1920 + 480 + 90))  # 女
+shoot "$luck_window" luck_window_female.png changed-from "$out/luck_window_male.png"
 xdotool windowmove --sync "$chart_window" 500 460
 
 xdotool windowfocus --sync "$main_window" 2>/dev/null || true

@@ -46,7 +46,7 @@ Form11::Form11(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
     }
     connectEvents();
 
-    sheet_.setObserver(this);
+    sheet_.addObserver(this);
     refill();
 }
 
@@ -55,7 +55,7 @@ Form11::~Form11() { detach(); }
 void Form11::detach() {
     if (!attached_) return;
     attached_ = false;
-    sheet_.setObserver(nullptr);
+    sheet_.removeObserver(this);
 }
 
 QLabel* Form11::label(int number) const {
@@ -118,6 +118,9 @@ void Form11::connectEvents() {
 
     auto* print = controls_.get<ClickableLabel>(QString::fromUtf8(kPrintButtonName));
     connect(print, &ClickableLabel::clicked, this, &Form11::printRequested);
+
+    auto* luck = controls_.get<ClickableLabel>(QString::fromUtf8(kLuckButtonName));
+    connect(luck, &ClickableLabel::clicked, this, &Form11::luckRequested);
 
     auto* background = controls_.get<ClickableLabel>(QString::fromUtf8(kBackgroundName));
     connect(background, &ClickableLabel::doubleClicked, this, &QWidget::close);

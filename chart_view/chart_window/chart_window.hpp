@@ -26,7 +26,7 @@ public:
     // Renders every cell from the sheet.
     void refill();
 
-    // Label1 … Label52, Image1, Meisiki_Insatu, GessiGenmei.
+    // Label1 … Label54, Image1, Meisiki_Insatu, GessiGenmei, TaiunNenun.
     QWidget* control(const QString& name) const { return controls_[name]; }
     QLabel* label(int number) const;
 
@@ -35,6 +35,7 @@ public:
 signals:
     void principalStarReadingRequested();  // click on GessiGenmei
     void printRequested();                 // click on Meisiki_Insatu
+    void luckRequested();                  // click on TaiunNenun
     void unloaded();                       // closed by its close box or a double click on the background
 
 protected:

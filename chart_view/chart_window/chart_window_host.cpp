@@ -16,6 +16,7 @@ Form11* ChartWindowHost::showChart() {
         connect(window_, &Form11::principalStarReadingRequested, this,
                 &ChartWindowHost::principalStarReadingRequested);
         connect(window_, &Form11::printRequested, this, &ChartWindowHost::printRequested);
+        connect(window_, &Form11::luckRequested, this, &ChartWindowHost::luckRequested);
         connect(window_, &Form11::unloaded, this, &ChartWindowHost::unload);
     }
     window_->refill();

@@ -33,6 +33,7 @@ public:
 signals:
     void principalStarReadingRequested();
     void printRequested();
+    void luckRequested();
     void unloaded();
 
 private:

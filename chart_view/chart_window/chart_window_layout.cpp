@@ -116,6 +116,8 @@ const ControlSpec kControls[] = {
     {"Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
     {"Meisiki_Insatu", Kind::PictureButton, pictures::kPrintChartButton, {2250, 6000, 1350, 495}},
     {"GessiGenmei", Kind::PictureButton, pictures::kPrincipalStarButton, {3840, 6000, 1350, 495}},
+    // The luck pillars, the yearly luck and the element balance, in a window of their own.
+    {"TaiunNenun", Kind::PictureButton, pictures::kLuckButton, {5430, 6000, 1350, 495}},
 
     // What the birth time could not tell, in the strip the window grows by
     // while there is a note; a click shows the other chart.

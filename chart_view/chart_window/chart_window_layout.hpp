@@ -17,6 +17,7 @@ inline constexpr int kNoteStripHeightTwips = 540;
 inline constexpr const char* kBackgroundName = "Image1";
 inline constexpr const char* kPrintButtonName = "Meisiki_Insatu";
 inline constexpr const char* kPrincipalStarButtonName = "GessiGenmei";
+inline constexpr const char* kLuckButtonName = "TaiunNenun";
 
 // The window's own font, which the special-star cells use.
 const forms::Look& Form11WindowLook();

@@ -8,14 +8,15 @@
 
 namespace kesora::chart_view {
 
-bool WriteChartPdf(QWidget& window, const QString& path, const QPageLayout& page, int resolution) {
+bool WriteChartPdf(QWidget& window, const QString& path, const QPageLayout& page, int resolution,
+                   const QString& documentName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setResolution(resolution);
     printer.setPageLayout(page);
     printer.setCreator(QStringLiteral("Kesora"));
-    printer.setDocName(QStringLiteral("命式"));
+    printer.setDocName(documentName);
 
     QPainter painter;
     if (!painter.begin(&printer)) return false;

@@ -11,7 +11,9 @@ class QWidget;
 
 namespace kesora::chart_view {
 
-// Writes one PDF page with `window` on it. False when the file cannot be written.
-bool WriteChartPdf(QWidget& window, const QString& path, const QPageLayout& page, int resolution);
+// Writes one PDF page with `window` on it, under the document name the
+// printer queue shows. False when the file cannot be written.
+bool WriteChartPdf(QWidget& window, const QString& path, const QPageLayout& page, int resolution,
+                   const QString& documentName = QStringLiteral("命式"));
 
 }  // namespace kesora::chart_view

@@ -1,5 +1,5 @@
 #pragma once
-// The 命式印刷 command: after a Yes, prints the chart window without its two
+// The 命式印刷 command: after a Yes, prints the chart window without its
 // picture buttons to the default printer as one job, and only then asks how
 // the printout came out. With no printer it offers to save the same page as a
 // PDF file; a job the printer system refuses is reported as such.

@@ -240,6 +240,8 @@ int main(int argc, char** argv) {
     const bool ok = Save(WashiTile(), folder, "washi_tile.png") &&
                     Save(PictureButton(QStringLiteral("命式印刷")), folder, "print_chart_button.png") &&
                     Save(PictureButton(QStringLiteral("月支元命")), folder, "principal_star_button.png") &&
+                    Save(PictureButton(QStringLiteral("大運・年運")), folder, "luck_button.png") &&
+                    Save(PictureButton(QStringLiteral("大運印刷")), folder, "print_luck_button.png") &&
                     Save(ProgramIcon(32), folder, "kesora_icon_32.png") &&
                     Save(ProgramIcon(256), folder, "kesora_icon_256.png");
     return ok ? 0 : 1;

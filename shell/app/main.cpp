@@ -10,6 +10,8 @@
 #include "chart_view/chart_window/chart_window_host.hpp"
 #include "chart_view/health_window/health_window_host.hpp"
 #include "chart_view/health_window/show_health_luck.hpp"
+#include "chart_view/luck_window/luck_window_host.hpp"
+#include "chart_view/luck_window/print_luck_window.hpp"
 #include "chart_view/printing/printer_system_module.hpp"
 #include "chart_view/printing/print_chart.hpp"
 #include "chart_view/printing/qt_pdf_file_chooser.hpp"
@@ -56,6 +58,11 @@ int main(int argc, char** argv) {
     hooks.defaultEra = [&] { return settings.settings().defaultEra; };
     hooks.defaultSex = [&] { return settings.settings().defaultSex; };
     hooks.showChartWindow = [&] { charts.showChart(); };
+    chart_view::LuckWindowHooks luckHooks;
+    luckHooks.startAgeRule = [&] { return settings.settings().startAgeRule; };
+    chart_view::LuckWindowHost luckWindow(charts.sheet(), luckHooks);
+    hooks.chartCast = [&](const ChartValue& chart) { luckWindow.chartCast(chart); };
+    hooks.sexShown = [&](std::optional<Sex> sex) { luckWindow.setRecordSex(sex); };
     hooks.playClickSound = [&] { click.play(window->clickSoundPath().toStdString()); };
     hooks.showFeatures = [&] { shell::ShowFeatures(boxes); };
     hooks.showOptionsWindow = [&] { options->show(); };
@@ -93,6 +100,13 @@ int main(int argc, char** argv) {
             chart_view::PrintChart(*charts.window(), boxes, *printers, pdfFiles);
         }
     });
+    QObject::connect(&charts, &chart_view::ChartWindowHost::luckRequested, &luckWindow, [&] { luckWindow.showLuck(); });
+    QObject::connect(&luckWindow, &chart_view::LuckWindowHost::printRequested, &luckWindow, [&] {
+        if (luckWindow.window()) {
+            if (!printers) printers = chart_view::LoadPrinterSystem(programFolder);
+            chart_view::PrintLuckWindow(*luckWindow.window(), boxes, *printers, pdfFiles);
+        }
+    });
     // The button 終了 ends the program at once, the tune included.
     QObject::connect(window.get(), &shell::MainWindow::endRequested, &app, [] { QCoreApplication::exit(0); });
 
@@ -109,7 +123,11 @@ int main(int argc, char** argv) {
             music->follow(current.musicOn, window->tunePath().toStdString(), window->musicPositionLabel());
         if (length) window->setMusicLength(*length);
     };
-    settings.setSavedHook(followMusicSetting);
+    // An open luck window follows 立運の端数 at once too.
+    settings.setSavedHook([&](const Settings& current) {
+        followMusicSetting(current);
+        luckWindow.settingsChanged();
+    });
 
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {

@@ -266,6 +266,7 @@ void MainWindow::sexClicked(QRadioButton* option) {
     sex->setText(option->text());
     if (binding_) binding_->labelWritten(Field::Sex);
     controls_["Command9"]->setEnabled(records_ != nullptr);
+    if (hooks_.sexShown) hooks_.sexShown(sexOfRecord());
 }
 
 void MainWindow::showSexOfRecord() {
@@ -276,6 +277,14 @@ void MainWindow::showSexOfRecord() {
         if (option->text() == sex) match = option;
     }
     SelectOnly(*sexOptions_, match);
+    if (hooks_.sexShown) hooks_.sexShown(sexOfRecord());
+}
+
+std::optional<Sex> MainWindow::sexOfRecord() const {
+    const QString sex = controls_.get<QLabel>("Label9")->text();
+    for (const SexOption& known : kSexOptions)
+        if (controls_.get<QRadioButton>(known.name)->text() == sex) return known.sex;
+    return std::nullopt;
 }
 
 QString MainWindow::defaultSexText() const {
@@ -317,7 +326,9 @@ void MainWindow::inputChanged() {
 
 void MainWindow::runChartCommand() {
     const ChartOptions options = hooks_.chartOptions ? hooks_.chartOptions() : ChartOptions{};
-    if (!RunChartCommand(*this, boxes_, options, sheet_)) return;
+    std::optional<ChartValue> cast;
+    if (!RunChartCommand(*this, boxes_, options, sheet_, &cast)) return;
+    if (cast && hooks_.chartCast) hooks_.chartCast(*cast);
     if (hooks_.playClickSound) hooks_.playClickSound();
     if (hooks_.showChartWindow) hooks_.showChartWindow();
 }

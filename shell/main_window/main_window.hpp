@@ -44,6 +44,10 @@ struct MainWindowHooks {
     std::function<void()> showHealthLuck;         // the 健康運 button
     std::function<std::optional<Era>()> defaultEra;  // 年代の初期値, if one is chosen
     std::function<std::optional<Sex>()> defaultSex;  // 性別の初期値, if one is chosen
+    std::function<void(const ChartValue&)> chartCast;  // after a chart was cast into the sheet
+    // The sex of the person shown, whenever it may have changed; nothing for a
+    // stored text other than 男 or 女.
+    std::function<void(std::optional<Sex>)> sexShown;
 };
 
 class MainWindow final : public QMainWindow, public BirthDataForm {
@@ -59,6 +63,8 @@ public:
     bool startUp(const QString& currentFolder, const QString& programFolder);
 
     bool awaitingSetup() const { return awaitingSetup_; }
+    // The person's sex as 性別 holds it: nothing for a text other than 男 or 女.
+    std::optional<Sex> sexOfRecord() const;
     const QString& programFolder() const { return programFolder_; }
     const QString& databasePath() const { return databasePath_; }
     const QString& clickSoundPath() const { return clickSoundPath_; }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 #include "forms/qt_message_boxes.hpp"
 #include "shell/options/option_group.hpp"
@@ -49,6 +50,14 @@ const char* EntryDayOption(EntryDayRule rule) {
     return "Zengetu12";
 }
 
+// The options of 立運の端数, each with its rule.
+constexpr std::pair<StartAgeRule, const char*> kStartAgeRuleOptions[] = {
+    {StartAgeRule::Exact, "StartAge_Exact"},
+    {StartAgeRule::Drop, "StartAge_Drop"},
+    {StartAgeRule::RoundHalfUp, "StartAge_Round"},
+    {StartAgeRule::AlwaysUp, "StartAge_Up"},
+};
+
 }  // namespace
 
 OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* parent)
@@ -70,6 +79,7 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
     fonts_ = groupOf({"Option10", "Option9"});
     entryDays_ = groupOf({"Tougetu11", "Zengetu12", "Setsuiri13"});
     summerTime_ = groupOf({"SummerTime_Y", "SummerTime_N"});
+    startAgeRules_ = groupOf({"StartAge_Exact", "StartAge_Drop", "StartAge_Round", "StartAge_Up"});
     showSettings(Settings{});
 
     // Each change of the font choice flips the flag, so two changes cancel out.
@@ -103,6 +113,8 @@ void OptionsForm::showSettings(const Settings& s) {
     SelectOnly(*fonts_, option(s.smallFonts ? "Option10" : "Option9"));
     SelectOnly(*entryDays_, option(EntryDayOption(s.entryDayRule)));
     SelectOnly(*summerTime_, option(s.correctSummerTime ? "SummerTime_Y" : "SummerTime_N"));
+    for (const auto& [rule, name] : kStartAgeRuleOptions)
+        if (rule == s.startAgeRule) SelectOnly(*startAgeRules_, option(name));
     fontChangePending_ = 0;
 }
 
@@ -122,6 +134,8 @@ Settings OptionsForm::selectedSettings() const {
                      : option("Setsuiri13")->isChecked() ? EntryDayRule::AtInstant
                                                          : EntryDayRule::PreviousMonth;
     s.correctSummerTime = !option("SummerTime_N")->isChecked();
+    for (const auto& [rule, name] : kStartAgeRuleOptions)
+        if (option(name)->isChecked()) s.startAgeRule = rule;
     return s;
 }
 

@@ -45,6 +45,7 @@ private:
     QButtonGroup* fonts_;
     QButtonGroup* entryDays_;
     QButtonGroup* summerTime_;
+    QButtonGroup* startAgeRules_;  // in the order of kStartAgeRuleOptions
     int fontChangePending_ = 0;
 };
 

@@ -47,10 +47,17 @@ const ControlSpec kControls[] = {
     {"SummerTime_Y", Kind::Option, "YES", {240, 240, 675, 255}, nullptr, "Frame7"},
     {"SummerTime_N", Kind::Option, "NO", {1200, 240, 675, 255}, nullptr, "Frame7"},
 
+    // How the start age of the luck pillars is rounded: exact, or one of three whole-year rules.
+    {"Frame8", Kind::Frame, "立運の端数", {360, 4110, 3375, 825}},
+    {"StartAge_Exact", Kind::Option, "正確（年月日）", {180, 240, 1455, 255}, nullptr, "Frame8"},
+    {"StartAge_Drop", Kind::Option, "切り捨て", {1800, 240, 1395, 255}, nullptr, "Frame8"},
+    {"StartAge_Round", Kind::Option, "四捨五入", {180, 510, 1455, 255}, nullptr, "Frame8"},
+    {"StartAge_Up", Kind::Option, "切り上げ", {1800, 510, 1395, 255}, nullptr, "Frame8"},
+
     // The last button's foot stays level with the last frame's.
-    {kOkButton, Kind::Button, "OK", {4140, 3030, 975, 255}},
-    {kUpdateButton, Kind::Button, "更新", {4140, 3390, 975, 255}},
-    {kCancelButton, Kind::Button, "ｷｬﾝｾﾙ", {4140, 3750, 975, 255}},
+    {kOkButton, Kind::Button, "OK", {4140, 3960, 975, 255}},
+    {kUpdateButton, Kind::Button, "更新", {4140, 4320, 975, 255}},
+    {kCancelButton, Kind::Button, "ｷｬﾝｾﾙ", {4140, 4680, 975, 255}},
 };
 
 }  // namespace

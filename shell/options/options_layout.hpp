@@ -8,7 +8,7 @@
 namespace kesora::shell {
 
 inline constexpr int kOptionsClientWidth = 5430;
-inline constexpr int kOptionsClientHeight = 4185;
+inline constexpr int kOptionsClientHeight = 5115;
 
 // The three buttons have no names of their own in the layout sheet.
 inline constexpr const char* kOkButton = "OkButton";

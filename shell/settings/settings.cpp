@@ -7,7 +7,7 @@ namespace kesora {
 
 namespace {
 
-constexpr int kSettingsLines = 7;
+constexpr int kSettingsLines = 8;
 
 int EntryDayRuleValue(EntryDayRule rule) {
     switch (rule) {
@@ -19,6 +19,16 @@ int EntryDayRuleValue(EntryDayRule rule) {
         return 3;
     }
     return 2;
+}
+
+// Line 8 in the order of its values 1..4.
+constexpr StartAgeRule kStartAgeRules[] = {StartAgeRule::Exact, StartAgeRule::Drop, StartAgeRule::RoundHalfUp,
+                                           StartAgeRule::AlwaysUp};
+
+int StartAgeRuleValue(StartAgeRule rule) {
+    for (std::size_t i = 0; i < std::size(kStartAgeRules); ++i)
+        if (kStartAgeRules[i] == rule) return static_cast<int>(i) + 1;
+    return 1;
 }
 
 bool LooksBinary(std::string_view text) {
@@ -62,6 +72,12 @@ void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
         // the charts of those summers right.
         s.correctSummerTime = value != 2;
         break;
+    case 7:
+        // Anything but a known rule reads as the exact start age, the default.
+        s.startAgeRule = value >= 1 && value <= std::ssize(kStartAgeRules)
+                             ? kStartAgeRules[static_cast<std::size_t>(value - 1)]
+                             : StartAgeRule::Exact;
+        break;
     default:
         break;
     }
@@ -92,7 +108,8 @@ std::string FormatSettings(const Settings& s) {
     const auto line = [](int value) { return std::to_string(value) + "\r\n"; };
     return line(era) + line(s.showAllStages == true ? 1 : 2) + line(sex) + line(s.musicOn ? 1 : 2) +
            line(s.smallFonts ? 1 : 2) +
-           line(EntryDayRuleValue(s.entryDayRule)) + line(s.correctSummerTime ? 1 : 2);
+           line(EntryDayRuleValue(s.entryDayRule)) + line(s.correctSummerTime ? 1 : 2) +
+           line(StartAgeRuleValue(s.startAgeRule));
 }
 
 std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path) {

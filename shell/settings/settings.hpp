@@ -9,6 +9,7 @@
 
 #include "engine/chart_driver.hpp"
 #include "engine/cycle.hpp"
+#include "engine/luck_pillars.hpp"
 #include "engine/sex.hpp"
 
 namespace kesora {
@@ -23,12 +24,14 @@ struct Settings {
     EntryDayRule entryDayRule = EntryDayRule::CurrentMonth;
     // Line 7, which older files lack: those keep the correction on.
     bool correctSummerTime = true;
+    // Line 8, which older files lack: how the start age of the luck pillars is rounded.
+    StartAgeRule startAgeRule = StartAgeRule::Exact;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 inline constexpr std::string_view kSettingsFileName = "rizazede.dat";
-// Seven short lines; anything much larger is not a settings file.
+// Eight short lines; anything much larger is not a settings file.
 inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 // Reads the file's text. Each line present sets its group; missing lines keep
@@ -36,9 +39,10 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 // oversized.
 Settings ParseSettings(std::string_view fileText);
 
-// The seven lines the options window saves, CR LF ended. A group with no
+// The eight lines the options window saves, CR LF ended. A group with no
 // option selected is saved as 0, which reads back as none selected; NO of
-// 補運をすべて表示する and of 夏時刻を補正する is saved as 2.
+// 補運をすべて表示する and of 夏時刻を補正する is saved as 2; 立運の端数 as
+// 1 exact, 2 dropped, 3 rounded half up, 4 rounded up.
 std::string FormatSettings(const Settings& settings);
 
 // Reads the file; nothing when it is missing, unreadable, oversized or not a

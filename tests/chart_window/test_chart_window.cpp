@@ -88,7 +88,7 @@ private slots:
         LoadedWindow w;
         QCOMPARE(w.window->objectName(), QString("Form11"));
         QCOMPARE(w.window->windowTitle(), QString("命式"));
-        for (const char* name : {"Image1", "Meisiki_Insatu", "GessiGenmei", "Label1", "Label52"})
+        for (const char* name : {"Image1", "Meisiki_Insatu", "GessiGenmei", "TaiunNenun", "Label1", "Label52"})
             QVERIFY2(w.control(name), name);
     }
 
@@ -328,6 +328,23 @@ private slots:
         QCOMPARE(w.sheet.color(cell::MonthHiddenStar), kBlack);
     }
 
+    // The third picture button opens the luck window; it stays within the window, clear of the others.
+    void luckButtonAsksForTheLuckWindow() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        QSignalSpy luck(w.window.get(), &Form11::luckRequested);
+        QSignalSpy print(w.window.get(), &Form11::printRequested);
+        QSignalSpy reading(w.window.get(), &Form11::principalStarReadingRequested);
+        testing::ClickAt(w.window.get(), testing::CentreOf(w.control("TaiunNenun")));
+        QCOMPARE(luck.count(), 1);
+        QCOMPARE(print.count() + reading.count(), 0);
+        QVERIFY(w.boxes.shown.empty());
+        const QRect button = w.control("TaiunNenun")->geometry();
+        QVERIFY(w.window->rect().contains(button));
+        for (const char* other : {"Meisiki_Insatu", "GessiGenmei", "Label35", "Label48"})
+            QVERIFY2(!button.intersects(w.control(other)->geometry()), other);
+    }
+
     void doubleClickUnloadsOnlyOnTheBackground_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("unloads");
@@ -362,6 +379,7 @@ private slots:
         QTest::newRow("Label40 3485,360,255,255 rounds") << "Label40" << QRect(232, 24, 17, 17);
         QTest::newRow("Label36 360,6000,300,495") << "Label36" << QRect(24, 400, 20, 33);
         QTest::newRow("GessiGenmei 3840,6000,1350,495") << "GessiGenmei" << QRect(256, 400, 90, 33);
+        QTest::newRow("TaiunNenun 5430,6000,1350,495") << "TaiunNenun" << QRect(362, 400, 90, 33);
         QTest::newRow("Image1 0,0,7095,6735") << "Image1" << QRect(0, 0, 473, 449);
     }
     void geometryInPixelsFromTwips() {
@@ -477,6 +495,7 @@ private slots:
         QTest::newRow("background tile") << "Image1" << QSize(64, 64);
         QTest::newRow("命式印刷") << "Meisiki_Insatu" << QSize(90, 33);
         QTest::newRow("月支元命") << "GessiGenmei" << QSize(90, 33);
+        QTest::newRow("大運・年運") << "TaiunNenun" << QSize(90, 33);
     }
     void picturesAreLoaded() {
         QFETCH(QString, control);

@@ -124,14 +124,17 @@ private slots:
         ChartWindowHost host(boxes);
         QSignalSpy reading(&host, &ChartWindowHost::principalStarReadingRequested);
         QSignalSpy print(&host, &ChartWindowHost::printRequested);
+        QSignalSpy luck(&host, &ChartWindowHost::luckRequested);
 
         // Also through a window loaded after an unload, and never twice.
         for (int round = 1; round <= 2; ++round) {
             Form11* window = host.showChart();
             testing::ClickAt(window, testing::CentreOf(window->control("GessiGenmei")));
             testing::ClickAt(window, testing::CentreOf(window->control("Meisiki_Insatu")));
+            testing::ClickAt(window, testing::CentreOf(window->control("TaiunNenun")));
             QCOMPARE(reading.count(), round);
             QCOMPARE(print.count(), round);
+            QCOMPARE(luck.count(), round);
             QCOMPARE(host.sheet().color(cell::MonthHiddenStar), kMarkOrange);
             window->close();
             FinishDeferredDeletes();

@@ -590,6 +590,33 @@ private slots:
         QCOMPARE(elements["hiddenStemWeight"].toDouble(), 0.5);
     }
 
+    // Without --luck-rule the start age is rounded as the settings file's line 8 says.
+    void luckRuleFromTheSettingsFile_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("years");
+        const QByteArray sevenLines = "2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n";
+        QTest::newRow("no settings file: exact") << QByteArray() << QStringList() << "exact" << 9;
+        QTest::newRow("seven lines: exact") << sevenLines << QStringList() << "exact" << 9;
+        QTest::newRow("line 8 reads 2: drop") << sevenLines + "2\r\n" << QStringList() << "drop" << 9;
+        QTest::newRow("line 8 reads 3: round") << sevenLines + "3\r\n" << QStringList() << "round" << 10;
+        QTest::newRow("line 8 reads 4: up") << sevenLines + "4\r\n" << QStringList() << "up" << 10;
+        QTest::newRow("line 8 reads 7: exact") << sevenLines + "7\r\n" << QStringList() << "exact" << 9;
+        QTest::newRow("--luck-rule over line 8") << sevenLines + "4\r\n" << QStringList{"--luck-rule", "drop"} << "drop" << 9;
+    }
+    void luckRuleFromTheSettingsFile() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, extra);
+        QFETCH(QString, rule);
+        QFETCH(int, years);
+        const QJsonObject chart =
+            castJson("1984", "2", "5", "0:30", QStringList{"--entry-day", "instant", "--sex", "男", "--luck"} + extra, settings);
+        const QJsonObject luck = chart["luck"].toObject();
+        QCOMPARE(luck["rule"].toString(), rule);
+        QCOMPARE(luck["startAge"].toObject()["years"].toInt(), years);
+    }
+
     // The man's first row and the yearly luck of his first period, as text.
     void luckAsText() {
         const Run run = cast({"--era", "西暦", "--year", "1984", "--month", "2", "--day", "5", "--hour", "0:30",

@@ -253,6 +253,7 @@ private slots:
     void recordSexSelectsItsOption_data() {
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("option");
+        // The luck window hears the same: 男 or 女, else no sex at all.
         QTest::newRow("男") << "男" << "男";
         QTest::newRow("女") << "女" << "女";
         QTest::newRow("empty") << "" << "";
@@ -273,8 +274,15 @@ private slots:
         QCOMPARE(CheckedSex(w), option);
         QCOMPARE(w.control<QLabel>("Label9")->text(), sex);
         QVERIFY(!w.control("Command9")->isEnabled());
+        const std::optional<Sex> told = option == "男" ? std::optional(Sex::Male)
+                                        : option == "女" ? std::optional(Sex::Female)
+                                                        : std::nullopt;
+        QVERIFY(!w.sexesShown.empty());
+        QCOMPARE(w.sexesShown.back(), told);
+        QCOMPARE(w.window->sexOfRecord(), told);
         w.clickArrow(w.navigator()->previousButton());
         QCOMPARE(CheckedSex(w), QString("男"));
+        QCOMPARE(w.sexesShown.back(), std::optional(Sex::Male));
         // Showing the records changed nothing in them.
         QCOMPARE(w.stored(), (std::vector<Row>{kKato, second}));
     }
@@ -285,8 +293,10 @@ private slots:
         DatabaseWindow w(kThree);
         QVERIFY(w.start());
         QCOMPARE(CheckedSex(w), QString());
+        QCOMPARE(w.sexesShown.back(), std::nullopt);
         ClickOption(w, "Option7");
         QCOMPARE(CheckedSex(w), QString("男"));
+        QCOMPARE(w.sexesShown.back(), std::optional(Sex::Male));
         QVERIFY(w.control("Command9")->isEnabled());
         QCOMPARE(w.records().field(shell::Field::Sex), QString("男"));
         QCOMPARE(w.gridRow(0).at(6), QString("男"));

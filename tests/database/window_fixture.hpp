@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/chart_sheet.hpp"
 #include "shell/database/person_grid.hpp"
@@ -40,6 +41,8 @@ struct DatabaseWindow {
     std::unique_ptr<shell::MainWindow> window;
     int chartsShown = 0;
     std::optional<Sex> defaultSex;  // 性別の初期値
+    // What the luck window is told of the person's sex, in order.
+    std::vector<std::optional<Sex>> sexesShown;
 
     DatabaseWindow() {
         QFile dat(currentFolder.filePath("database.dat"));
@@ -56,6 +59,7 @@ struct DatabaseWindow {
         shell::MainWindowHooks hooks;
         hooks.showChartWindow = [this] { ++chartsShown; };
         hooks.defaultSex = [this] { return defaultSex; };
+        hooks.sexShown = [this](std::optional<Sex> sex) { sexesShown.push_back(sex); };
         window = std::make_unique<shell::MainWindow>(boxes, sheet, hooks);
         return window->startUp(currentFolder.path(), programFolder.path());
     }

@@ -33,7 +33,7 @@ readonly hour_box=$(centre 4440 1320 700 300)
 readonly health_button=$(centre 4800 1920 1095 735)
 # Options window (no menu bar, no frame without a window manager).
 readonly stages_no=$(centre $(( 2880 + 1320 )) $(( 180 + 240 )) 615 255)  # Option6 in Frame2
-readonly options_ok=$(centre 4140 3030 975 255)
+readonly options_ok=$(centre 4140 3960 975 255)
 
 copy_program "$kesora"
 printf '2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n' > "$work/rizazede.dat"  # 補運をすべて表示する YES

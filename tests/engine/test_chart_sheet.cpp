@@ -44,7 +44,7 @@ private slots:
     void observerHearsOnlyRealChanges() {
         ChartSheet sheet;
         RecordingObserver observer;
-        sheet.setObserver(&observer);
+        sheet.addObserver(&observer);
         sheet.setText(23, "戊");
         sheet.setText(23, "戊");
         sheet.setVisible(29, true);
@@ -54,9 +54,23 @@ private slots:
         sheet.appendText(49, "・羊刃\r\n");
         QCOMPARE(observer.changed, (QList<int>{23, 29, 21, 49}));
         QCOMPARE(Q(sheet.text(49)), QString("49・羊刃\r\n"));
-        sheet.setObserver(nullptr);
+        sheet.removeObserver(&observer);
         sheet.setText(23, "甲");
         QCOMPARE(observer.changed.size(), 4);
+    }
+
+    // The chart window and the luck window both follow the sheet; one leaving does not silence the other.
+    void everyObserverHearsUntilItLeaves() {
+        ChartSheet sheet;
+        RecordingObserver window, luck;
+        sheet.addObserver(&window);
+        sheet.addObserver(&luck);
+        sheet.addObserver(&luck);
+        sheet.setText(cell::YearStem, "甲");
+        sheet.removeObserver(&window);
+        sheet.markEmpty();
+        QCOMPARE(window.changed, (QList<int>{cell::YearStem}));
+        QCOMPARE(luck.changed, (QList<int>{cell::YearStem, cell::YearStem}));
     }
 
     void resetBringsBackTheLoadedWindow() {

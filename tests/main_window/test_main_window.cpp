@@ -1,5 +1,6 @@
 // The main window: entry checks while typing, the chart command, start-up.
 #include <QtTest>
+#include <vector>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,6 +36,7 @@ class TestMainWindow : public QObject {
         ChartOptions options{EntryDayRule::CurrentMonth, false};
         std::optional<Era> defaultEra;
         std::optional<Sex> defaultSex;
+        std::vector<ChartPillars> chartsCast;  // what the luck window was handed
         QTemporaryDir programFolder;  // the person database is made here
         std::unique_ptr<MainWindow> window;
         QTemporaryDir currentFolder;
@@ -52,6 +54,7 @@ class TestMainWindow : public QObject {
             hooks.stopMusic = [this] { ++musicStops; };
             hooks.defaultEra = [this] { return defaultEra; };
             hooks.defaultSex = [this] { return defaultSex; };
+            hooks.chartCast = [this](const ChartValue& chart) { chartsCast.push_back(chart.pillars()); };
             window = std::make_unique<MainWindow>(boxes, sheet, hooks);
         }
         bool startUp() { return window->startUp(currentFolder.path(), programFolder.path()); }
@@ -205,6 +208,25 @@ private slots:
         f.box("Combo1")->setEditText("年");
         QVERIFY(!f.control("itiran")->isEnabled());
         QVERIFY(!f.control("kenkou")->isEnabled());
+    }
+
+    // Each chart cast is handed on to the luck window, the one the sheet now
+    // holds; a run that casts nothing hands nothing on.
+    void castChartIsHandedOn() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->fillSampleDate();  // 昭和1年12月31日 1時～3時: 丙寅 庚子 甲午 乙丑
+        f.window->runChartCommand();
+        QCOMPARE(f.chartsCast.size(), std::size_t(1));
+        QCOMPARE(f.chartsCast[0].year, (Pillar{2, 2}));
+        QCOMPARE(f.chartsCast[0].day, (Pillar{0, 6}));
+        QCOMPARE(f.chartsCast[0].hour, std::optional(Pillar{1, 1}));
+        // 昭和70年 is asked about; No stops the command without a chart.
+        f.type("Combo1", "70");
+        f.boxes.answers.push_back(kAnswerNo);
+        f.window->runChartCommand();
+        QCOMPARE(f.chartsCast.size(), std::size_t(1));
+        QVERIFY(!f.sheet.holdsChart());
     }
 
     // Which actions mark the chart as stale.

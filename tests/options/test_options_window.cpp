@@ -28,7 +28,7 @@ namespace {
 
 const QByteArray kExampleFile = "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";  // 昭和, YES, 男, music, small, 当月
 // As the window saves it: summer time corrected, which a six-line file leaves on.
-const QByteArray kExampleSaved = kExampleFile + "1\r\n";
+const QByteArray kExampleSaved = kExampleFile + "1\r\n1\r\n";
 const QString kFileName = QStringLiteral("rizazede.dat");
 
 void WriteFile(const QByteArray& bytes) {
@@ -194,6 +194,8 @@ private slots:
         QTest::newRow("節入り日の処理") << "Frame6" << "節入り日の処理"
                                        << QStringList{"当月に含める", "前月に含める", "節入り時刻で判定"};
         QTest::newRow("夏時刻を補正する") << "Frame7" << "夏時刻を補正する" << QStringList{"YES", "NO"};
+        QTest::newRow("立運の端数") << "Frame8" << "立運の端数"
+                                   << QStringList{"正確（年月日）", "切り捨て", "四捨五入", "切り上げ"};
     }
     void frame_holds_its_options() {
         QFETCH(QString, frame);
@@ -232,7 +234,7 @@ private slots:
         const OptionsForm* form = run.show();
         QCOMPARE(form->objectName(), QStringLiteral("Form16"));
         QCOMPARE(form->windowTitle(), QStringLiteral("オプション"));
-        QCOMPARE(form->size(), QSize(362, 279));
+        QCOMPARE(form->size(), QSize(362, 341));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
@@ -242,28 +244,37 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("checked");
         QTest::newRow("example file") << true << kExampleFile
-                                      << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                      << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("every second choice") << true << QByteArray("1\r\n0\r\n2\r\n2\r\n2\r\n2\r\n")
-                                             << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12", "SummerTime_Y"};
+                                             << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 7, 補運 3, sex 3: those groups select none")
-            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 5: 令和") << true << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                    << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                    << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 6: 明治") << true << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                    << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                    << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("補運 2 as NO is saved") << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-                                             << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                             << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 0, sex 0 as none is saved") << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
-                                                     << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                                     << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("two lines: the rest keep their design states")
-            << true << QByteArray("4\r\n1\r\n") << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+            << true << QByteArray("4\r\n1\r\n") << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("line 6 reads 3: by the instant") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y"};
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("line 7 reads 2: summer time NO") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_N"};
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_N", "StartAge_Exact"};
         QTest::newRow("line 7 reads 1: summer time YES") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y"};
-        QTest::newRow("missing file: design states") << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+        // Line 8, 立運の端数: a file without it, or with a value it does not know, reads as exact.
+        QTest::newRow("line 8 reads 2: 切り捨て") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
+        QTest::newRow("line 8 reads 3: 四捨五入") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Round"};
+        QTest::newRow("line 8 reads 4: 切り上げ") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
+        QTest::newRow("line 8 reads 9: exact") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("missing file: design states") << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
     }
     void loading_shows_the_file() {
         QFETCH(bool, fileExists);
@@ -284,7 +295,7 @@ private slots:
         QTest::addColumn<bool>("staysOpen");
         QTest::addColumn<EntryDayRule>("entryDayRule");
         QTest::addColumn<bool>("showAllStages");
-        const QByteArray changed = "3\r\n2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n";
+        const QByteArray changed = "3\r\n2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n";
         QTest::newRow("OK saves and closes") << QString(kOkButton) << changed << false << EntryDayRule::PreviousMonth << false;
         QTest::newRow("更新 saves and stays") << QString(kUpdateButton) << changed << true << EntryDayRule::PreviousMonth << false;
         QTest::newRow("ｷｬﾝｾﾙ closes, saves nothing")
@@ -317,9 +328,9 @@ private slots:
     void showing_again_data() {
         QTest::addColumn<QString>("closeWith");  // empty: the window stays open
         QTest::addColumn<QStringList>("checked");
-        const QStringList stored{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+        const QStringList stored{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("open window keeps the user's choice")
-            << QString() << QStringList{"Option3", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+            << QString() << QStringList{"Option3", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("after ｷｬﾝｾﾙ: the stored settings") << QString(kCancelButton) << stored;
         QTest::newRow("after the close box: the stored settings") << QStringLiteral("close box") << stored;
     }
@@ -354,28 +365,38 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QStringList>("checked");
-        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"} << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"} << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("no era, no sex chosen") << QByteArray() << QStringList{"Option5"}
-                                               << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n")
-                                               << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                               << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                               << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("西暦 and 女 chosen") << QByteArray() << QStringList{"Option4", "Option8", "Option6"}
-                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-                                         << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                         << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("by the instant chosen") << kExampleFile << QStringList{"Setsuiri13"}
-                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
-                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y"};
-        QTest::newRow("summer time NO chosen") << kExampleFile << QStringList{"SummerTime_N"}
-                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_N"};
+                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n")
+                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("summer time NO chosen") << kExampleFile << QStringList{"SummerTime_N", "StartAge_Exact"}
+                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n")
+                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_N", "StartAge_Exact"};
         QTest::newRow("summer time YES again, 前月 from the instant")
             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n2\r\n") << QStringList{"SummerTime_Y", "Zengetu12"}
-            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y"};
-        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"} << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
-        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"} << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y"};
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n")
+            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("切り上げ chosen") << kExampleFile << QStringList{"StartAge_Up"}
+                                    << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
+                                    << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
+        QTest::newRow("正確 again from 四捨五入") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
+                                              << QStringList{"StartAge_Exact"}
+                                              << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                              << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("切り捨て chosen") << kExampleFile << QStringList{"StartAge_Drop"}
+                                    << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+                                    << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
+        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"} << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"} << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
     }
     void saved_choices_come_back() {
         QFETCH(QByteArray, file);
@@ -404,7 +425,7 @@ private slots:
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QString>("fontShown");
         const QByteArray large = "2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n";
-        const QByteArray largeSaved = large + "1\r\n";
+        const QByteArray largeSaved = large + "1\r\n1\r\n";
         QTest::newRow("large fonts, Yes keeps them") << kExampleFile << QStringList{"Option9"} << kAnswerYes << largeSaved
                                                      << "Option9";
         QTest::newRow("large fonts, No flips back") << kExampleFile << QStringList{"Option9"} << kAnswerNo << kExampleSaved
@@ -416,7 +437,7 @@ private slots:
         QTest::newRow("the selected font clicked again: no question")
             << kExampleFile << QStringList{"Option10"} << 0 << kExampleSaved << "Option10";
         QTest::newRow("other settings only: no question")
-            << kExampleFile << QStringList{"Option3"} << 0 << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
+            << kExampleFile << QStringList{"Option3"} << 0 << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
     }
     void font_question() {
         QFETCH(QByteArray, file);
@@ -454,7 +475,7 @@ private slots:
         QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QVERIFY(!form->isVisible());
-        QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n1\r\n"));
     }
 
     void unwritable_file_data() {
@@ -498,11 +519,11 @@ private slots:
         QCOMPARE(ReadFile(), kExampleFile);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
         QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
-        QCOMPARE(CheckedOptions(form), Sorted({"Option3", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y"}));
+        QCOMPARE(CheckedOptions(form), Sorted({"Option3", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y", "StartAge_Exact"}));
 
         // Once the folder takes files again, the same choices save.
         QTest::mouseClick(ok, Qt::LeftButton);
-        QCOMPARE(ReadFile(), QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n"));
         QVERIFY(!form->isVisible());
     }
 
@@ -537,7 +558,7 @@ private slots:
         chosen.showAllStages = false;
         chosen.entryDayRule = EntryDayRule::PreviousMonth;
         QVERIFY(!store.save(chosen));
-        QCOMPARE(ReadFile(), QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n2\r\n1\r\n"));
+        QCOMPARE(ReadFile(), QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n2\r\n1\r\n1\r\n"));
         // As the file reads back: no era and no sex chosen, NO written 2 and read as NO.
         QCOMPARE(store.settings().defaultEra, std::nullopt);
         QCOMPARE(store.settings().showAllStages, std::optional(false));

@@ -1,7 +1,7 @@
 #pragma once
 // What a printed chart page must show, checked on the pixels of its PDF: one
 // page, the whole chart window undistorted and filling the page, the cells
-// with their colours and captions, and neither picture button.
+// with their colours and captions, and none of the picture buttons.
 
 #include <QStringList>
 
@@ -48,6 +48,7 @@ inline QStringList ProblemsWithPrintedChart(const QString& pdf, PrintedChartExpe
            expected.markedOrange ? "month 地星 not orange" : "month 地星 orange");
     expect(count({2250, 6000, 1350, 495}, IsButtonBlue) == 0, "the 命式印刷 button is printed");
     expect(count({3840, 6000, 1350, 495}, IsButtonBlue) == 0, "the 月支元命 button is printed");
+    expect(count({5430, 6000, 1350, 495}, IsButtonBlue) == 0, "the 大運・年運 button is printed");
     return problems;
 }
 

@@ -41,6 +41,7 @@ QString Inform(std::string_view text) { return "inform|Kesora|" + Q(text); }
 const QSize kChartTwips(chart_view::kClientWidthTwips, chart_view::kClientHeightTwips);
 constexpr forms::Twips kPrintButton{2250, 6000, 1350, 495};
 constexpr forms::Twips kPrincipalStarButton{3840, 6000, 1350, 495};
+constexpr forms::Twips kLuckButton{5430, 6000, 1350, 495};
 constexpr forms::Twips kMonthPillarHeader{3120, 780, 1095, 495};
 
 DefaultPrinter Printer(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, int dpi) {
@@ -69,12 +70,14 @@ struct Fixture {
         if (!RunChartCommand(form, chartBoxes, ChartOptions{}, host.sheet())) qFatal("no chart cast");
         window = host.showChart();
         boxes.watch = [this] {
-            return buttonShowing(chart_view::kPrintButtonName) || buttonShowing(chart_view::kPrincipalStarButtonName);
+            return buttonShowing(chart_view::kPrintButtonName) || buttonShowing(chart_view::kPrincipalStarButtonName) ||
+                   buttonShowing(chart_view::kLuckButtonName);
         };
     }
     bool buttonShowing(const char* name) const { return !window->control(QString::fromUtf8(name))->isHidden(); }
     bool buttonsShowing() const {
-        return buttonShowing(chart_view::kPrintButtonName) && buttonShowing(chart_view::kPrincipalStarButtonName);
+        return buttonShowing(chart_view::kPrintButtonName) && buttonShowing(chart_view::kPrincipalStarButtonName) &&
+               buttonShowing(chart_view::kLuckButtonName);
     }
     void print() { chart_view::PrintChart(*window, boxes, printers, files); }
     QStringList seen() const {
@@ -259,6 +262,7 @@ void TestPrintChart::buttonColourIsSeenOnTheScreen() {
     const auto area = [&](const forms::Twips& where) { return Place(where, kChartTwips, all); };
     QVERIFY(CountPixels(screen, area(kPrintButton), IsButtonBlue) > area(kPrintButton).width() * 10);
     QVERIFY(CountPixels(screen, area(kPrincipalStarButton), IsButtonBlue) > area(kPrincipalStarButton).width() * 10);
+    QVERIFY(CountPixels(screen, area(kLuckButton), IsButtonBlue) > area(kLuckButton).width() * 10);
     QCOMPARE(CountPixels(screen, area(kMonthPillarHeader), IsButtonBlue), 0);
 }
 

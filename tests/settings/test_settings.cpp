@@ -31,14 +31,15 @@ QString Describe(const Settings& s) {
         }
         return "?";
     };
-    return QString("era=%1 stages=%2 sex=%3 music=%4 small=%5 entry=%6 summer=%7")
+    return QString("era=%1 stages=%2 sex=%3 music=%4 small=%5 entry=%6 summer=%7 start-age=%8")
         .arg(opt(s.defaultEra, [](Era e) { return QString::fromUtf8(EraName(e).data(), qsizetype(EraName(e).size())); }))
         .arg(opt(s.showAllStages, [](bool b) { return QString(b ? "YES" : "NO"); }))
         .arg(opt(s.defaultSex, [](Sex x) { return QString(x == Sex::Male ? "男" : "女"); }))
         .arg(s.musicOn)
         .arg(s.smallFonts)
         .arg(rule(s.entryDayRule))
-        .arg(s.correctSummerTime);
+        .arg(s.correctSummerTime)
+        .arg(QString::fromUtf8(StartAgeRuleKey(s.startAgeRule).data(), qsizetype(StartAgeRuleKey(s.startAgeRule).size())));
 }
 
 }  // namespace
@@ -98,7 +99,31 @@ private slots:
                                                   << With([](Settings& s) { s.defaultEra = Era::Heisei; s.showAllStages = true; });
         QTest::newRow("empty file") << QByteArray("") << DesignStates();
         QTest::newRow("seventh line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n") << example;
-        QTest::newRow("eighth line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << example;
+        QTest::newRow("ninth line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << example;
+        // Line 8, 立運の端数: missing in older files, and anything unknown, reads as exact.
+        const auto startAge = [&](StartAgeRule rule) {
+            Settings s = example;
+            s.startAgeRule = rule;
+            return s;
+        };
+        QTest::newRow("line 8 missing: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                               << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads 1: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                               << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads 2: dropped") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+                                                 << startAge(StartAgeRule::Drop);
+        QTest::newRow("line 8 reads 3: half up") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n")
+                                                 << startAge(StartAgeRule::RoundHalfUp);
+        QTest::newRow("line 8 reads ４: up") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n４,1\r\n")
+                                            << startAge(StartAgeRule::AlwaysUp);
+        QTest::newRow("line 8 reads 5: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n5\r\n")
+                                               << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads 0: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n")
+                                               << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads a word: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nup\r\n")
+                                                    << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 without line break") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3")
+                                                   << startAge(StartAgeRule::RoundHalfUp);
         QTest::newRow("binary") << QByteArray("2\r\n1\r\n\x00\x01\r\n1\r\n1\r\n2\r\n", 17) << DesignStates();
         QTest::newRow("oversized") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") + QByteArray(70000, ' ') << DesignStates();
         QTest::newRow("one huge line") << QByteArray(60000, '9') << DesignStates();
@@ -134,21 +159,28 @@ private slots:
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("example") << Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                 << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
-        QTest::newRow("design states: no era, no sex") << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n1\r\n");
+                                 << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("design states: no era, no sex") << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("西暦 and 女 chosen") << Settings{Era::Seireki, false, Sex::Female, true, true, EntryDayRule::CurrentMonth}
-                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n");
+                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("all second choices") << Settings{Era::Taisho, false, Sex::Female, false, false, EntryDayRule::PreviousMonth}
-                                            << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n1\r\n");
+                                            << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n1\r\n1\r\n");
         QTest::newRow("令和 chosen") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                   << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+                                   << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("明治 chosen") << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                   << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+                                   << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("by the instant") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::AtInstant}
-                                        << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n");
+                                        << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n");
         QTest::newRow("summer time not corrected")
             << Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth, false}
-            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n");
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n1\r\n");
+        for (const auto& [rule, line] : {std::pair{StartAgeRule::Drop, "2"}, std::pair{StartAgeRule::RoundHalfUp, "3"},
+                                         std::pair{StartAgeRule::AlwaysUp, "4"}}) {
+            Settings chosen{Era::Showa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+            chosen.startAgeRule = rule;
+            QTest::addRow("立運 %s", StartAgeRuleKey(rule).data())
+                << chosen << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") + line + "\r\n";
+        }
     }
     void format() {
         QFETCH(Settings, settings);
@@ -173,6 +205,12 @@ private slots:
         QTest::newRow("by the instant, summer time corrected")
             << Settings{Era::Meiji, false, Sex::Female, true, false, EntryDayRule::AtInstant, true}
             << Settings{Era::Meiji, false, Sex::Female, true, false, EntryDayRule::AtInstant, true};
+        for (const StartAgeRule rule :
+             {StartAgeRule::Exact, StartAgeRule::Drop, StartAgeRule::RoundHalfUp, StartAgeRule::AlwaysUp}) {
+            Settings chosen = yes;
+            chosen.startAgeRule = rule;
+            QTest::addRow("立運 %s", StartAgeRuleKey(rule).data()) << chosen << chosen;
+        }
         for (Era era : kEras) {
             Settings chosen = yes;
             chosen.defaultEra = era;

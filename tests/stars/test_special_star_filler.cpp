@@ -201,7 +201,7 @@ private slots:
         ChartSheet sheet;
         SetChart(sheet, {"丙", "子", "癸"}, {"乙", "未", "己"}, {"甲", "辰", "戊"}, {"甲", "酉", "甲"});
         CountingObserver observer;
-        sheet.setObserver(&observer);
+        sheet.addObserver(&observer);
         kesora::FillSpecialStars(sheet);
         const QMap<int, int> once{
             {cell::YearSpecial, 1}, {cell::MonthSpecial, 1}, {cell::DaySpecial, 1}, {cell::HourSpecial, 1}};

@@ -1,0 +1,99 @@
+#include "chart_view/luck_window/luck_window_layout.hpp"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/luck_pillars.hpp"
+#include "resources/pictures.hpp"
+
+namespace kesora::chart_view {
+
+namespace {
+
+using forms::ControlSpec;
+using forms::Kind;
+using forms::Look;
+
+// The chart window's colours: cyan pillar headers.
+const QColor kLightCyan(128, 255, 255);
+constexpr Qt::Alignment kTopCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+
+const Look kWindowLook{.fontFamily = forms::kGothic, .pointSize = 9};
+const Look kNameFrame{.border = true};
+const Look kName{.fontFamily = forms::kGothic, .pointSize = 14.25, .alignment = kTopCentred};
+const Look kBirth{.fontFamily = forms::kGothic, .pointSize = 12, .alignment = kLeftMiddle};
+const Look kLine{.fontFamily = forms::kGothic, .pointSize = 9.75, .alignment = kLeftMiddle};
+const Look kHeading{.fontFamily = forms::kMincho, .pointSize = 12, .bold = true, .alignment = kLeftMiddle};
+const Look kColumnHeader{.fontFamily = forms::kMincho, .pointSize = 10.5, .bold = true,
+                         .alignment = Qt::AlignCenter, .border = true, .background = kLightCyan};
+const Look kCell{.fontFamily = forms::kGothic, .pointSize = 10.5, .alignment = Qt::AlignCenter, .border = true};
+
+// Both tables: a header row, then ten rows of this height.
+constexpr int kTableTop = 1890;
+constexpr int kRowHeight = 300;
+constexpr int kPeriodLeft = 360;
+constexpr int kPeriodWidths[kPeriodColumns] = {1200, 1380, 600, 780, 1080, 720};
+constexpr const char* kPeriodHeaders[kPeriodColumns] = {"年齢", "西暦", "干支", "通変星", "蔵干通変星", "十二運"};
+constexpr int kYearLeft = 6360;
+constexpr int kYearWidths[kYearColumns] = {660, 1140, 660, 600, 840, 720};
+constexpr const char* kYearHeaders[kYearColumns] = {"西暦", "和暦", "年齢", "干支", "通変星", "十二運"};
+
+// Left, top, width, height in twips.
+const ControlSpec kFixedControls[] = {
+    {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 11340, 8520}},
+
+    // Heading: the name in its frame, the birth as typed, then how the luck was reckoned.
+    {"Label5", Kind::Label, nullptr, {360, 240, 2415, 375}, &kNameFrame},
+    {"Label1", Kind::Label, nullptr, {360, 285, 2415, 375}, &kName},
+    {"Label2", Kind::Label, nullptr, {2985, 240, 7995, 375}, &kBirth},
+    {"Frame1", Kind::Frame, "性別", {360, 660, 1455, 495}},
+    {"Option1", Kind::Option, "男", {180, 225, 495, 180}, nullptr, "Frame1"},
+    {"Option2", Kind::Option, "女", {780, 225, 495, 180}, nullptr, "Frame1"},
+    {"Label3", Kind::Label, nullptr, {1980, 795, 9000, 285}, &kLine},
+    {"Label4", Kind::Label, nullptr, {360, 1215, 10620, 285}, &kLine},
+
+    {"Label6", Kind::Label, "大運", {360, 1560, 5760, 300}, &kHeading},
+    {"Label7", Kind::Label, "年運", {6360, 1560, 4620, 300}, &kHeading},
+    {"Label8", Kind::Label, "五行のバランス", {360, 5430, 7200, 300}, &kHeading},
+
+    {"Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9630, 7665, 1350, 495}},
+};
+
+void AddTable(std::vector<ControlSpec>& specs, std::deque<std::string>& names, const char* prefix, int rows,
+              int left, std::span<const int> widths, std::span<const char* const> headers) {
+    int x = left;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        names.push_back(std::string(prefix) + "Head" + std::to_string(column));
+        specs.push_back({names.back().c_str(), Kind::Label, headers[column], {x, kTableTop, widths[column], kRowHeight},
+                         &kColumnHeader});
+        for (int row = 0; row < rows; ++row) {
+            names.push_back(std::string(prefix) + std::to_string(row) + "_" + std::to_string(column));
+            specs.push_back({names.back().c_str(), Kind::Label, nullptr,
+                             {x, kTableTop + kRowHeight * (row + 1), widths[column], kRowHeight}, &kCell});
+        }
+        x += widths[column];
+    }
+}
+
+}  // namespace
+
+const forms::Look& LuckWindowLook() { return kWindowLook; }
+
+QString PeriodCellName(int row, int column) { return QStringLiteral("Period%1_%2").arg(row).arg(column); }
+QString YearCellName(int row, int column) { return QStringLiteral("Year%1_%2").arg(row).arg(column); }
+
+std::span<const ControlSpec> LuckWindowControls() {
+    // The names of the cells live as long as the program, as the fixed names do.
+    static std::deque<std::string> names;
+    static const std::vector<ControlSpec> controls = [] {
+        std::vector<ControlSpec> specs(std::begin(kFixedControls), std::end(kFixedControls));
+        AddTable(specs, names, "Period", kLuckPeriodCount, kPeriodLeft, kPeriodWidths, kPeriodHeaders);
+        AddTable(specs, names, "Year", kYearsPerLuckPeriod, kYearLeft, kYearWidths, kYearHeaders);
+        return specs;
+    }();
+    return controls;
+}
+
+}  // namespace kesora::chart_view

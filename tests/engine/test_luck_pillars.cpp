@@ -28,8 +28,10 @@ namespace {
 
 QString Name(const Pillar& p) { return Q(kStems[std::size_t(p.stem)]) + Q(kBranches[std::size_t(p.branch)]); }
 
-// A chart under the instant rule for a birth typed to the minute (hour < 0: unknown hour).
-ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute) {
+// A chart under the instant rule for a birth typed to the minute (hour < 0:
+// unknown hour), with the clock times of the 1948–1951 summers taken back an
+// hour unless `correctSummerTime` is false.
+ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute, bool correctSummerTime = true) {
     BirthOnClock clock{year, month, day, std::nullopt, std::nullopt};
     if (hour >= 0) {
         const TypedTime time{hour, minute};
@@ -38,7 +40,8 @@ ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute) 
     }
     ChartOptions options;
     options.entryDayRule = EntryDayRule::AtInstant;
-    return ComputeChartValue(ToStandardTime(clock, true), options);
+    options.correctSummerTime = correctSummerTime;
+    return ComputeChartValue(ToStandardTime(clock, correctSummerTime), options);
 }
 
 QString AgeText(const StartAge& age) { return QString("%1y%2m%3d").arg(age.years).arg(age.months).arg(age.days); }
@@ -261,6 +264,39 @@ private slots:
         QCOMPARE(found ? *found : -1, period);
     }
 
+    // A summer-time clock reading in the first hour of a month's first day is
+    // the last day of the month before on the standard clock: its luck is
+    // that of the standard-time birth an hour earlier.
+    void summerTimeBirthJustAfterMidnightOnTheFirst_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("dayBefore");  // the last day of the month before
+        QTest::newRow("1949-07-01 0:30") << 1949 << 7 << 30 << 30;
+        QTest::newRow("1948-09-01 0:00") << 1948 << 9 << 0 << 31;
+        QTest::newRow("1951-06-01 0:59") << 1951 << 6 << 59 << 31;
+    }
+    void summerTimeBirthJustAfterMidnightOnTheFirst() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, minute);
+        QFETCH(int, dayBefore);
+        const ChartValue onSummerClock = ChartOf(year, month, 1, 0, minute);
+        const ChartValue onStandardClock = ChartOf(year, month - 1, dayBefore, 23, minute, false);
+        QVERIFY(onSummerClock.birth.summerTimeCorrected);
+        QCOMPARE(Name(onSummerClock.day.pillar), Name(onStandardClock.day.pillar));
+        for (const Sex sex : {Sex::Male, Sex::Female}) {
+            const auto summer = ComputeLuckPillars(onSummerClock, sex, StartAgeRule::Exact);
+            const auto standard = ComputeLuckPillars(onStandardClock, sex, StartAgeRule::Exact);
+            QVERIFY(standard);
+            QVERIFY2(summer, "no luck pillars for the summer-time birth");
+            QCOMPARE(summer->birthDate, (calendar::CivilDate{year, month - 1, dayBefore}));
+            QCOMPARE(summer->minutesToTerm, standard->minutesToTerm);
+            QCOMPARE(AgeText(summer->startAge), AgeText(standard->startAge));
+            QCOMPARE(summer->periods[0].start, standard->periods[0].start);
+        }
+    }
+
     // Inputs the chart code may be handed by a fuzzer: no crash, no overflow,
     // and no luck where the 節 are not computed.
     void oddBirthsGiveNoLuck_data() {
@@ -272,7 +308,7 @@ private slots:
         QTest::newRow("most negative year") << std::numeric_limits<qint64>::min() << qint64(6) << qint64(1);
         QTest::newRow("month 0") << qint64(2000) << qint64(0) << qint64(1);
         QTest::newRow("huge day") << qint64(2000) << qint64(6) << std::numeric_limits<qint64>::max();
-        QTest::newRow("day 0") << qint64(2000) << qint64(6) << qint64(0);
+        QTest::newRow("day -1") << qint64(2000) << qint64(6) << qint64(-1);
         QTest::newRow("last year, 大雪 onward: next 小寒 uncomputed") << qint64(3000) << qint64(12) << qint64(31);
     }
     void oddBirthsGiveNoLuck() {

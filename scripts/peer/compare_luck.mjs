@@ -255,13 +255,18 @@ const conventions = new Map();  // convention name → [example lines]
 const unexplained = [];
 
 function tally(check, agree) {
-    if (!checks.has(check)) checks.set(check, { agree: 0, differ: 0 });
+    if (!checks.has(check)) checks.set(check, { agree: 0, differ: 0, why: new Map() });
     checks.get(check)[agree ? 'agree' : 'differ']++;
 }
 
 function record(birth, check, ours, theirs, convention, detail = '') {
     const typed = birth.summerTime ? ` (clock ${clockText(birth.clock)})` : '';
     const line = `${clockText(birth.jst)} JST${typed} ${birth.male ? '男' : '女'} ${check}: ours ${ours}, library ${theirs}${detail ? ` (${detail})` : ''}`;
+    const byCheck = checks.get(check);
+    if (byCheck) {
+        const key = convention ?? 'unexplained';
+        byCheck.why.set(key, (byCheck.why.get(key) ?? 0) + 1);
+    }
     if (!convention) { unexplained.push(line); return; }
     if (!conventions.has(convention)) conventions.set(convention, []);
     conventions.get(convention).push(line);
@@ -337,9 +342,9 @@ function compare(birth) {
             if (sameAge(startAgeOf(rule, minutesCountedByLibrary(birth.at, ourTerm, forward) * MINUTE), theirs))
                 convention = 'start-age counting: the library counts whole minutes, dropping the 節\'s seconds';
             else if (sameAge(startAgeOf(rule, libSpan), theirs))
-                convention = 'solar-term instant differs by seconds (its term algorithm vs ours)';
+                convention = 'solar-term instant differs between its term algorithm and ours';
             else if (sameAge(startAgeOf(rule, minutesCountedByLibrary(birth.at, libTerm, lib.forward) * MINUTE), theirs))
-                convention = 'solar-term instant differs by seconds (its term algorithm vs ours), counted in whole minutes';
+                convention = 'solar-term instant differs between its term algorithm and ours, counted in whole minutes';
         } else if (!convention) {
             detail = `${termDetail}; our own 節 gives ${ageText(startAgeOf(rule, ourSpan))}`;
         }
@@ -432,10 +437,14 @@ console.log(`${list.length} births (seed ${options.seed}; ${FIRST_YEAR}–${LAST
 console.log('');
 const width = Math.max(...[...checks.keys()].map((k) => k.length));
 console.log(`${'check'.padEnd(width)}  agree  differ`);
-for (const [check, n] of checks) console.log(`${check.padEnd(width)}  ${String(n.agree).padStart(5)}  ${String(n.differ).padStart(6)}`);
+const conventionNumber = new Map([...conventions.keys()].map((c, i) => [c, `[${i + 1}]`]));
+for (const [check, n] of checks) {
+    const why = [...n.why].map(([c, k]) => `${k} ${conventionNumber.get(c) ?? c}`).join(', ');
+    console.log(`${check.padEnd(width)}  ${String(n.agree).padStart(5)}  ${String(n.differ).padStart(6)}${why ? `  ${why}` : ''}`);
+}
 console.log('');
 for (const [convention, lines] of conventions) {
-    console.log(`${lines.length} × ${convention}`);
+    console.log(`${conventionNumber.get(convention)} ${lines.length} × ${convention}`);
     for (const line of lines.slice(0, options.examples)) console.log(`    ${line}`);
 }
 console.log('');

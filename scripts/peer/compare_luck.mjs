@@ -8,8 +8,9 @@
 // kesora-cast reckons in Japan Standard Time; the library reckons on the
 // China clock (UTC+8), so a birth at 10:00 JST is handed to it as 09:00.
 // Both sides use the exact 節 instant for the year and month pillars
-// (kesora-cast --entry-day instant) and take typed clock times as standard
-// time (--summer-time no), so the same instant is compared on both sides.
+// (kesora-cast --entry-day instant). Births in the 1948–1951 summers are typed
+// as the clock read, an hour ahead, and kesora-cast takes them back
+// (--summer-time yes); the others are typed in standard time.
 
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';

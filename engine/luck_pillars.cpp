@@ -66,9 +66,11 @@ StartAge StartAgeOf(std::int64_t millisecondsToTerm, StartAgeRule rule) {
 std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, StartAgeRule rule) {
     const StandardBirth& birth = chart.birth;
     // Years, months and days are checked before any instant is formed, so a
-    // far-out birth never reaches the milliseconds.
+    // far-out birth never reaches the milliseconds. Day 0 is the last day of
+    // the month before: where summer time takes a birth just after midnight
+    // on the first back across midnight.
     if (birth.year < calendar::kFirstComputedYear || birth.year > calendar::kLastComputedYear) return std::nullopt;
-    if (birth.month < 1 || birth.month > 12 || birth.day < 1 || birth.day > 31) return std::nullopt;
+    if (birth.month < 1 || birth.month > 12 || birth.day < 0 || birth.day > 31) return std::nullopt;
 
     LuckPillars luck;
     luck.rule = rule;

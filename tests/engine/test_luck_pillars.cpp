@@ -3,6 +3,8 @@
 // The 節 instants below are the ones `kesora-cast --terms YEAR` prints (JST):
 //   大雪 1983-12-08 01:33:39   小寒 1984-01-06 12:40:51
 //   立春 1984-02-05 00:18:44   啓蟄 1984-03-05 18:24:39
+//   立秋 1990-08-08 03:45:31   白露 1990-09-08 06:37:27   寒露 1990-10-08 22:13:48
+//   立冬 2003-11-08 05:13:12   大雪 2003-12-07 22:05:10
 // Start ages are worked by hand from them: three days a year, six hours a
 // month, twelve minutes a day.
 #include <QtTest>
@@ -28,8 +30,10 @@ namespace {
 
 QString Name(const Pillar& p) { return Q(kStems[std::size_t(p.stem)]) + Q(kBranches[std::size_t(p.branch)]); }
 
-// A chart under the instant rule for a birth typed to the minute (hour < 0: unknown hour).
-ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute) {
+// A chart under the instant rule for a birth typed to the minute (hour < 0:
+// unknown hour), with the clock times of the 1948–1951 summers taken back an
+// hour unless `correctSummerTime` is false.
+ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute, bool correctSummerTime = true) {
     BirthOnClock clock{year, month, day, std::nullopt, std::nullopt};
     if (hour >= 0) {
         const TypedTime time{hour, minute};
@@ -38,7 +42,8 @@ ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute) 
     }
     ChartOptions options;
     options.entryDayRule = EntryDayRule::AtInstant;
-    return ComputeChartValue(ToStandardTime(clock, true), options);
+    options.correctSummerTime = correctSummerTime;
+    return ComputeChartValue(ToStandardTime(clock, correctSummerTime), options);
 }
 
 QString AgeText(const StartAge& age) { return QString("%1y%2m%3d").arg(age.years).arg(age.months).arg(age.days); }
@@ -116,6 +121,20 @@ private slots:
         // 1984-01-03 12:00, before 小寒: backward reaches 大雪 of the year
         // before, 26 d 10:26:21 = 8 y 9 m 22 d.
         QTest::newRow("January, back into last year") << 1984 << 1 << 3 << 12 << 0 << Sex::Male << StartAgeRule::Exact << "8y9m22d";
+        // Either side of 白露 1990 (庚午, yang): the year stays, the month
+        // turns from 甲申 to 乙酉, and each side counts to its own 節.
+        // 06:30, a man forward to 白露 itself: 7 min 27 s.
+        QTest::newRow("before 白露, forward, exact") << 1990 << 9 << 8 << 6 << 30 << Sex::Male << StartAgeRule::Exact << "0y0m0d";
+        QTest::newRow("before 白露, forward, up") << 1990 << 9 << 8 << 6 << 30 << Sex::Male << StartAgeRule::AlwaysUp << "1y0m0d";
+        // A woman back to 立秋: 31 d 2:44:29 = 10 y, 26:44:29 = 4 m and 2:44:29 = 13 d.
+        QTest::newRow("before 白露, backward, exact") << 1990 << 9 << 8 << 6 << 30 << Sex::Female << StartAgeRule::Exact << "10y4m13d";
+        QTest::newRow("before 白露, backward, round") << 1990 << 9 << 8 << 6 << 30 << Sex::Female << StartAgeRule::RoundHalfUp << "10y0m0d";
+        // 06:45, a man forward to 寒露: 30 d 15:28:48 = 10 y, 2 m and 3:28:48 = 17 d.
+        QTest::newRow("after 白露, forward, exact") << 1990 << 9 << 8 << 6 << 45 << Sex::Male << StartAgeRule::Exact << "10y2m17d";
+        QTest::newRow("after 白露, forward, drop") << 1990 << 9 << 8 << 6 << 45 << Sex::Male << StartAgeRule::Drop << "10y0m0d";
+        // A woman back to 白露 itself: 7 min 33 s.
+        QTest::newRow("after 白露, backward, exact") << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
+        QTest::newRow("after 白露, backward, up") << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
     }
     void startAge() {
         QFETCH(int, year);
@@ -204,6 +223,66 @@ private slots:
         QCOMPARE(names.join(' '), pillars);
     }
 
+    // Charts worked by hand from the 節 above, the month pillar from the year
+    // stem (乙・庚 years open with 戊寅, 戊・癸 years with 甲寅).
+    void workedCharts_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<Sex>("sex");
+        QTest::addColumn<QString>("monthPillar");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("firstStart");
+        QTest::addColumn<QString>("pillars");
+        // 1990-08-20 12:00: 庚午 (yang), 甲申 after 立秋.
+        // A man to 白露: 18 d 18:37:27 = 6 y, 3 m and 0:37:27 = 3 d.
+        QTest::newRow("1990 庚午, man") << 1990 << 8 << 20 << 12 << 0 << Sex::Male << "甲申" << true << "6y3m3d"
+                                       << "1996-11-23" << "乙酉 丙戌 丁亥 戊子 己丑 庚寅 辛卯 壬辰 癸巳 甲午";
+        // A woman back to 立秋: 12 d 8:14:29 = 4 y, 1 m and 2:14:29 = 11 d.
+        QTest::newRow("1990 庚午, woman") << 1990 << 8 << 20 << 12 << 0 << Sex::Female << "甲申" << false << "4y1m11d"
+                                         << "1994-10-01" << "癸未 壬午 辛巳 庚辰 己卯 戊寅 丁丑 丙子 乙亥 甲戌";
+        // 2003-11-30 06:15: 癸未 (yin), 癸亥 after 立冬.
+        // A woman to 大雪: 7 d 15:50:10 = 2 y, 6 m and 3:50:10 = 19 d.
+        QTest::newRow("2003 癸未, woman") << 2003 << 11 << 30 << 6 << 15 << Sex::Female << "癸亥" << true << "2y6m19d"
+                                         << "2006-06-18" << "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉";
+        // A man back to 立冬: 22 d 1:01:48 = 7 y, 4 m and 1:01:48 = 5 d.
+        QTest::newRow("2003 癸未, man") << 2003 << 11 << 30 << 6 << 15 << Sex::Male << "癸亥" << false << "7y4m5d"
+                                       << "2011-04-04" << "壬戌 辛酉 庚申 己未 戊午 丁巳 丙辰 乙卯 甲寅 癸丑";
+    }
+    void workedCharts() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(Sex, sex);
+        QFETCH(QString, monthPillar);
+        QFETCH(bool, forward);
+        QFETCH(QString, age);
+        QFETCH(QString, firstStart);
+        QFETCH(QString, pillars);
+        const ChartValue chart = ChartOf(year, month, day, hour, minute);
+        QCOMPARE(Name(chart.month.pillar), monthPillar);
+        const auto luck = ComputeLuckPillars(chart, sex, StartAgeRule::Exact);
+        QVERIFY(luck);
+        QCOMPARE(luck->direction == LuckDirection::Forward, forward);
+        QCOMPARE(AgeText(luck->startAge), age);
+        const LuckPeriod& first = luck->periods[0];
+        QCOMPARE(QString("%1-%2-%3").arg(first.start.year).arg(first.start.month, 2, 10, QChar('0')).arg(first.start.day, 2, 10, QChar('0')),
+                 firstStart);
+        QCOMPARE(first.fromYear, qint64(firstStart.left(4).toInt()));
+        QCOMPARE(first.fromAge, luck->startAge.years);
+        QStringList names;
+        for (const LuckPeriod& p : luck->periods) {
+            names << Name(p.pillar);
+            QCOMPARE(p.fromAge - first.fromAge, p.fromYear - first.fromYear);  // ten years a period, on both counts
+        }
+        QCOMPARE(names.join(' '), pillars);
+    }
+
     // Backward across the start of the cycle: 1984-02-05 00:10 is in 乙丑
     // (number 2); a man (癸 yin) steps back through 甲子 to 癸亥 and on.
     void tenPillarsWrapTheCycle() {
@@ -261,6 +340,39 @@ private slots:
         QCOMPARE(found ? *found : -1, period);
     }
 
+    // A summer-time clock reading in the first hour of a month's first day is
+    // the last day of the month before on the standard clock: its luck is
+    // that of the standard-time birth an hour earlier.
+    void summerTimeBirthJustAfterMidnightOnTheFirst_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("dayBefore");  // the last day of the month before
+        QTest::newRow("1949-07-01 0:30") << 1949 << 7 << 30 << 30;
+        QTest::newRow("1948-09-01 0:00") << 1948 << 9 << 0 << 31;
+        QTest::newRow("1951-06-01 0:59") << 1951 << 6 << 59 << 31;
+    }
+    void summerTimeBirthJustAfterMidnightOnTheFirst() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, minute);
+        QFETCH(int, dayBefore);
+        const ChartValue onSummerClock = ChartOf(year, month, 1, 0, minute);
+        const ChartValue onStandardClock = ChartOf(year, month - 1, dayBefore, 23, minute, false);
+        QVERIFY(onSummerClock.birth.summerTimeCorrected);
+        QCOMPARE(Name(onSummerClock.day.pillar), Name(onStandardClock.day.pillar));
+        for (const Sex sex : {Sex::Male, Sex::Female}) {
+            const auto summer = ComputeLuckPillars(onSummerClock, sex, StartAgeRule::Exact);
+            const auto standard = ComputeLuckPillars(onStandardClock, sex, StartAgeRule::Exact);
+            QVERIFY(standard);
+            QVERIFY2(summer, "no luck pillars for the summer-time birth");
+            QCOMPARE(summer->birthDate, (calendar::CivilDate{year, month - 1, dayBefore}));
+            QCOMPARE(summer->minutesToTerm, standard->minutesToTerm);
+            QCOMPARE(AgeText(summer->startAge), AgeText(standard->startAge));
+            QCOMPARE(summer->periods[0].start, standard->periods[0].start);
+        }
+    }
+
     // Inputs the chart code may be handed by a fuzzer: no crash, no overflow,
     // and no luck where the 節 are not computed.
     void oddBirthsGiveNoLuck_data() {
@@ -272,7 +384,7 @@ private slots:
         QTest::newRow("most negative year") << std::numeric_limits<qint64>::min() << qint64(6) << qint64(1);
         QTest::newRow("month 0") << qint64(2000) << qint64(0) << qint64(1);
         QTest::newRow("huge day") << qint64(2000) << qint64(6) << std::numeric_limits<qint64>::max();
-        QTest::newRow("day 0") << qint64(2000) << qint64(6) << qint64(0);
+        QTest::newRow("day -1") << qint64(2000) << qint64(6) << qint64(-1);
         QTest::newRow("last year, 大雪 onward: next 小寒 uncomputed") << qint64(3000) << qint64(12) << qint64(31);
     }
     void oddBirthsGiveNoLuck() {

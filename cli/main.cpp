@@ -21,6 +21,7 @@
 #include "calendar/japan_time.hpp"
 #include "engine/element_balance.hpp"
 #include "engine/entry_checks.hpp"
+#include "shell/files/config_folder.hpp"
 #include "shell/settings/settings.hpp"
 #include "terminal_boxes.hpp"
 #include "terminal_text.hpp"
@@ -56,7 +57,7 @@ private:
 };
 
 // The settings file named on the command line must be there to read; the
-// one in the current folder is optional, as for the program's windows.
+// one in the user's configuration folder is optional, as for the program's windows.
 std::optional<ChartOptions> OptionsFor(const cast::CastOptions& o) {
     Settings settings;
     if (o.settingsFile) {
@@ -64,7 +65,7 @@ std::optional<ChartOptions> OptionsFor(const cast::CastOptions& o) {
         if (!read) return std::nullopt;
         settings = *read;
     } else {
-        settings = LoadSettingsFile(std::string(kSettingsFileName));
+        settings = LoadSettingsFile(KesoraConfigFolder() / kSettingsFileName);
     }
     ChartOptions options = ChartOptionsFrom(settings);
     if (o.entryDayRule) options.entryDayRule = *o.entryDayRule;

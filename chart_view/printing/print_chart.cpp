@@ -1,5 +1,6 @@
 #include "chart_view/printing/print_chart.hpp"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/printing/chart_page.hpp"
 #include "chart_view/printing/pdf_file_chooser.hpp"
+#include "chart_view/printing/pdf_file_name.hpp"
 #include "chart_view/printing/print_messages.hpp"
 #include "chart_view/printing/printer_system.hpp"
 #include "forms/qt_message_boxes.hpp"
@@ -49,7 +51,8 @@ void PrintToDefaultPrinter(Form11& window, MessageBoxes& boxes, PrinterSystem& p
 
 void SaveAsPdfInstead(Form11& window, MessageBoxes& boxes, PdfFileChooser& pdfFiles) {
     if (boxes.ask(kChartTitle, kNoPrinterQuestion) != kAnswerYes) return;
-    const std::optional<QString> path = pdfFiles.choosePdfPath(&window, QStringLiteral("命式.pdf"));
+    const QString offered = QDir(PdfFolder()).filePath(PdfFileName(window.sheet()));
+    const std::optional<QString> path = pdfFiles.choosePdfPath(&window, offered);
     if (!path) return;
     if (!WriteChartPdf(window, *path, kPdfFilePage, kPdfFileResolution)) {
         boxes.inform(kChartTitle, Lines(kPdfFailed, *path));

@@ -41,13 +41,13 @@ void CopyEarlierFiles(const EarlierFiles& earlier, const QString& configFolder) 
     if (QFileInfo::exists(config.filePath(locationName)) || earlier.startFolder.isEmpty()) return;
     const QDir start(earlier.startFolder);
     if (QDir::cleanPath(start.absolutePath()) == QDir::cleanPath(config.absolutePath())) return;
+    // "database.dat" is a common name: only one naming a folder that is there
+    // is taken for an earlier setup of ours.
     const QString location = ReadDatabaseLocation(start.filePath(locationName));
-    const bool settingsThere = QFileInfo(start.filePath(SettingsName())).isFile();
-    if (location.isEmpty() && !settingsThere) return;
+    if (location.isEmpty() || !QFileInfo(DataFolderNamed(location)).isDir()) return;
     if (!QDir().mkpath(configFolder)) return;
-    CopyRegularFile(start.filePath(SettingsName()), config.filePath(SettingsName()));
-    if (location.isEmpty()) return;
     if (!CopyRegularFile(start.filePath(locationName), config.filePath(locationName))) return;
+    CopyRegularFile(start.filePath(SettingsName()), config.filePath(SettingsName()));
     if (!earlier.programFolder.isEmpty()) CopyPersonDatabase(earlier.programFolder, DataFolderNamed(location));
 }
 

@@ -3,7 +3,8 @@
 // folder they were started in, and the person database beside the program,
 // whatever "database.dat" named. A user coming from one keeps their setup
 // and their people: the files are copied (never moved) once, on the first
-// start that finds no "database.dat" in the configuration folder.
+// start that finds no "database.dat" in the configuration folder, when the
+// old "database.dat" names a folder that is there.
 
 #include <QString>
 

@@ -611,16 +611,27 @@ private slots:
         QCOMPARE(p.window->databasePath(), DatabaseIn(named));
     }
 
-    // A fresh user's start leaves nothing in the home folder, the current
-    // folder or beside the program before a folder is chosen.
-    void earlierFilesNeedAnEarlierSetup() {
+    // A "database.dat" that names no folder there is no earlier setup of
+    // ours: a fresh user is asked the first-run question, and nothing is
+    // written anywhere before a folder is chosen.
+    void strayFilesAreNotTaken() {
         Program p;
+        const QStringList stray{"database.dat", "rizazede.dat"};
+        for (const QString& name : stray) {
+            QFile file(p.currentFolder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(p.choices.filePath("gone").toUtf8() + "\r\n");
+        }
         QVERIFY(MakeDatabase(DatabaseIn(p.programFolder.path()), {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
+        const QStringList programFiles = FolderListing(p.programFolder.path());
         p.boxes.answers = {kAnswerNo};
         QVERIFY(!p.start());
+        QCOMPARE(Seen(p.boxes.shown.at(0)), QString(kFirstRunQuestion));
         QVERIFY(!QFileInfo::exists(p.home.configFolder()));
-        QVERIFY(FolderListing(p.currentFolder.path()).isEmpty());
+        QCOMPARE(FolderListing(p.currentFolder.path()), stray);
+        QCOMPARE(FolderListing(p.programFolder.path()), programFiles);
         QVERIFY(FolderListing(p.home.home()).isEmpty());
+        QVERIFY(FolderListing(p.choices.path()).isEmpty());
     }
 };
 

@@ -10,10 +10,10 @@
 // every window appears at the top-left corner. The screen there is watched
 // from outside: "painted" is when its pixels last changed before staying
 // still for a while; "first pixels" when they first changed. Each program is
-// started in a fresh folder holding a non-blank database.dat, killed after
-// each run, and the screen must be back to its empty state before the next.
-// Kesora runs as a copy in that folder, next to its tune and click sound, so
-// that its person database starts empty.
+// started in a fresh folder, with a configuration folder there whose
+// non-blank database.dat names it, killed after each run, and the screen must
+// be back to its empty state before the next. Kesora runs as a copy in that
+// folder, next to its tune and click sound; its person database starts empty.
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -2,7 +2,7 @@
 // The database folder window Form17: the drive list Drive1, the folder list
 // Dir1, OK (ApplyFolderChoice) and ｷｬﾝｾﾙ. OK takes only a folder that can
 // hold the database, making a proposed one first. On the first run (and when
-// the folder named before is gone) both buttons end the program: OK after
+// the folder named before cannot hold it) both buttons end the program: OK after
 // recording the folder, ｷｬﾝｾﾙ without, so the next start asks again rather
 // than leaving the user without a database.
 

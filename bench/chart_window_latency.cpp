@@ -107,10 +107,13 @@ int main(int argc, char** argv) {
     forms::SetUpJapaneseLook(app);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
-    // Not a first run: the current folder holds a non-blank database.dat.
+    // Not a first run: a configuration folder of the bench's own holds a
+    // non-blank database.dat naming a fresh folder for the person database.
     QTemporaryDir folder;
-    QFile location(folder.filePath(QStringLiteral("database.dat")));
-    if (!folder.isValid() || !location.open(QIODevice::WriteOnly)) return 1;
+    if (!folder.isValid() || !QDir(folder.path()).mkpath(QStringLiteral("config/kesora"))) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
+    QFile location(folder.filePath(QStringLiteral("config/kesora/database.dat")));
+    if (!location.open(QIODevice::WriteOnly)) return 1;
     location.write(folder.path().toUtf8() + "\r\n");
     location.close();
 

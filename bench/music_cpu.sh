@@ -77,8 +77,9 @@ measure_run() {
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-mkdir -p "$work/run"
-printf '%s\r\n' "$work/run" > "$work/run/database.dat"
+mkdir -p "$work/run/config/kesora"
+printf '%s\r\n' "$work/run" > "$work/run/config/kesora/database.dat"
+export XDG_CONFIG_HOME=$work/run/config
 programs=() owns=() alones=()
 for round in $(seq "$rounds"); do
   read -r whole own < <(cd "$work/run" && measure_run "$root/build/bin/kesora")

@@ -76,14 +76,21 @@ bool Fill(const QString& path, int people) {
     return ok;
 }
 
+// The person database is the one in `dataFolder`, as "database.dat" names it.
+void NameDataFolder(const QString& dataFolder) {
+    QFile dat(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("kesora/database.dat")));
+    if (!dat.open(QIODevice::WriteOnly)) qFatal("cannot write database.dat");
+    dat.write(QFile::encodeName(dataFolder) + "\r\n");
+}
+
 struct Program {
     bench::CountingBoxes boxes{kAnswerYes};
     ChartSheet sheet;
     std::unique_ptr<shell::MainWindow> window;
 
-    void start(const QString& currentFolder, const QString& programFolder) {
+    void start(const QString& currentFolder) {
         window = std::make_unique<shell::MainWindow>(boxes, sheet, shell::MainWindowHooks{});
-        window->startUp(currentFolder, programFolder);
+        window->startUp(currentFolder, currentFolder);
         window->show();
         QCoreApplication::processEvents();
     }
@@ -126,12 +133,9 @@ int main(int argc, char** argv) {
     // The offscreen platform warns about every window resize; the figures are what matter here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
-    QTemporaryDir emptyFolder, fullFolder, currentFolder;
-    {
-        QFile dat(currentFolder.filePath(QStringLiteral("database.dat")));
-        if (!dat.open(QIODevice::WriteOnly)) return 1;
-        dat.write("/bench\r\n");
-    }
+    QTemporaryDir emptyFolder, fullFolder, currentFolder, configHome;
+    if (!QDir(configHome.path()).mkpath(QStringLiteral("kesora"))) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     if (!Fill(DatabaseIn(fullFolder.path()), kPeople)) {
         std::fprintf(stderr, "could not fill the database\n");
         return 1;
@@ -143,20 +147,23 @@ int main(int argc, char** argv) {
     long emptyKiB = 0;
     {
         Program p;
-        p.start(currentFolder.path(), emptyFolder.path());
+        NameDataFolder(emptyFolder.path());
+        p.start(currentFolder.path());
         Exercise(p);
         emptyKiB = ResidentKiB();
     }
 
     std::vector<double> startUpEmpty;
+    NameDataFolder(emptyFolder.path());
     for (int i = 0; i < kRuns; ++i) {
         Program empty;
-        startUpEmpty.push_back(Millis([&] { empty.start(currentFolder.path(), emptyFolder.path()); }));
+        startUpEmpty.push_back(Millis([&] { empty.start(currentFolder.path()); }));
     }
     std::vector<double> startUp;
+    NameDataFolder(fullFolder.path());
     for (int i = 0; i < kRuns; ++i) {
         Program p;
-        startUp.push_back(Millis([&] { p.start(currentFolder.path(), fullFolder.path()); }));
+        startUp.push_back(Millis([&] { p.start(currentFolder.path()); }));
         if (p.boxes.shown != 0 || !p.window->records() || !p.window->records()->hasCurrent()) {
             std::fprintf(stderr, "the database did not open\n");
             return 1;
@@ -164,7 +171,7 @@ int main(int argc, char** argv) {
     }
 
     Program p;
-    p.start(currentFolder.path(), fullFolder.path());
+    p.start(currentFolder.path());
     std::vector<double> next;
     for (int i = 0; i < kRuns; ++i) next.push_back(Millis([&] { p.nextArrow()->click(); }));
 

@@ -10,10 +10,10 @@
 // every window appears at the top-left corner. The screen there is watched
 // from outside: "painted" is when its pixels last changed before staying
 // still for a while; "first pixels" when they first changed. Each program is
-// started in a fresh folder holding a non-blank database.dat, killed after
-// each run, and the screen must be back to its empty state before the next.
-// Kesora runs as a copy in that folder, next to its tune and click sound, so
-// that its person database starts empty.
+// started in a fresh folder, with a configuration folder there whose
+// non-blank database.dat names it, killed after each run, and the screen must
+// be back to its empty state before the next. Kesora runs as a copy in that
+// folder, next to its tune and click sound; its person database starts empty.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -166,13 +166,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X server: run this under xvfb-run -a\n");
         return 1;
     }
-    // Not a first run: a non-blank database.dat in the current folder.
+    // Not a first run: a non-blank database.dat in a configuration folder of
+    // the bench's own, naming a fresh folder, so the person database starts
+    // empty every time the bench runs.
     char folderTemplate[] = "/tmp/kesora-startup-XXXXXX";
     if (!mkdtemp(folderTemplate)) return 1;
     const std::filesystem::path folder = folderTemplate;
-    std::ofstream(folder / "database.dat") << folder.string() << "\r\n";
-    // The program keeps its person database beside itself: a private copy,
-    // with its tune and click, starts with an empty one every time the bench runs.
+    std::error_code noConfig;
+    std::filesystem::create_directories(folder / "config" / "kesora", noConfig);
+    std::ofstream(folder / "config" / "kesora" / "database.dat") << folder.string() << "\r\n";
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    // A private copy of the program, with its tune and click.
     std::error_code copyFailed;
     const std::filesystem::path programFolder = folder / "program";
     std::filesystem::create_directory(programFolder, copyFailed);

@@ -21,6 +21,7 @@
 #include "calendar/japan_time.hpp"
 #include "engine/element_balance.hpp"
 #include "engine/entry_checks.hpp"
+#include "shell/files/config_folder.hpp"
 #include "shell/settings/settings.hpp"
 #include "terminal_boxes.hpp"
 #include "terminal_text.hpp"
@@ -56,10 +57,10 @@ private:
 };
 
 // The settings file named on the command line must be there to read; the
-// one in the current folder is optional, as for the program's windows.
+// one in the user's configuration folder is optional, as for the program's windows.
 std::optional<Settings> SettingsFor(const cast::CastOptions& o) {
     if (o.settingsFile) return ReadSettingsFile(*o.settingsFile);
-    return LoadSettingsFile(std::string(kSettingsFileName));
+    return LoadSettingsFile(KesoraConfigFolder() / kSettingsFileName);
 }
 
 ChartOptions OptionsFor(const cast::CastOptions& o, const Settings& settings) {

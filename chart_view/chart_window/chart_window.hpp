@@ -29,6 +29,7 @@ public:
     // Label1 … Label54, Image1, Meisiki_Insatu, GessiGenmei, TaiunNenun.
     QWidget* control(const QString& name) const { return controls_[name]; }
     QLabel* label(int number) const;
+    const ChartSheet& sheet() const { return sheet_; }
 
     void cellChanged(int label) override;
 

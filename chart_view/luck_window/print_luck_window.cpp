@@ -1,16 +1,19 @@
 #include "chart_view/luck_window/print_luck_window.hpp"
 
+#include <QDir>
+
 #include <array>
 
 #include "chart_view/luck_window/luck_window.hpp"
 #include "chart_view/luck_window/luck_window_layout.hpp"
+#include "chart_view/printing/pdf_file_name.hpp"
 #include "chart_view/printing/print_window.hpp"
 
 namespace kesora::chart_view {
 
 void PrintLuckWindow(LuckWindow& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
     const PrintTexts texts{kLuckPrintQuestion, kLuckNoPrinterQuestion, kLuckPrintFailed, kLuckPdfSaved,
-                           QStringLiteral("大運・年運"), QStringLiteral("大運・年運.pdf")};
+                           QStringLiteral("大運・年運"), QDir(PdfFolder()).filePath(QStringLiteral("大運・年運.pdf"))};
     const std::array<QWidget*, 1> button{window.control(QString::fromUtf8(kLuckPrintButtonName))};
     PrintWindow(window, button, texts, boxes, printers, pdfFiles);
 }

@@ -12,8 +12,9 @@ namespace kesora::chart_view {
 class PdfFileChooser {
 public:
     virtual ~PdfFileChooser() = default;
-    // The chosen path, or nothing when the user cancels.
-    virtual std::optional<QString> choosePdfPath(QWidget* parent, const QString& suggestedName) = 0;
+    // The chosen path, or nothing when the user cancels. `suggestedPath` is
+    // the file offered first, folder and name.
+    virtual std::optional<QString> choosePdfPath(QWidget* parent, const QString& suggestedPath) = 0;
 };
 
 }  // namespace kesora::chart_view

@@ -1,9 +1,12 @@
 #include "chart_view/printing/print_chart.hpp"
 
+#include <QDir>
+
 #include <array>
 
 #include "chart_view/chart_window/chart_window.hpp"
 #include "chart_view/chart_window/chart_window_layout.hpp"
+#include "chart_view/printing/pdf_file_name.hpp"
 #include "chart_view/printing/print_messages.hpp"
 #include "chart_view/printing/print_window.hpp"
 
@@ -11,7 +14,7 @@ namespace kesora::chart_view {
 
 void PrintChart(Form11& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
     const PrintTexts texts{kPrintQuestion, kNoPrinterQuestion, kPrintFailed, kPdfSaved, QStringLiteral("命式"),
-                           QStringLiteral("命式.pdf")};
+                           QDir(PdfFolder()).filePath(PdfFileName(window.sheet()))};
     const std::array<QWidget*, 3> buttons{window.control(QString::fromUtf8(kPrintButtonName)),
                                           window.control(QString::fromUtf8(kPrincipalStarButtonName)),
                                           window.control(QString::fromUtf8(kLuckButtonName))};

@@ -7,7 +7,7 @@ namespace kesora::chart_view {
 
 class QtPdfFileChooser final : public PdfFileChooser {
 public:
-    std::optional<QString> choosePdfPath(QWidget* parent, const QString& suggestedName) override;
+    std::optional<QString> choosePdfPath(QWidget* parent, const QString& suggestedPath) override;
 };
 
 }  // namespace kesora::chart_view

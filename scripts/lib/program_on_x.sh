@@ -4,9 +4,12 @@
 #   work                      a private folder, removed at exit unless KEEP_PROGRAM_FILES is set
 #   wait_for_display LIMIT    waits at most LIMIT s for the X server to answer
 #   copy_program KESORA       a private copy of the program with its modules and media in
-#                             $work/program: its person database, kept beside it, starts empty
-#   start_program             starts that copy in $work (a non-blank database.dat: no first-run
-#                             question; no rizazede.dat: default settings), log in $work/program.log
+#                             $work/program
+#   config                    the program's configuration folder, $work/config/kesora
+#   start_program             starts that copy in $work with its user folders under $work (a
+#                             database.dat naming $work: no first-run question, the person
+#                             database starts empty there; no rizazede.dat in $config: default
+#                             settings), log in $work/program.log
 #   poll LIMIT COMMAND…       runs COMMAND every tenth of a second until it prints something
 #   visible_window TITLE_RE   the program's visible windows whose title matches
 #   click_in WINDOW X Y       a click at a point of a window
@@ -18,6 +21,7 @@
 px() { echo $(( ($1 + 7) / 15 )); }
 
 work=$(mktemp -d)
+config=$work/config/kesora
 program_pid=
 stop_program() {
   [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null || return 0
@@ -57,8 +61,10 @@ copy_program() {
 }
 
 start_program() {
-  echo "$work" > "$work/database.dat"
-  (cd "$work" && exec "$work/program/kesora") > "$work/program.log" 2>&1 &
+  mkdir -p "$config"
+  echo "$work" > "$config/database.dat"
+  (cd "$work" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" exec "$work/program/kesora") \
+    > "$work/program.log" 2>&1 &
   program_pid=$!
 }
 

@@ -30,6 +30,7 @@
 #include "shell/options/options_form.hpp"
 #include "shell/options/options_window.hpp"
 #include "shell/options/settings_store.hpp"
+#include "shell/setup/user_folders.hpp"
 #include "shell/sound/click_module.hpp"
 
 using namespace kesora;
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
 
     forms::QtMessageBoxes boxes;
     chart_view::ChartWindowHost charts(boxes);
-    shell::SettingsStore settings;
+    shell::SettingsStore settings(shell::SettingsFile(), shell::SettingsStore::Folder::MadeOnSave);
 
     // The synthesiser and the sound library are modules loaded after the window is up.
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -20,7 +20,7 @@ inline constexpr std::array<Field, kFieldCount> kFields = {Field::Name, Field::Y
 inline constexpr std::size_t IndexOf(Field field) { return static_cast<std::size_t>(field); }
 inline QString FieldName(Field field) { return QString::fromUtf8(kFieldNames[IndexOf(field)]); }
 
-// The database file in the program folder; the name says the format is ours.
+// The database file in the folder "database.dat" names; the name says the format is ours.
 inline constexpr const char* kDatabaseFileName = "ﾃﾞｰﾀﾍﾞｰｽ.sqlite";
 inline constexpr const char* kTableName = "データ";
 

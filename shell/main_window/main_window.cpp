@@ -26,7 +26,10 @@
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window_layout.hpp"
 #include "shell/options/option_group.hpp"
+#include "shell/setup/data_folder.hpp"
 #include "shell/setup/database_location.hpp"
+#include "shell/setup/earlier_files.hpp"
+#include "shell/setup/user_folders.hpp"
 
 namespace kesora::shell {
 
@@ -215,7 +218,8 @@ void MainWindow::fillLists() {
 }
 
 bool MainWindow::startUp(const QString& currentFolder, const QString& programFolder) {
-    currentFolder_ = currentFolder;
+    // Before anything reads the settings.
+    CopyEarlierFiles({currentFolder, programFolder}, UserConfigFolder());
     fillLists();
     // The era shown in a chart heading until the user picks one; a stored
     // person shown later brings their own.
@@ -226,20 +230,31 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
     controls_.get<QLabel>("Label9")->setText(defaultSexText());
     showSexOfRecord();
 
-    const QString location = ReadDatabaseLocation(QDir(currentFolder).filePath(QString::fromUtf8(kDatabaseLocationFile)));
+    const QString location = ReadDatabaseLocation(DatabaseLocationFile());
     if (location.isEmpty()) {
         if (boxes_.ask(kShellTitle, kFirstRunQuestion) != kAnswerYes) return false;
-        awaitingSetup_ = true;
-        controls_["Data2"]->setEnabled(false);
-        controls_["Data2"]->hide();
-        showDatabaseSetup();
+        awaitSetup();
         return true;
     }
-    // Whatever folder the file names, the data files live beside the program.
+    dataFolder_ = DataFolderNamed(location);
+    // Never another file in its place: the user's people are in that folder.
+    if (const DataFolderState state = CheckDataFolder(dataFolder_); state != DataFolderState::Usable) {
+        if (boxes_.ask(kShellTitle, DataFolderQuestion(state, dataFolder_)) != kAnswerYes) return false;
+        awaitSetup();
+        return true;
+    }
     programFolder_ = programFolder;
-    redirectDataFiles(programFolder_);
+    databasePath_ = QDir(dataFolder_).filePath(QString::fromUtf8(kDatabaseFileName));
+    clickSoundPath_ = QDir(programFolder_).filePath(kClickSoundFileName);
     openDatabase();
     return true;
+}
+
+void MainWindow::awaitSetup() {
+    awaitingSetup_ = true;
+    controls_["Data2"]->setEnabled(false);
+    controls_["Data2"]->hide();
+    showDatabaseSetup();
 }
 
 QString MainWindow::tunePath() const {

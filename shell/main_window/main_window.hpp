@@ -50,31 +50,40 @@ struct MainWindowHooks {
     std::function<void(std::optional<Sex>)> sexShown;
 };
 
+// The click sound's file name, beside the program and in a chosen data folder.
+inline const QString kClickSoundFileName = QStringLiteral("音１.wav");
+
 class MainWindow final : public QMainWindow, public BirthDataForm {
     Q_OBJECT
 public:
     MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks hooks, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Fills the boxes and reads "database.dat" from `currentFolder`; on the
-    // first run asks and shows the database folder window, otherwise opens the
-    // database in `programFolder` and shows its first person. False when the
-    // program is to end at once (the first-run question answered No).
+    // Fills the boxes and reads "database.dat" from the user's configuration
+    // folder (copying the files an earlier build kept in `currentFolder` and
+    // `programFolder` first, once). On the first run asks and shows the
+    // database folder window; when the named folder cannot hold the database,
+    // says so and offers the window again; otherwise opens the database in the
+    // named folder and shows its first person. False when the program is to
+    // end at once (a question answered No).
     bool startUp(const QString& currentFolder, const QString& programFolder);
 
     bool awaitingSetup() const { return awaitingSetup_; }
     // The person's sex as 性別 holds it: nothing for a text other than 男 or 女.
     std::optional<Sex> sexOfRecord() const;
     const QString& programFolder() const { return programFolder_; }
+    const QString& dataFolder() const { return dataFolder_; }
     const QString& databasePath() const { return databasePath_; }
     const QString& clickSoundPath() const { return clickSoundPath_; }
     QString tunePath() const;
     // Hidden labels for the tune's position while it plays, and "/" + its length.
     QLabel* musicPositionLabel() const;
     void setMusicLength(std::int32_t milliseconds);
-    // ApplyFolderChoice: the database name and the click sound for the rest of
-    // the run; the open database stays as it is.
-    void redirectDataFiles(const QString& folder);
+    // ApplyFolderChoice: the database and the click sound come from `folder`
+    // from now on; the database there is opened at once (unless the program
+    // is waiting for its first setup), so what is stored from now on is what
+    // the next start shows.
+    void useDataFolder(const QString& folder);
 
     RecordSet* records() const { return records_.get(); }  // nullptr without a database
     bool databaseViewOpen() const { return databaseViewOpen_; }
@@ -131,6 +140,10 @@ private:
     void monthChanged(const QString& text);
     void inputChanged();
     void openDatabase();
+    void closeDatabase();
+    // The first run, or a named folder that cannot hold the database: the
+    // folder window, with no database until the program starts again.
+    void awaitSetup();
     void enableDatabaseControls(bool enabled);
     bool birthBoxesFilled() const;
     QRadioButton* selectedOption() const;
@@ -154,8 +167,8 @@ private:
     QPushButton* chartButton_ = nullptr;
     QButtonGroup* sexOptions_ = nullptr;  // 男 and 女, of which neither may be selected
     ChartRunState runState_;
-    QString currentFolder_;
     QString programFolder_;
+    QString dataFolder_;  // named by "database.dat"
     QString databasePath_;
     QString clickSoundPath_;  // Text2
     bool awaitingSetup_ = false;

@@ -21,12 +21,18 @@
 #include "shell/setup/folder_form.hpp"
 #include "shell/setup/folder_list.hpp"
 #include "shell/setup/pickable_drives.hpp"
+#include "shell/setup/user_folders.hpp"
 
 namespace kesora::shell {
 
-void MainWindow::redirectDataFiles(const QString& folder) {
-    databasePath_ = QDir(folder).filePath(QString::fromUtf8(kDatabaseFileName));
-    clickSoundPath_ = QDir(folder).filePath(QStringLiteral("音１.wav"));
+void MainWindow::useDataFolder(const QString& folder) {
+    const QString previous = databasePath_;
+    dataFolder_ = QDir::cleanPath(folder);
+    databasePath_ = QDir(dataFolder_).filePath(QString::fromUtf8(kDatabaseFileName));
+    clickSoundPath_ = QDir(dataFolder_).filePath(kClickSoundFileName);
+    if (awaitingSetup_ || (personFile_ && databasePath_ == previous)) return;
+    closeDatabase();
+    openDatabase();
 }
 
 void MainWindow::enableDatabaseControls(bool enabled) {
@@ -66,6 +72,16 @@ void MainWindow::openDatabase() {
     grid_->setRecordSet(records_.get());
     enableDatabaseControls(true);
     records_->start();
+}
+
+void MainWindow::closeDatabase() {
+    enableDatabaseControls(false);
+    delete binding_;
+    binding_ = nullptr;
+    navigator_->setRecordSet(nullptr);
+    grid_->setRecordSet(nullptr);
+    records_.reset();
+    personFile_.reset();
 }
 
 void MainWindow::setClientHeight(int twips) {
@@ -174,13 +190,18 @@ void MainWindow::showDatabaseSetup() {
     if (!folderForm_) {
         FolderFormHooks hooks;
         hooks.awaitingSetup = [this] { return awaitingSetup_; };
-        hooks.redirectDataFiles = [this](const QString& folder) { redirectDataFiles(folder); };
+        // Moving off the record writes its edits, as the navigator does.
+        hooks.settleEdits = [this] { return !records_ || !records_->isEdited() || records_->writeEdits(); };
+        hooks.useDataFolder = [this](const QString& folder) { useDataFolder(folder); };
         hooks.endProgram = [this] { emit endRequested(); };
-        const QString locationFile = QDir(currentFolder_).filePath(QString::fromUtf8(kDatabaseLocationFile));
-        folderForm_ = new FolderForm(boxes_, locationFile, std::move(hooks), this);
+        folderForm_ = new FolderForm(boxes_, DatabaseLocationFile(), std::move(hooks), this);
     }
+    // Where the user was last, else the folder in use (or named and gone), else the proposal.
     const QString opened = folderForm_->folders()->path();
-    folderForm_->showDrives(PickableDrives(MountedVolumes(), QDir::homePath()), opened.isEmpty() ? currentFolder_ : opened);
+    const auto drives = PickableDrives(MountedVolumes(), QDir::homePath());
+    if (!opened.isEmpty()) folderForm_->showDrives(drives, opened);
+    else if (!dataFolder_.isEmpty()) folderForm_->showDrives(drives, dataFolder_);
+    else folderForm_->showDrives(drives, ProposedDataFolder(), FolderForm::Opening::Proposed);
     folderForm_->show();
     folderForm_->raise();
     folderForm_->activateWindow();

@@ -1,10 +1,12 @@
 #include "shell/options/settings_store.hpp"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kesora::shell {
 
-SettingsStore::SettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+SettingsStore::SettingsStore(QString filePath, Folder folder) : filePath_(std::move(filePath)), folder_(folder) {}
 
 const Settings& SettingsStore::settings() {
     if (!settings_) settings_ = LoadSettingsFile(QFile::encodeName(filePath_).toStdString());
@@ -12,6 +14,7 @@ const Settings& SettingsStore::settings() {
 }
 
 std::optional<WriteFailure> SettingsStore::save(const Settings& settings) {
+    if (folder_ == Folder::MadeOnSave) QDir().mkpath(QFileInfo(filePath_).absolutePath());
     if (auto failure = WriteSettingsFile(filePath_, settings)) return failure;
     settings_ = ParseSettings(FormatSettings(settings));
     if (saved_) saved_(*settings_);

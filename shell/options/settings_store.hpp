@@ -14,9 +14,10 @@ namespace kesora::shell {
 
 class SettingsStore {
 public:
-    // The file is looked up relative to the current directory when it is read or saved.
-    explicit SettingsStore(QString filePath = QString::fromUtf8(kSettingsFileName.data(),
-                                                                qsizetype(kSettingsFileName.size())));
+    // Whether saving makes the file's folder when it is not there yet (the
+    // user's configuration folder is made when first written).
+    enum class Folder { MustExist, MadeOnSave };
+    explicit SettingsStore(QString filePath, Folder folder = Folder::MustExist);
 
     const Settings& settings();
     ChartOptions chartOptions() { return ChartOptionsFrom(settings()); }
@@ -33,6 +34,7 @@ public:
 
 private:
     QString filePath_;
+    Folder folder_;
     std::optional<Settings> settings_;
     std::function<void(const Settings&)> saved_;
 };

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "forms/qt_message_boxes.hpp"
+#include "shell/setup/data_folder.hpp"
 #include "shell/setup/database_location.hpp"
 #include "shell/setup/folder_layout.hpp"
 #include "shell/setup/folder_list.hpp"
@@ -17,9 +18,10 @@ namespace kesora::shell {
 namespace {
 
 std::string WriteFailureText(const QString& file, const QString& reason) {
+    const QFileInfo info(file);
     return QStringLiteral("設定を保存できませんでした。\r\n「%1」に書き込めません（%2）。\r\n"
-                          "書き込めるフォルダでKesoraを起動してください。")
-        .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), reason)
+                          "フォルダ「%3」に書き込めるようにしてから、もう一度OKを押してください。")
+        .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason, QDir::toNativeSeparators(info.absolutePath()))
         .toStdString();
 }
 
@@ -51,13 +53,14 @@ FolderForm::FolderForm(MessageBoxes& boxes, QString locationFile, FolderFormHook
     connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, &FolderForm::cancel);
 }
 
-void FolderForm::showDrives(std::vector<Drive> drives, const QString& folder) {
+void FolderForm::showDrives(std::vector<Drive> drives, const QString& folder, Opening opening) {
     driveList_ = std::move(drives);
     const QSignalBlocker quiet(driveBox_);
     driveBox_->clear();
     for (const Drive& drive : driveList_) driveBox_->addItem(drive.caption);
     driveBox_->setCurrentIndex(DriveHolding(driveList_, QDir::cleanPath(QDir(folder).absolutePath())));
-    folders_->setPath(folder);
+    if (opening == Opening::Proposed) folders_->propose(folder);
+    else folders_->setPath(folder);
 }
 
 void FolderForm::driveChosen(int index) {
@@ -68,11 +71,18 @@ void FolderForm::driveChosen(int index) {
 void FolderForm::applyFolderChoice() {
     const forms::BoxesOver overThisWindow(this);  // a hidden window falls back to the main window
     const QString folder = folders_->path();
+    if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
+    if (const DataFolderState state = CheckDataFolder(folder); state != DataFolderState::Usable) {
+        boxes_.inform(kShellTitle, ChosenFolderRefusal(state, folder));
+        return;
+    }
+    if (hooks_.settleEdits && !hooks_.settleEdits()) return;
+    QDir().mkpath(QFileInfo(locationFile_).absolutePath());
     if (const auto failure = WriteDatabaseLocation(locationFile_, QDir::toNativeSeparators(folder))) {
         boxes_.inform(kShellTitle, WriteFailureText(locationFile_, *failure));
         return;
     }
-    if (hooks_.redirectDataFiles) hooks_.redirectDataFiles(folder);
+    if (hooks_.useDataFolder) hooks_.useDataFolder(folder);
     hide();
     if (firstRun()) {
         boxes_.inform(kShellTitle, kSetupDone);

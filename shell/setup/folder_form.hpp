@@ -1,8 +1,10 @@
 #pragma once
 // The database folder window Form17: the drive list Drive1, the folder list
-// Dir1, OK (ApplyFolderChoice) and ｷｬﾝｾﾙ. On the first run both buttons end
-// the program: OK after recording the folder, ｷｬﾝｾﾙ without, so the next
-// start asks again rather than leaving the user without a database.
+// Dir1, OK (ApplyFolderChoice) and ｷｬﾝｾﾙ. OK takes only a folder that can
+// hold the database, making a proposed one first. On the first run (and when
+// the folder named before cannot hold it) both buttons end the program: OK after
+// recording the folder, ｷｬﾝｾﾙ without, so the next start asks again rather
+// than leaving the user without a database.
 
 #include <QWidget>
 #include <functional>
@@ -21,7 +23,10 @@ class FolderList;
 // What the window reaches on the main window.
 struct FolderFormHooks {
     std::function<bool()> awaitingSetup;
-    std::function<void(const QString& folder)> redirectDataFiles;  // database name and click sound
+    // Before the folder changes: writes the current person's edits where they
+    // belong. False when they could not be written (the folder stays).
+    std::function<bool()> settleEdits;
+    std::function<void(const QString& folder)> useDataFolder;  // the database and the click sound
     std::function<void()> endProgram;
 };
 
@@ -30,11 +35,13 @@ inline constexpr std::string_view kSetupDone = "設定は終了しました。�
 class FolderForm final : public QWidget {
     Q_OBJECT
 public:
-    // `locationFile` is the "database.dat" that OK writes.
+    // `locationFile` is the "database.dat" that OK writes; its folder is made then.
     FolderForm(MessageBoxes& boxes, QString locationFile, FolderFormHooks hooks, QWidget* parent = nullptr);
 
-    // Fills Drive1 and opens `folder` in Dir1, choosing the drive that holds it.
-    void showDrives(std::vector<Drive> drives, const QString& folder);
+    // Fills Drive1 and opens `folder` in Dir1, choosing the drive that holds
+    // it; a proposed folder shows even before it exists.
+    enum class Opening { NearestExisting, Proposed };
+    void showDrives(std::vector<Drive> drives, const QString& folder, Opening opening = Opening::NearestExisting);
 
     void applyFolderChoice();
     void cancel();

@@ -36,8 +36,12 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
             [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
 }
 
-void FolderList::setPath(const QString& folder) {
-    path_ = NearestExisting(folder);
+void FolderList::setPath(const QString& folder) { showFolder(NearestExisting(folder)); }
+
+void FolderList::propose(const QString& folder) { showFolder(QDir::cleanPath(QDir(folder).absolutePath())); }
+
+void FolderList::showFolder(const QString& folder) {
+    path_ = folder;
     clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);

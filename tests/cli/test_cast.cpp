@@ -21,16 +21,32 @@ class TestCast : public QObject {
     Q_OBJECT
 
     QTemporaryDir workDir_;
+    QTemporaryDir userDir_;  // the caster's home and configuration folders
+
+    QString homeFolder() const { return userDir_.filePath("home"); }
+    QString configHome() const { return userDir_.filePath("config"); }
+    // Where the caster reads rizazede.dat: the user's configuration folder.
+    QString settingsFile() const { return userDir_.filePath("config/kesora/rizazede.dat"); }
+
+    QProcessEnvironment userEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", homeFolder());
+        env.insert("XDG_CONFIG_HOME", configHome());
+        return env;
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+        f.write(bytes);
+    }
 
     Run cast(const QStringList& args, const QByteArray& settings = {}, const QString& standardOutput = {}) {
-        // The caster reads rizazede.dat from its working directory.
-        QFile::remove(workDir_.filePath("rizazede.dat"));
-        if (!settings.isNull()) {
-            QFile f(workDir_.filePath("rizazede.dat"));
-            if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write settings fixture");
-            f.write(settings);
-        }
+        QFile::remove(settingsFile());
+        if (!settings.isNull()) writeFile(settingsFile(), settings);
         QProcess p;
+        p.setProcessEnvironment(userEnvironment());
         p.setWorkingDirectory(workDir_.path());
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.setStandardInputFile(QProcess::nullDevice());
@@ -68,7 +84,11 @@ class TestCast : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(workDir_.isValid()); }
+    void initTestCase() {
+        QVERIFY(workDir_.isValid());
+        QVERIFY(userDir_.isValid());
+        QVERIFY(QDir().mkpath(homeFolder()));
+    }
 
     void castsTheChartOfTheExample() {
         const Run run = cast({"--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--hour", "11時～13時",
@@ -198,7 +218,7 @@ private slots:
         QVERIFY(!pillar(chart, "day").isEmpty());
     }
 
-    // The settings file in the working directory decides unless overridden.
+    // The settings file in the user's configuration folder decides unless overridden.
     void settingsFileSteersTheChart_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QStringList>("extra");
@@ -210,6 +230,56 @@ private slots:
                                                  << QStringList{"--entry-day", "current", "--all-stages", "no"} << "丙寅" << "****";
         QTest::newRow("binary file falls back") << QByteArray("\x00\x01\x02", 3) << QStringList() << "丙寅" << "****";
     }
+    // rizazede.dat is the one in $XDG_CONFIG_HOME/kesora (~/.config/kesora
+    // without it), never one in the current folder; --settings names another.
+    void settingsComeFromTheConfigurationFolder_data() {
+        QTest::addColumn<QString>("configHome");  // "unset", "relative", or a folder under the test's own
+        QTest::addColumn<QString>("holdsPreviousMonth");  // where a file reading 前月に含める lies
+        QTest::addColumn<bool>("namedCurrentMonth");      // --settings names a file reading 当月に含める
+        QTest::addColumn<QString>("monthPillar");
+        QTest::newRow("$XDG_CONFIG_HOME/kesora") << "config" << "config/kesora" << false << "乙丑";
+        QTest::newRow("folder with blanks and Japanese") << "設定 フォルダ" << "設定 フォルダ/kesora" << false << "乙丑";
+        QTest::newRow("~/.config/kesora without XDG_CONFIG_HOME") << "unset" << "home/.config/kesora" << false << "乙丑";
+        QTest::newRow("only in the current folder: not read") << "config" << "current" << false << "丙寅";
+        QTest::newRow("relative XDG_CONFIG_HOME is not the current folder")
+            << "relative" << "current/kesora" << false << "丙寅";
+        QTest::newRow("~/.config is not read when XDG_CONFIG_HOME is set") << "config" << "home/.config/kesora" << false << "丙寅";
+        QTest::newRow("--settings before the configuration folder") << "config" << "config/kesora" << true << "丙寅";
+    }
+    void settingsComeFromTheConfigurationFolder() {
+        QFETCH(QString, configHome);
+        QFETCH(QString, holdsPreviousMonth);
+        QFETCH(bool, namedCurrentMonth);
+        QFETCH(QString, monthPillar);
+        QTemporaryDir user, current;
+        QVERIFY(user.isValid() && current.isValid());
+        QVERIFY(QDir().mkpath(user.filePath("home")));
+        const QString folder = holdsPreviousMonth == "current" ? current.path()
+                               : holdsPreviousMonth.startsWith("current/")
+                                   ? current.filePath(holdsPreviousMonth.mid(8))
+                                   : user.filePath(holdsPreviousMonth);
+        writeFile(QDir(folder).filePath("rizazede.dat"), "2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", user.filePath("home"));
+        if (configHome == "unset") env.remove("XDG_CONFIG_HOME");
+        else if (configHome == "relative") env.insert("XDG_CONFIG_HOME", ".");
+        else env.insert("XDG_CONFIG_HOME", user.filePath(configHome));
+        QStringList args{"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "5", "--hour", "11時～13時"};
+        if (namedCurrentMonth) {
+            const QString named = user.filePath("mine.dat");
+            writeFile(named, "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+            args << "--settings" << named;
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(current.path());
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(KESORA_CAST, args);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(pillar(QJsonDocument::fromJson(p.readAllStandardOutput()).object(), "month"), monthPillar);
+    }
+
     void settingsFileSteersTheChart() {
         QFETCH(QByteArray, settings);
         QFETCH(QStringList, extra);
@@ -448,7 +518,7 @@ private slots:
     }
 
     // A settings file named on the command line must be a file that can be read;
-    // the one in the current folder falls back to the design states quietly.
+    // the one in the configuration folder falls back to the design states quietly.
     void namedSettingsFileMustBeReadable_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("missing") << "missing";
@@ -489,16 +559,18 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(pillar(json(run), "month"), QString("乙丑"));
     }
-    void fifoInTheCurrentFolderIsIgnored() {
-        QFile::remove(workDir_.filePath("rizazede.dat"));
-        QCOMPARE(::mkfifo(QFile::encodeName(workDir_.filePath("rizazede.dat")).constData(), 0600), 0);
+    void fifoInTheConfigurationFolderIsIgnored() {
+        QFile::remove(settingsFile());
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
         QProcess p;
+        p.setProcessEnvironment(userEnvironment());
         p.setWorkingDirectory(workDir_.path());
         p.setStandardInputFile(QProcess::nullDevice());
         p.start(KESORA_CAST, {"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "5"});
         const bool finished = p.waitForFinished(20000);
         if (!finished) p.kill();
-        QFile::remove(workDir_.filePath("rizazede.dat"));
+        QFile::remove(settingsFile());
         QVERIFY(finished);
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(!QJsonDocument::fromJson(p.readAllStandardOutput()).isNull());

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "shell/database/database_messages.hpp"
+#include "shell/setup/data_folder.hpp"
 #include "shell/main_window/main_window_layout.hpp"
 #include "tests/database/window_fixture.hpp"
 
@@ -55,12 +56,13 @@ class TestDatabaseWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void startShowsTheFirstPersonFromTheProgramFolder() {
+    void startShowsTheFirstPersonFromTheNamedFolder() {
         DatabaseWindow w(kThree);
         QVERIFY(w.start());
         QVERIFY(w.boxes.shown.empty());
         QCOMPARE(w.window->databasePath(), w.path());
-        QVERIFY(FolderListing(w.namedFolder.path()).isEmpty());
+        QVERIFY(FolderListing(w.programFolder.path()).isEmpty());
+        QVERIFY(FolderListing(w.currentFolder.path()).isEmpty());
         QCOMPARE(w.shown(), OnScreen(kYamada));
         QCOMPARE(Checked(w), QString("昭和"));
         QVERIFY(!w.control("Command9")->isEnabled());
@@ -599,15 +601,20 @@ private slots:
         QCOMPARE(w.boxes.shown.size(), 1u);
     }
 
-    void unwritableProgramFolder() {
-        if (!RunUnprivileged("unwritableProgramFolder")) return;
+    // Asked whether to choose another folder; meanwhile no database, and charts are still cast.
+    void unwritableNamedFolder() {
+        if (!RunUnprivileged("unwritableNamedFolder")) return;
         DatabaseWindow w;
-        QVERIFY(chmod(QFile::encodeName(w.programFolder.path()).constData(), 0555) == 0);
+        QVERIFY(chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0555) == 0);
+        w.boxes.answers = {kAnswerYes};
         QVERIFY(w.start());
-        chmod(QFile::encodeName(w.programFolder.path()).constData(), 0755);
+        chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0755);
         QCOMPARE(w.boxes.shown.size(), 1u);
         QCOMPARE(Said(w.boxes.shown[0]),
-                 "inform|KesoraＳ|" + Text(shell::OpenFailureText(OpenFailure::FolderReadOnly, w.path())));
+                 "ask|KesoraＳ|" + Text(shell::DataFolderQuestion(shell::DataFolderState::ReadOnly, w.namedFolder.path())));
+        QVERIFY(w.window->awaitingSetup());
+        QVERIFY(!w.window->records());
+        QVERIFY(FolderListing(w.namedFolder.path()).isEmpty());
         QVERIFY(FolderListing(w.programFolder.path()).isEmpty());
         QTest::mouseClick(w.control("Label1"), Qt::LeftButton);
         w.click("itiran");

@@ -1,6 +1,6 @@
 #pragma once
-// The main window over a database in a temporary program folder, with
-// scripted message boxes, for the database tests.
+// The main window over a database in the temporary folder "database.dat"
+// names, with scripted message boxes, for the database tests.
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +19,7 @@
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "tests/database/person_rows.hpp"
+#include "tests/support/scratch_home.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
 namespace kesora::testing {
@@ -35,25 +36,22 @@ inline QString Text(std::string_view s) { return QString::fromUtf8(s.data(), sta
 struct DatabaseWindow {
     ScriptedBoxes boxes;
     ChartSheet sheet;
-    QTemporaryDir programFolder;
-    QTemporaryDir currentFolder;
-    QTemporaryDir namedFolder;  // the folder "database.dat" names; never used for data
+    ScratchHome home;
+    QTemporaryDir programFolder;  // the program's own files; never written
+    QTemporaryDir currentFolder;  // never written
+    QTemporaryDir namedFolder;    // the folder "database.dat" names: the database is here
     std::unique_ptr<shell::MainWindow> window;
     int chartsShown = 0;
     std::optional<Sex> defaultSex;  // 性別の初期値
     // What the luck window is told of the person's sex, in order.
     std::vector<std::optional<Sex>> sexesShown;
 
-    DatabaseWindow() {
-        QFile dat(currentFolder.filePath("database.dat"));
-        if (!dat.open(QIODevice::WriteOnly)) qFatal("cannot write database.dat");
-        dat.write(namedFolder.path().toLocal8Bit() + "\r\n");
-    }
+    DatabaseWindow() { home.nameDataFolder(namedFolder.path()); }
     explicit DatabaseWindow(const std::vector<Row>& rows) : DatabaseWindow() {
         if (!MakeDatabase(path(), rows)) qFatal("cannot make the test database");
     }
 
-    QString path() const { return DatabaseIn(programFolder.path()); }
+    QString path() const { return DatabaseIn(namedFolder.path()); }
 
     bool start() {
         shell::MainWindowHooks hooks;

@@ -6,9 +6,11 @@
 //   e2e_chart_reference --era 昭和 --year 1 --month 12 --day 31 --hour 1時～3時
 //                       --expect 丙寅,庚子,甲午,乙丑 --png ref.png --cells ref.cells
 //
-// The settings are read from "rizazede.dat" in the current directory, as the
-// program reads them. Exit status: 0 written, 1 usage, 2 the chart was refused,
-// 3 the pillars are not the expected ones, 4 the files could not be written.
+// The settings are read from "rizazede.dat" in the current directory: the
+// caller runs it in the program's configuration folder when that holds one, so
+// it reads what the program reads. Exit status: 0 written, 1 usage, 2 the
+// chart was refused, 3 the pillars are not the expected ones, 4 the files
+// could not be written.
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -36,7 +36,8 @@ readonly stages_no=$(centre $(( 2880 + 1320 )) $(( 180 + 240 )) 615 255)  # Opti
 readonly options_ok=$(centre 4140 3960 975 255)
 
 copy_program "$kesora"
-printf '2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n' > "$work/rizazede.dat"  # 補運をすべて表示する YES
+mkdir -p "$config"
+printf '2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n' > "$config/rizazede.dat"  # 補運をすべて表示する YES
 start_program
 
 main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
@@ -60,7 +61,7 @@ chart_window_in_view() {
 }
 
 # --- 1. Enter after a typed hour and a full-width day ---------------------------
-render_reference typed9 "$work" --era 昭和 --year 50 --month 5 --day ５ --hour 9
+render_reference typed9 "$config" --era 昭和 --year 50 --month 5 --day ５ --hour 9
 type_into "$year_box" 50
 type_into "$month_box" 5
 type_into "$day_box" ５
@@ -71,7 +72,7 @@ wait_for_chart_like typed9 "$every_cell"
 echo "1: Enter after 9 and a full-width day: the chart of 昭和50年5月５日 9時～11時"
 
 # --- 2. the hour typed as 2 ------------------------------------------------------
-render_reference typed2 "$work" --era 昭和 --year 50 --month 5 --day ５ --hour 2
+render_reference typed2 "$config" --era 昭和 --year 50 --month 5 --day ５ --hour 2
 type_into "$hour_box" 2
 xdotool key Return
 chart_window_in_view "Enter after the hour 2"
@@ -88,8 +89,8 @@ xdotool mousemove --sync $(( OPT_X + ${stages_no% *} )) $(( OPT_Y + ${stages_no#
 xdotool mousemove --sync $(( OPT_X + ${options_ok% *} )) $(( OPT_Y + ${options_ok#* } )) click 1
 poll 10 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '^オプション\$' 2>/dev/null)\" ] && echo closed" >/dev/null ||
   fail "the options window stayed open after OK"
-grep -q $'^2\r$' <(sed -n 2p "$work/rizazede.dat") || fail "補運 NO not saved: $(sed -n 2p "$work/rizazede.dat" | od -c | head -1)"
-render_reference second "$work" --era 昭和 --year 51 --month 6 --day 6 --hour 13時～15時
+grep -q $'^2\r$' <(sed -n 2p "$config/rizazede.dat") || fail "補運 NO not saved: $(sed -n 2p "$config/rizazede.dat" | od -c | head -1)"
+render_reference second "$config" --era 昭和 --year 51 --month 6 --day 6 --hour 13時～15時
 type_into "$year_box" 51
 type_into "$month_box" 6
 type_into "$day_box" 6

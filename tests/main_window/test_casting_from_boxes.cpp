@@ -19,6 +19,7 @@
 #include "shell/main_window/main_window.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/qt_strings.hpp"
+#include "tests/support/scratch_home.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
@@ -37,15 +38,14 @@ struct Program {
     chart_view::ChartWindowHost charts{boxes};
     chart_view::HealthWindowHost health;
     ChartOptions options{EntryDayRule::CurrentMonth, false};
+    testing::ScratchHome home;
     QTemporaryDir programFolder;
     QTemporaryDir currentFolder;
+    QTemporaryDir dataFolder;
     std::unique_ptr<MainWindow> window;
 
     Program() {
-        QFile location(currentFolder.filePath("database.dat"));
-        if (!location.open(QIODevice::WriteOnly)) qFatal("cannot write database.dat");
-        location.write("/home/someone/kesora\r\n");
-        location.close();
+        home.nameDataFolder(dataFolder.path());
 
         shell::MainWindowHooks hooks;
         hooks.chartOptions = [this] { return options; };

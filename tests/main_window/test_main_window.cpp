@@ -14,6 +14,8 @@
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "tests/support/option_ring.hpp"
+#include "tests/database/person_rows.hpp"
+#include "tests/support/scratch_home.hpp"
 #include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"
 
@@ -37,16 +39,16 @@ class TestMainWindow : public QObject {
         std::optional<Era> defaultEra;
         std::optional<Sex> defaultSex;
         std::vector<ChartPillars> chartsCast;  // what the luck window was handed
-        QTemporaryDir programFolder;  // the person database is made here
+        testing::ScratchHome home;
+        QTemporaryDir programFolder;  // the program's own files
+        QTemporaryDir dataFolder;     // named by "database.dat": the person database is made here
         std::unique_ptr<MainWindow> window;
         QTemporaryDir currentFolder;
 
-        explicit Fixture(const char* databaseDat = "/home/someone/kesora\r\n") {
-            if (databaseDat) {
-                QFile f(currentFolder.filePath("database.dat"));
-                if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write database.dat");
-                f.write(databaseDat);
-            }
+        // "database.dat" names the data folder; nullptr: there is none; else its bytes.
+        explicit Fixture(const char* databaseDat = "") {
+            if (databaseDat && !*databaseDat) home.nameDataFolder(dataFolder.path());
+            else if (databaseDat) home.writeLocation(databaseDat);
             shell::MainWindowHooks hooks;
             hooks.chartOptions = [this] { return options; };
             hooks.showChartWindow = [this] { ++chartsShown; };
@@ -525,11 +527,40 @@ private slots:
         }
     }
 
-    void otherFolderInDatabaseDatStillUsesTheProgramFolder() {
-        Fixture f("/somewhere/else\r\n");
-        QVERIFY(f.startUp());
+    // The person database is the one in the folder "database.dat" names, not
+    // one beside the program or in the current folder; the program's own
+    // tune and click sound stay beside the program.
+    void databaseOpensInTheNamedFolder_data() {
+        QTest::addColumn<QString>("named");  // under the data folder; how "database.dat" says it
+        QTest::addColumn<QString>("line");   // %1: the data folder, %2: that folder from the home folder
+        QTest::newRow("plain") << "kesora" << "%1/kesora";
+        QTest::newRow("blanks and Japanese") << "四柱推命 データ/花子の　ファイル" << "%1/四柱推命 データ/花子の　ファイル";
+        QTest::newRow("ends in a slash") << "kesora" << "%1/kesora/";
+        QTest::newRow("relative: from the home folder, not the current one") << "kesora" << "%2/kesora";
+    }
+    void databaseOpensInTheNamedFolder() {
+        QFETCH(QString, named);
+        QFETCH(QString, line);
+        Fixture f(nullptr);
+        const QString folder = f.dataFolder.filePath(named);
+        QVERIFY(QDir().mkpath(folder));
+        const QString fromHome = QDir(f.home.home()).relativeFilePath(f.dataFolder.path());
+        f.home.writeLocation(line.arg(f.dataFolder.path(), fromHome).toUtf8() + "\r\n");
+        QVERIFY(testing::MakeDatabase(testing::DatabaseIn(folder), {{"山田花子", "５９", "２", "４", "時刻", "昭和"}}));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(f.currentFolder.path()));
+        const bool started = f.startUp();
+        QDir::setCurrent(before);
+        QVERIFY(started);
+        QVERIFY(f.boxes.shown.empty());
+        QCOMPARE(f.window->dataFolder(), folder);
+        QCOMPARE(f.window->databasePath(), testing::DatabaseIn(folder));
+        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QString("山田花子"));
+        QCOMPARE(f.storedPeople(), 1);
         QCOMPARE(f.window->clickSoundPath(), f.programFolder.filePath("音１.wav"));
         QCOMPARE(f.window->tunePath(), f.programFolder.filePath("M_S1.mid"));
+        QVERIFY(testing::FolderListing(f.programFolder.path()).isEmpty());
+        QVERIFY(testing::FolderListing(f.currentFolder.path()).isEmpty());
     }
 
     void menuExitStopsMusicFirst() {

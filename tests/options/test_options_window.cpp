@@ -117,7 +117,7 @@ class TestOptionsWindow : public QObject {
 
     // The store and window of one run, started in the test's own folder.
     struct Run {
-        SettingsStore store;
+        SettingsStore store{kFileName};
         OptionsWindow window;
         explicit Run(ScriptedBoxes& boxes) : window(store, boxes) {}
         OptionsForm* show() {
@@ -545,7 +545,7 @@ private slots:
     }
 
     void store_reads_once_and_keeps_what_it_saved() {
-        SettingsStore store;
+        SettingsStore store{kFileName};
         WriteFile(kExampleFile);  // after the store was made: it reads only when first asked
         QCOMPARE(store.settings().defaultEra, std::optional(Era::Showa));
         QCOMPARE(store.chartOptions().showAllStages, true);

@@ -59,6 +59,20 @@ private slots:
         QVERIFY((catcher.caught[0].geometry.center() - testing::ScreenCentreOf(form)).manhattanLength() < 40);
     }
 
+    // The user's configuration folder is made by the first save into it, and
+    // what was saved is what the next run reads.
+    void theFirstSaveMakesTheConfigurationFolder() {
+        QTemporaryDir home;
+        const QString file = home.filePath("config/kesora/rizazede.dat");
+        SettingsStore store(file, SettingsStore::Folder::MadeOnSave);
+        QVERIFY(!QFileInfo::exists(home.filePath("config")));
+        Settings off;
+        off.musicOn = false;
+        QVERIFY(!store.save(off));
+        QCOMPARE(QDir(home.filePath("config/kesora")).entryList(QDir::Files), QStringList{"rizazede.dat"});
+        QVERIFY(!SettingsStore(file).settings().musicOn);
+    }
+
     void aFailedSaveTellsNobody() {
         QTemporaryDir folder;
         SettingsStore store(folder.filePath("no such folder/rizazede.dat"));

@@ -41,9 +41,9 @@ public:
     std::optional<QString> answer;
     int asked = 0;
     QString suggested;
-    std::optional<QString> choosePdfPath(QWidget*, const QString& suggestedName) override {
+    std::optional<QString> choosePdfPath(QWidget*, const QString& suggestedPath) override {
         ++asked;
-        suggested = suggestedName;
+        suggested = suggestedPath;
         return answer;
     }
 };

@@ -1,6 +1,6 @@
 // Printing the chart window: the question, the hidden picture buttons, the
-// default printer, the PDF file offered when there is none, and what the page
-// looks like.
+// default printer, the PDF file offered when there is none (its name and
+// folder), and what the page looks like.
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
@@ -8,6 +8,7 @@
 #include "chart_view/chart_window/chart_window.hpp"
 #include "chart_view/chart_window/chart_window_host.hpp"
 #include "chart_view/chart_window/chart_window_layout.hpp"
+#include "chart_view/printing/pdf_file_name.hpp"
 #include "chart_view/printing/print_chart.hpp"
 #include "chart_view/printing/print_messages.hpp"
 #include "engine/chart_driver.hpp"
@@ -17,6 +18,7 @@
 #include "tests/printing/printed_chart_checks.hpp"
 #include "tests/printing/print_fakes.hpp"
 #include "tests/support/fake_form.hpp"
+#include "tests/support/scratch_home.hpp"
 
 using namespace kesora;
 using namespace kesora::testing;
@@ -52,6 +54,7 @@ DefaultPrinter Printer(QPageSize::PageSizeId size, QPageLayout::Orientation orie
 
 // A chart cast the way the chart command casts it, shown in its window.
 struct Fixture {
+    ScratchHome home;  // no documents folder: PDF files are offered in the home folder
     ScriptedBoxes chartBoxes;
     ChartWindowHost host{chartBoxes};
     WatchingBoxes boxes;
@@ -100,7 +103,89 @@ private slots:
     void pageShowsTheChartWithoutButtons();
     void buttonColourIsSeenOnTheScreen();
     void boxesStandOverTheChartWindow();
+    void pdfFileName_data();
+    void pdfFileName();
+    void pdfFolder_data();
+    void pdfFolder();
 };
+
+// Named after the person and the date as typed, in plain digits, with
+// nothing in it that a file name cannot hold or that would mislead.
+void TestPrintChart::pdfFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("era");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("example") << "山田花子" << "昭和" << "59" << "2" << "4" << "命式_山田花子_昭和59年2月4日.pdf";
+    QTest::newRow("full-width digits") << "山田花子" << "昭和" << "５９" << "２" << "４" << "命式_山田花子_昭和59年2月4日.pdf";
+    QTest::newRow("明治") << "a" << "明治" << "6" << "1" << "1" << "命式_a_明治6年1月1日.pdf";
+    QTest::newRow("大正") << "a" << "大正" << "15" << "12" << "25" << "命式_a_大正15年12月25日.pdf";
+    QTest::newRow("平成, first year") << "a" << "平成" << "1" << "1" << "8" << "命式_a_平成元年1月8日.pdf";
+    QTest::newRow("令和 元年") << "a" << "令和" << "元" << "5" << "1" << "命式_a_令和元年5月1日.pdf";
+    QTest::newRow("西暦: the year alone") << "a" << "西暦" << "1990" << "1" << "5" << "命式_a_1990年1月5日.pdf";
+    QTest::newRow("西暦 1") << "a" << "西暦" << "1" << "1" << "5" << "命式_a_1年1月5日.pdf";
+    QTest::newRow("characters other systems refuse") << "a/b\\c:d*e?f\"g<h>i|j" << "昭和" << "59" << "2" << "4"
+                                                     << "命式_a_b_c_d_e_f_g_h_i_j_昭和59年2月4日.pdf";
+    QTest::newRow("control characters") << QString("山田\t花子\x1b") + QChar(0x9B) + QChar(0x7F) << "昭和" << "59" << "2"
+                                        << "4" << "命式_山田_花子____昭和59年2月4日.pdf";
+    QTest::newRow("a direction override cannot fake the extension")
+        << QString("請求書") + QChar(0x202E) + "fdp.exe" << "昭和" << "59" << "2" << "4" << "命式_請求書_fdp.exe_昭和59年2月4日.pdf";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << "昭和" << "59" << "2" << "4" << "命式_a_b_昭和59年2月4日.pdf";
+    QTest::newRow("empty name") << "" << "昭和" << "59" << "2" << "4" << "命式_昭和59年2月4日.pdf";
+    QTest::newRow("placeholder name") << "氏名" << "昭和" << "59" << "2" << "4" << "命式_昭和59年2月4日.pdf";
+    QTest::newRow("blanks only") << "　 " << "昭和" << "59" << "2" << "4" << "命式_昭和59年2月4日.pdf";
+    QTest::newRow("dots stay inside the name") << ".." << "昭和" << "59" << "2" << "4" << "命式_.._昭和59年2月4日.pdf";
+    QTest::newRow("a long name is cut") << QString(60, QChar(u'山')) << "昭和" << "59" << "2" << "4"
+                                        << "命式_" + QString(chart_view::kMaxNameInFileName, QChar(u'山')) + "_昭和59年2月4日.pdf";
+    QTest::newRow("characters beyond the first plane count once")
+        << QString(50, QChar(u'a')).replace(0, 1, QString::fromUcs4(U"𠮷")) << "昭和" << "59" << "2" << "4"
+        << "命式_" + QString::fromUcs4(U"𠮷") + QString(chart_view::kMaxNameInFileName - 1, QChar(u'a')) + "_昭和59年2月4日.pdf";
+}
+
+void TestPrintChart::pdfFileName() {
+    QFETCH(QString, name);
+    QFETCH(QString, era);
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, expected);
+    ChartSheet sheet;
+    sheet.setText(cell::Name, name.toStdString());
+    sheet.setText(cell::Era, era.toStdString());
+    sheet.setText(cell::Year, year.toStdString());
+    sheet.setText(cell::Month, month.toStdString());
+    sheet.setText(cell::Day, day.toStdString());
+    QCOMPARE(chart_view::PdfFileName(sheet), expected);
+}
+
+// The documents folder the desktop names (user-dirs.dirs), else ~/Documents;
+// the home folder when that folder is not there.
+void TestPrintChart::pdfFolder_data() {
+    QTest::addColumn<QString>("userDirs");  // XDG_DOCUMENTS_DIR in user-dirs.dirs; "" no file
+    QTest::addColumn<QString>("made");      // folder made under the home folder; "" none
+    QTest::addColumn<QString>("expected");  // under the home folder
+    QTest::newRow("~/Documents") << "" << "Documents" << "Documents";
+    QTest::newRow("no documents folder: home") << "" << "" << "";
+    QTest::newRow("the desktop's Japanese name") << "$HOME/ドキュメント" << "ドキュメント" << "ドキュメント";
+    QTest::newRow("named but not there: home") << "$HOME/文書" << "Documents" << "";
+}
+
+void TestPrintChart::pdfFolder() {
+    QFETCH(QString, userDirs);
+    QFETCH(QString, made);
+    QFETCH(QString, expected);
+    ScratchHome home;
+    if (!userDirs.isEmpty()) {
+        QVERIFY(QDir().mkpath(QDir(home.root()).filePath("config")));
+        QFile dirs(QDir(home.root()).filePath("config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + userDirs.toUtf8() + "\"\n");
+    }
+    if (!made.isEmpty()) QVERIFY(QDir(home.home()).mkpath(made));
+    QCOMPARE(chart_view::PdfFolder(), QDir::cleanPath(QDir(home.home()).filePath(expected)));
+}
 
 // The boxes of printing stand over the chart window, where the user clicked, not over the main window.
 void TestPrintChart::boxesStandOverTheChartWindow() {
@@ -183,7 +268,7 @@ void TestPrintChart::outcomes() {
     QCOMPARE(f.boxes.script.unexpectedQuestions, 0);
     QCOMPARE(f.printers.submittedCopies.size(), jobs);
     QCOMPARE(f.files.asked, dialogs);
-    if (dialogs) QCOMPARE(f.files.suggested, QStringLiteral("命式.pdf"));
+    if (dialogs) QCOMPARE(f.files.suggested, QDir(f.home.home()).filePath("命式_山田花子_昭和50年5月5日.pdf"));
     QCOMPARE(!path.isEmpty() && QFileInfo::exists(path), f.seen().last().startsWith(Inform(chart_view::kPdfSaved)));
     for (const QString& title : f.printers.titles) QCOMPARE(title, QStringLiteral("命式"));
 

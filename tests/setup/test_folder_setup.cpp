@@ -1,9 +1,13 @@
-// The database folder setup: the first-run dialogue, Form17 with its drive
-// and folder lists, "database.dat" written in one step, and 設定(&S).
+// Where the user's files live and the database folder setup: the first-run
+// dialogue, Form17 with its drive and folder lists, "database.dat" written in
+// one step into the configuration folder, the database opened in the folder
+// it names, a named folder that cannot hold it, 設定(&S), and the files of an
+// earlier build.
 #include <QtTest>
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,8 +21,12 @@
 #include "shell/setup/folder_form.hpp"
 #include "shell/setup/folder_list.hpp"
 #include "shell/setup/pickable_drives.hpp"
+#include "shell/files/config_folder.hpp"
+#include "shell/setup/data_folder.hpp"
+#include "shell/setup/user_folders.hpp"
 #include "tests/database/person_rows.hpp"
 #include "tests/support/qt_strings.hpp"
+#include "tests/support/scratch_home.hpp"
 
 using namespace kesora;
 using namespace kesora::testing;
@@ -49,8 +57,10 @@ QStringList Entries(const shell::FolderList& list) {
     return entries;
 }
 
-// The main window started in a current folder that may hold a "database.dat".
+// The main window of a user with a home of their own, started from a current
+// folder; "database.dat" is in the user's configuration folder.
 struct Program {
+    ScratchHome home;
     ScriptedBoxes boxes;
     ChartSheet sheet;
     QTemporaryDir programFolder;
@@ -59,16 +69,39 @@ struct Program {
     std::unique_ptr<MainWindow> window;
     int endRequests = 0;
 
-    QString datPath() const { return currentFolder.filePath("database.dat"); }
-    void writeDat(const QByteArray& bytes) const {
-        QFile file(datPath());
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write database.dat");
-        file.write(bytes);
-    }
+    QString datPath() const { return home.locationFile(); }
+    void writeDat(const QByteArray& bytes) const { home.writeLocation(bytes); }
     bool start() {
         window = std::make_unique<MainWindow>(boxes, sheet, shell::MainWindowHooks{});
         QObject::connect(window.get(), &MainWindow::endRequested, [this] { ++endRequests; });
         return window->startUp(currentFolder.path(), programFolder.path());
+    }
+    // The program ended and started again: the old window lets go of its database first.
+    bool restart() {
+        window.reset();
+        boxes.shown.clear();
+        boxes.answers.clear();
+        endRequests = 0;
+        return start();
+    }
+    // Nothing was ever written where the program was started or where it is installed.
+    bool wroteOnlyUserFolders() const {
+        return FolderListing(currentFolder.path()).isEmpty() && FolderListing(programFolder.path()).isEmpty();
+    }
+    QString firstName() const {
+        shell::RecordSet* records = window->records();
+        return records && records->hasCurrent() ? records->field(shell::Field::Name) : QString();
+    }
+    void typePerson(const QString& name) const {
+        const forms::Controls& c = window->controls();
+        QTest::mouseClick(c["Command3"], Qt::LeftButton);
+        c.get<QLineEdit>("Text1")->setText(name);
+        const char* typed[][2] = {{"Combo1", "６０"}, {"Combo2", "１"}, {"Combo3", "１５"}, {"Combo4", "時刻不明"}};
+        for (const auto& [box, text] : typed) c.get<QComboBox>(box)->setEditText(QString::fromUtf8(text));
+    }
+    void storePerson(const QString& name) const {
+        typePerson(name);
+        QTest::mouseClick(window->controls()["Command9"], Qt::LeftButton);
     }
     FolderForm* form() const { return window->folderForm(); }
     void choose(const QString& folder) const { form()->folders()->setPath(folder); }
@@ -207,6 +240,7 @@ private slots:
     void specialLocationFileIsAFirstRun() {
         QFETCH(QString, kind);
         Program p;
+        QVERIFY(QDir().mkpath(p.home.configFolder()));
         const QByteArray dat = QFile::encodeName(p.datPath());
         const QByteArray fifo = QFile::encodeName(p.choices.filePath("fifo"));
         if (kind == "fifo") QCOMPARE(::mkfifo(dat.constData(), 0600), 0);
@@ -257,8 +291,6 @@ private slots:
         QVERIFY(!p.window->records());
         QVERIFY(!p.window->controls()["Data2"]->isEnabled());
         QVERIFY(!p.window->controls()["Command3"]->isEnabled());
-        QCOMPARE(p.form()->folders()->path(), p.currentFolder.path());
-        QVERIFY(FolderListing(p.programFolder.path()).isEmpty());
         p.choose(chosen);
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 2u);
@@ -268,14 +300,56 @@ private slots:
         QVERIFY(!p.form()->isVisible());
         QCOMPARE(Contents(p.datPath()), chosen.toLocal8Bit() + "\r\n");
 
-        // The next start is a normal one, with the database beside the program.
-        Program next;
-        next.writeDat(Contents(p.datPath()));
-        QVERIFY(next.start());
-        QVERIFY(next.boxes.shown.empty());
-        QVERIFY(next.window->records());
-        QVERIFY(QFile::exists(DatabaseIn(next.programFolder.path())));
-        QVERIFY(!QFile::exists(DatabaseIn(chosen)));
+        // The next start is a normal one, with the database in the chosen folder.
+        QVERIFY(p.restart());
+        QVERIFY(p.boxes.shown.empty());
+        QVERIFY(p.window->records());
+        QVERIFY(QFile::exists(DatabaseIn(chosen)));
+        QVERIFY(p.wroteOnlyUserFolders());
+    }
+
+    // The proposal is the user's data folder, made only when OK takes it.
+    void firstRunProposesTheUsersDataFolder() {
+        Program p;
+        p.boxes.answers = {kAnswerYes};
+        QVERIFY(p.start());
+        QCOMPARE(p.form()->folders()->path(), p.home.dataFolder());
+        QVERIFY(!QFileInfo::exists(p.home.dataFolder()));
+        QVERIFY(!QFileInfo::exists(p.home.configFolder()));
+        p.click("Command1");
+        QCOMPARE(p.endRequests, 1);
+        QVERIFY(QFileInfo(p.home.dataFolder()).isDir());
+        QCOMPARE(FolderListing(p.home.configFolder()), QStringList{"database.dat"});
+        QCOMPARE(Contents(p.datPath()), p.home.dataFolder().toLocal8Bit() + "\r\n");
+
+        QVERIFY(p.restart());
+        QVERIFY(p.boxes.shown.empty());
+        QCOMPARE(p.window->databasePath(), DatabaseIn(p.home.dataFolder()));
+        p.storePerson("山田花子");
+        QVERIFY(p.restart());
+        QCOMPARE(p.firstName(), QString("山田花子"));
+        p.window.reset();  // lets go of the file
+        QCOMPARE(StoredRows(DatabaseIn(p.home.dataFolder())).size(), 1u);
+        QVERIFY(p.wroteOnlyUserFolders());
+    }
+
+    // A proposed folder that cannot be made is refused, and the window stays.
+    void chosenFolderThatCannotBeMadeIsRefused() {
+        Program p;
+        p.boxes.answers = {kAnswerYes};
+        QVERIFY(p.start());
+        QFile file(p.choices.filePath("a file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString impossible = p.choices.filePath("a file/kesora");
+        p.form()->folders()->propose(impossible);
+        p.click("Command1");
+        QCOMPARE(p.boxes.shown.size(), 2u);
+        QCOMPARE(Seen(p.boxes.shown[1]),
+                 "inform|KesoraＳ|" + Q(shell::ChosenFolderRefusal(shell::DataFolderState::Missing, impossible)));
+        QVERIFY(p.form()->isVisible());
+        QCOMPARE(p.endRequests, 0);
+        QVERIFY(!QFileInfo::exists(p.datPath()));
     }
 
     void firstRunNoEndsAndWritesNothing() {
@@ -284,8 +358,9 @@ private slots:
         QVERIFY(!p.start());
         QCOMPARE(p.boxes.shown.size(), 1u);
         QVERIFY(!p.form());
-        QVERIFY(!QFile::exists(p.datPath()));
-        QVERIFY(FolderListing(p.programFolder.path()).isEmpty());
+        QVERIFY(!QFileInfo::exists(p.home.configFolder()));
+        QVERIFY(!QFileInfo::exists(p.home.dataFolder()));
+        QVERIFY(p.wroteOnlyUserFolders());
     }
 
     // A blank location file is a first run too; leaving the folder window either way ends the program.
@@ -311,49 +386,252 @@ private slots:
         QCOMPARE(QFile::exists(p.datPath()), !dat.isNull());
     }
 
+    // OK takes the database in the chosen folder at once, after the current
+    // person's edits were written where they belong; the next start opens the
+    // same folder. ｷｬﾝｾﾙ changes nothing.
     void setupFromTheMenu_data() {
         QTest::addColumn<bool>("ok");
-        QTest::newRow("OK writes and hides") << true;
+        QTest::newRow("OK writes and switches") << true;
         QTest::newRow("ｷｬﾝｾﾙ only hides") << false;
     }
     void setupFromTheMenu() {
         QFETCH(bool, ok);
         Program p;
-        p.writeDat("/home/someone/kesora\r\n");
-        QVERIFY(MakeDatabase(DatabaseIn(p.programFolder.path()), {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
+        QTemporaryDir first;
+        const QString chosen = p.choices.filePath("別の フォルダ");
+        QVERIFY(QDir().mkpath(chosen));
+        p.writeDat(first.path().toLocal8Bit() + "\r\n");
+        QVERIFY(MakeDatabase(DatabaseIn(first.path()), {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
         QVERIFY(p.start());
+        QCOMPARE(p.firstName(), QString("山田"));
+        p.window->controls().get<QLineEdit>("Text1")->setText("山田太郎");  // edited, not stored
         p.menuItem("settei")->trigger();
         QVERIFY(p.form()->isVisible());
-        p.choose(p.choices.path());
+        QCOMPARE(p.form()->folders()->path(), first.path());
+        p.choose(chosen);
         p.click(ok ? "Command1" : "Command2");
         QVERIFY(!p.form()->isVisible());
         QVERIFY(p.boxes.shown.empty());
         QCOMPARE(p.endRequests, 0);
-        QCOMPARE(Contents(p.datPath()), ok ? p.choices.path().toLocal8Bit() + "\r\n" : QByteArray("/home/someone/kesora\r\n"));
-        const QString soundFolder = ok ? p.choices.path() : p.programFolder.path();
-        QCOMPARE(p.window->clickSoundPath(), QDir(soundFolder).filePath("音１.wav"));
-        QCOMPARE(p.window->databasePath(), DatabaseIn(soundFolder));
-        // The open database is not swapped in the middle of the run.
-        QVERIFY(p.window->records()->hasCurrent());
-        QCOMPARE(p.window->records()->field(shell::Field::Name), QString("山田"));
+        QCOMPARE(Contents(p.datPath()), (ok ? chosen : first.path()).toLocal8Bit() + "\r\n");
+        const QString folder = ok ? chosen : first.path();
+        QCOMPARE(p.window->clickSoundPath(), ok ? QDir(chosen).filePath("音１.wav") : p.programFolder.filePath("音１.wav"));
+        QCOMPARE(p.window->databasePath(), DatabaseIn(folder));
+        QVERIFY(p.window->records());
+        if (ok) {
+            QCOMPARE(StoredRows(DatabaseIn(first.path())).front().front(), QString("山田太郎"));
+            QCOMPARE(p.window->records()->storedCount(), 0);
+        }
         // A second request shows the same window again.
-        FolderForm* first = p.form();
+        FolderForm* window = p.form();
         p.menuItem("settei")->trigger();
-        QCOMPARE(p.form(), first);
-        QVERIFY(first->isVisible());
+        QCOMPARE(p.form(), window);
+        QVERIFY(window->isVisible());
+        window->hide();
+
+        // Who is stored now is there at the next start.
+        p.storePerson("鈴木");
+        QVERIFY(p.restart());
+        QVERIFY(p.boxes.shown.empty());
+        QCOMPARE(p.window->databasePath(), DatabaseIn(folder));
+        QCOMPARE(p.firstName(), QString(ok ? "鈴木" : "山田太郎"));
+        p.window.reset();  // lets go of the file
+        QCOMPARE(StoredRows(DatabaseIn(folder)).back().front(), QString("鈴木"));
+        QVERIFY(p.wroteOnlyUserFolders());
     }
 
     void okWhenTheLocationFileCannotBeWrittenSaysSoAndStays() {
         Program p;
-        p.writeDat("/home/someone/kesora\r\n");
+        p.writeDat(p.choices.path().toLocal8Bit() + "\r\n");
         QVERIFY(p.start());
         p.menuItem("settei")->trigger();
-        QVERIFY(QDir(p.currentFolder.path()).removeRecursively());
+        // A file where the configuration folder should be: no user, root included, can write there.
+        QVERIFY(QDir(p.home.configFolder()).removeRecursively());
+        QFile blocker(p.home.configFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 1u);
         QVERIFY(Seen(p.boxes.shown[0]).startsWith("inform|KesoraＳ|設定を保存できませんでした。\r\n"));
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.endRequests, 0);
+        QVERIFY(QFileInfo(p.home.configFolder()).isFile());
+    }
+
+    // Never another database in its place: the user is asked, and either
+    // chooses a folder again or ends the program. Nothing is made meanwhile.
+    void namedFolderThatCannotHoldTheDatabase_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("missing, choose again") << "missing" << kAnswerYes;
+        QTest::newRow("missing, end") << "missing" << kAnswerNo;
+        QTest::newRow("under a file, end") << "under a file" << kAnswerNo;
+        QTest::newRow("a file, choose again") << "a file" << kAnswerYes;
+    }
+    void namedFolderThatCannotHoldTheDatabase() {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        Program p;
+        QFile file(p.choices.filePath("a file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString named = kind == "missing"        ? p.choices.filePath("外付け ディスク/kesora")
+                              : kind == "under a file" ? p.choices.filePath("a file/kesora")
+                                                       : p.choices.filePath("a file");
+        const auto state = kind == "a file" ? shell::DataFolderState::NotAFolder : shell::DataFolderState::Missing;
+        QCOMPARE(shell::CheckDataFolder(named), state);
+        p.writeDat(named.toUtf8() + "\r\n");
+        p.boxes.answers = {answer};
+        QCOMPARE(p.start(), answer == kAnswerYes);
+        QCOMPARE(p.boxes.shown.size(), 1u);
+        QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
+        QVERIFY(!p.window->records());
+        QCOMPARE(shell::CheckDataFolder(named), state);
+        QCOMPARE(FolderListing(p.choices.path()), QStringList{"a file"});
+        QVERIFY(!QFileInfo::exists(p.home.dataFolder()));
+        QVERIFY(p.wroteOnlyUserFolders());
+        if (answer == kAnswerNo) {
+            QVERIFY(!p.form());
+            return;
+        }
+        QVERIFY(p.window->awaitingSetup());
+        QVERIFY(p.form()->isVisible());
+        QCOMPARE(p.form()->folders()->path(), p.choices.path());
+        p.choose(p.choices.path());
+        p.click("Command1");
+        QCOMPARE(Seen(p.boxes.shown.back()), QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
+        QCOMPARE(p.endRequests, 1);
+        QCOMPARE(Contents(p.datPath()), p.choices.path().toLocal8Bit() + "\r\n");
+    }
+
+    // Root writes into folders whatever their bits say, so this runs as nobody.
+    void readOnlyNamedFolderIsAsked() {
+        if (!RunUnprivileged("readOnlyNamedFolderIsAsked")) return;
+        Program p;
+        const QString named = p.choices.filePath("読み取り専用");
+        QVERIFY(QDir().mkdir(named));
+        QVERIFY(chmod(QFile::encodeName(named).constData(), 0555) == 0);
+        const auto state = shell::CheckDataFolder(named);
+        p.writeDat(named.toUtf8() + "\r\n");
+        p.boxes.answers = {kAnswerNo};
+        const bool started = p.start();
+        chmod(QFile::encodeName(named).constData(), 0755);
+        QCOMPARE(state, shell::DataFolderState::ReadOnly);
+        QVERIFY(!started);
+        QCOMPARE(p.boxes.shown.size(), 1u);
+        QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
+        QVERIFY(FolderListing(named).isEmpty());
+        QCOMPARE(shell::CheckDataFolder(named), shell::DataFolderState::Usable);
+    }
+
+    // The folders follow the environment as the base directory rules say,
+    // and the command line finds the same configuration folder as the windows.
+    void userFolders_data() {
+        QTest::addColumn<QString>("configHome");  // "unset", "empty", "relative" or a folder name
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("config");  // under the scratch root
+        QTest::addColumn<QString>("data");
+        QTest::newRow("both set") << "cfg" << "dat" << "cfg/kesora" << "dat/kesora";
+        QTest::newRow("blanks and Japanese") << "設定 の場所" << "データ 置き場" << "設定 の場所/kesora" << "データ 置き場/kesora";
+        QTest::newRow("unset: under the home folder") << "unset" << "unset" << "home/.config/kesora" << "home/.local/share/kesora";
+        QTest::newRow("empty: under the home folder") << "empty" << "empty" << "home/.config/kesora" << "home/.local/share/kesora";
+        QTest::newRow("relative: ignored") << "relative" << "relative" << "home/.config/kesora" << "home/.local/share/kesora";
+    }
+    void userFolders() {
+        QFETCH(QString, configHome);
+        QFETCH(QString, dataHome);
+        QFETCH(QString, config);
+        QFETCH(QString, data);
+        ScratchHome home;
+        const auto set = [&](const char* variable, const QString& value) {
+            if (value == "unset") qunsetenv(variable);
+            else if (value == "empty") qputenv(variable, "");
+            else if (value == "relative") qputenv(variable, "kesora-relative");
+            else qputenv(variable, QFile::encodeName(QDir(home.root()).filePath(value)));
+        };
+        set("XDG_CONFIG_HOME", configHome);
+        set("XDG_DATA_HOME", dataHome);
+        const QDir root(home.root());
+        QCOMPARE(shell::UserConfigFolder(), root.filePath(config));
+        QCOMPARE(shell::ProposedDataFolder(), root.filePath(data));
+        QCOMPARE(shell::DatabaseLocationFile(), root.filePath(config + "/database.dat"));
+        QCOMPARE(shell::SettingsFile(), root.filePath(config + "/rizazede.dat"));
+        QCOMPARE(QDir::cleanPath(QFile::decodeName(KesoraConfigFolder().c_str())), root.filePath(config));
+    }
+
+    // An earlier build kept the two setting files in the folder it was
+    // started in and the database beside the program. They are copied once,
+    // never moved; a database with an unfinished log is left alone.
+    void earlierBuildFilesAreCopiedOnce_data() {
+        QTest::addColumn<bool>("unfinishedLog");
+        QTest::newRow("closed database") << false;
+        QTest::newRow("database with a log") << true;
+    }
+    void earlierBuildFilesAreCopiedOnce() {
+        QFETCH(bool, unfinishedLog);
+        Program p;
+        const QString named = p.choices.filePath("四柱推命");
+        QVERIFY(QDir().mkpath(named));
+        const QByteArray dat = named.toLocal8Bit() + "\r\n", settings = "3\r\n1\r\n2\r\n2\r\n1\r\n1\r\n";
+        const QString oldDat = p.currentFolder.filePath("database.dat");
+        const QString oldSettings = p.currentFolder.filePath("rizazede.dat");
+        for (const auto& [path, bytes] : {std::pair{oldDat, dat}, std::pair{oldSettings, settings}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QString oldDatabase = DatabaseIn(p.programFolder.path());
+        QVERIFY(MakeDatabase(oldDatabase, {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
+        if (unfinishedLog) {
+            QFile log(oldDatabase + "-wal");
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.write("not yet in the database");
+        }
+        const QStringList oldProgramFiles = FolderListing(p.programFolder.path());
+        const QByteArray oldDigest = FileDigest(oldDatabase);
+
+        QVERIFY(p.start());
+        QCOMPARE(Contents(p.datPath()), dat);
+        QCOMPARE(Contents(QDir(p.home.configFolder()).filePath("rizazede.dat")), settings);
+        QCOMPARE(p.window->databasePath(), DatabaseIn(named));
+        QCOMPARE(p.firstName(), unfinishedLog ? QString() : QString("山田"));
+        // The earlier files stay as they were.
+        QCOMPARE(Contents(oldDat), dat);
+        QCOMPARE(Contents(oldSettings), settings);
+        QCOMPARE(FolderListing(p.programFolder.path()), oldProgramFiles);
+        QCOMPARE(FileDigest(oldDatabase), oldDigest);
+
+        // Once: a later change there is not taken again.
+        QFile changed(oldDat);
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(p.choices.path().toLocal8Bit() + "\r\n");
+        changed.close();
+        QVERIFY(p.restart());
+        QCOMPARE(Contents(p.datPath()), dat);
+        QCOMPARE(p.window->databasePath(), DatabaseIn(named));
+    }
+
+    // A "database.dat" that names no folder there is no earlier setup of
+    // ours: a fresh user is asked the first-run question, and nothing is
+    // written anywhere before a folder is chosen.
+    void strayFilesAreNotTaken() {
+        Program p;
+        const QStringList stray{"database.dat", "rizazede.dat"};
+        for (const QString& name : stray) {
+            QFile file(p.currentFolder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(p.choices.filePath("gone").toUtf8() + "\r\n");
+        }
+        QVERIFY(MakeDatabase(DatabaseIn(p.programFolder.path()), {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
+        const QStringList programFiles = FolderListing(p.programFolder.path());
+        p.boxes.answers = {kAnswerNo};
+        QVERIFY(!p.start());
+        QCOMPARE(Seen(p.boxes.shown.at(0)), QString(kFirstRunQuestion));
+        QVERIFY(!QFileInfo::exists(p.home.configFolder()));
+        QCOMPARE(FolderListing(p.currentFolder.path()), stray);
+        QCOMPARE(FolderListing(p.programFolder.path()), programFiles);
+        QVERIFY(FolderListing(p.home.home()).isEmpty());
+        QVERIFY(FolderListing(p.choices.path()).isEmpty());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/chart_sheet.hpp"
 #include "engine/message_boxes.hpp"
 
 namespace kesora::chart_view {
@@ -21,6 +22,7 @@ inline constexpr std::string_view kLuckPrintFailed =
     "大運・年運を印刷できませんでした。\r\nプリンタの状態と設定を確かめてください。";
 inline constexpr std::string_view kLuckPdfSaved = "大運・年運をPDFファイルに保存しました。";
 
-void PrintLuckWindow(LuckWindow& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles);
+// The PDF file offered is named after the person and date of the chart on `sheet`.
+void PrintLuckWindow(LuckWindow& window, const ChartSheet& sheet, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles);
 
 }  // namespace kesora::chart_view

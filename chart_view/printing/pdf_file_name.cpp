@@ -60,8 +60,8 @@ QString DateOf(const ChartSheet& sheet) {
 
 }  // namespace
 
-QString PdfFileName(const ChartSheet& sheet) {
-    QStringList parts{QStringLiteral("命式")};
+QString PdfFileName(const ChartSheet& sheet, std::string_view kind) {
+    QStringList parts{FromUtf8(kind)};
     for (const QString& part : {SafeName(sheet.text(cell::Name)), DateOf(sheet)})
         if (!part.isEmpty()) parts << part;
     return parts.join(QLatin1Char('_')) + QStringLiteral(".pdf");

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 #include "engine/chart_sheet.hpp"
 
 namespace kesora::chart_view {
@@ -13,7 +15,8 @@ namespace kesora::chart_view {
 // mislead (path separators, the characters other systems refuse, control and
 // format characters) become "_"; an empty name is left out, and a long one is
 // cut so the name stays well inside what file systems take.
-QString PdfFileName(const ChartSheet& sheet);
+// `kind` names what was printed (命式, 大運・年運).
+QString PdfFileName(const ChartSheet& sheet, std::string_view kind = "命式");
 
 // The user's documents folder when it exists, else the home folder.
 QString PdfFolder();

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     QObject::connect(&luckWindow, &chart_view::LuckWindowHost::printRequested, &luckWindow, [&] {
         if (luckWindow.window()) {
             if (!printers) printers = chart_view::LoadPrinterSystem(programFolder);
-            chart_view::PrintLuckWindow(*luckWindow.window(), boxes, *printers, pdfFiles);
+            chart_view::PrintLuckWindow(*luckWindow.window(), charts.sheet(), boxes, *printers, pdfFiles);
         }
     });
     // The button 終了 ends the program at once, the tune included.

@@ -3,6 +3,7 @@
 // following the chart sheet, asking for an unknown sex, the rounding rule of
 // the settings, the five-element picture, and printing on one page.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
@@ -409,13 +410,14 @@ void TestLuckWindow::printsOnOnePage() {
     WatchingBoxes boxes;
     boxes.watch = [button] { return !button->isHidden(); };
     boxes.script.answers = {kAnswerYes, kAnswerYes};
-    chart_view::PrintLuckWindow(*w, boxes, printers, files);
+    chart_view::PrintLuckWindow(*w, f.sheet, boxes, printers, files);
 
     QStringList said;
     for (const RecordedMessage& m : boxes.script.shown) said << Q(m.title) + "|" + Q(m.text);
     QCOMPARE(said, (QStringList{"Kesora|" + Q(chart_view::kLuckPrintQuestion), "Kesora|" + Q(chart_view::kLuckNoPrinterQuestion),
                                 "Kesora|" + Q(chart_view::kLuckPdfSaved) + "\r\n" + pdf}));
-    QCOMPARE(files.suggested, QString("大運・年運.pdf"));
+    // Offered in the documents folder (the home folder when there is none), named after the person and date.
+    QCOMPARE(QFileInfo(files.suggested).fileName(), QString("大運・年運_山田太郎_1984年2月5日.pdf"));
     // The print picture shows at the question, is off the page, and comes back after the last box.
     QCOMPARE(boxes.watched, (QList<bool>{true, false, false}));
     QVERIFY(!button->isHidden());
@@ -452,12 +454,12 @@ void TestLuckWindow::printQuestionAnsweredNo() {
     ScriptedPdfFiles files;
     ScriptedBoxes boxes;
     boxes.answers = {kAnswerNo};
-    chart_view::PrintLuckWindow(*w, boxes, printers, files);
+    chart_view::PrintLuckWindow(*w, f.sheet, boxes, printers, files);
     QCOMPARE(boxes.shown.size(), std::size_t(1));
     QCOMPARE(printers.submittedCopies.size(), 0);
 
     boxes.answers = {kAnswerYes};
-    chart_view::PrintLuckWindow(*w, boxes, printers, files);
+    chart_view::PrintLuckWindow(*w, f.sheet, boxes, printers, files);
     QCOMPARE(printers.submittedCopies.size(), 1);
     QCOMPARE(printers.titles, QStringList{"大運・年運"});
     QCOMPARE(Q(boxes.shown.back().text), Q(chart_view::kPrintDone));

@@ -237,10 +237,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = Save(WashiTile(), folder, "washi_tile.png") &&
-                    Save(PictureButton(QStringLiteral("命式印刷")), folder, "print_chart_button.png") &&
-                    Save(PictureButton(QStringLiteral("月支元命")), folder, "principal_star_button.png") &&
-                    Save(ProgramIcon(32), folder, "kesora_icon_32.png") &&
-                    Save(ProgramIcon(256), folder, "kesora_icon_256.png");
+    bool ok = Save(WashiTile(), folder, "washi_tile.png") &&
+              Save(PictureButton(QStringLiteral("命式印刷")), folder, "print_chart_button.png") &&
+              Save(PictureButton(QStringLiteral("月支元命")), folder, "principal_star_button.png");
+    // The sizes desktop menus and launchers ask for; 32 and 256 also go into the program.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QByteArray name = "kesora_icon_" + QByteArray::number(size) + ".png";
+        ok = ok && Save(ProgramIcon(size), folder, name.constData());
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder with CPack and checks it: its
+# file name, its contents, and a Depends that names the package of every
+# shared library its programs and modules load, plus what they open at run
+# time without linking it.
+#   package.sh BUILD_FOLDER OUTPUT_FOLDER VERSION
+set -euo pipefail
+build=${1:?usage: package.sh BUILD_FOLDER OUTPUT_FOLDER VERSION}
+out=${2:?}
+version=${3:?}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out"
+deb=$out/kesora_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $deb; built: $(ls "$out")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for file in usr/bin/kesora usr/bin/kesora-cast usr/lib/kesora/libkesora_sequencer.so \
+            usr/lib/kesora/libkesora_sound.so usr/lib/kesora/libkesora_cups.so \
+            usr/share/kesora/M_S1.mid usr/share/kesora/音１.wav usr/share/man/man1/kesora-cast.1.gz \
+            usr/share/icons/hicolor/48x48/apps/kesora.png usr/share/doc/kesora/copyright; do
+  grep -qxF "./$file" <<<"$contents" || fail "$file is not in the package"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+names_in_depends=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g; s/:.*//')
+needs() { grep -qxF "$1" <<<"$names_in_depends" || fail "Depends lacks $1 ($2)"; }
+
+# The package that ships a file, found under the name it was shipped with:
+# the path itself, where a symbolic link leads, either with or without /usr.
+owner_of() {
+  local resolved path
+  resolved=$(readlink -f "$1")
+  for path in "$1" "$resolved" "${1#/usr}" "${resolved#/usr}" "/usr$1" "/usr$resolved"; do
+    dpkg-query -S "$path" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return 0
+  done
+  fail "no installed package ships $1"
+}
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+while read -r elf; do
+  while read -r library; do
+    needs "$(owner_of "$library")" "$library, loaded by ${elf#"$root"}"
+  done < <(ldd "$elf" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }')
+done < <(find "$root" -type f \( -name '*.so' -o -perm -u+x \) -exec sh -c 'file -b "$1" | grep -q ^ELF' _ {} \; -print)
+
+# Opened at run time, never linked: the SQLite driver, Qt's Japanese buttons,
+# the fonts and the soundfont.
+for file in /usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/qt6/plugins/sqldrivers/libqsqlite.so \
+            /usr/share/qt6/translations/qtbase_ja.qm \
+            /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf \
+            /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf; do
+  needs "$(owner_of "$file")" "$file"
+done
+grep -qE '(^|, )timgm6mb-soundfont( \||,|$)' <<<"$depends" || fail "Depends lacks the soundfont"
+echo PASS

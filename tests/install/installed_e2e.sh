@@ -52,7 +52,7 @@ tree_listing > "$work/tree.before"
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 mkdir -p "$HOME" "$work/menu" "$work/elsewhere" "$work/reference"
-readonly config=$HOME/.config/kesora data=$HOME/.local/share/kesora
+readonly config_folder=$HOME/.config/kesora data_folder=$HOME/.local/share/kesora
 
 start_in() {  # folder
   (cd "$1" && exec "$kesora") >> "$work/program.log" 2>&1 &
@@ -108,10 +108,10 @@ folder_window=$(poll "$window_limit" visible_window '^データベース設定$'
 click_window "$folder_window" "$folder_ok"
 answer_box "the closing message"
 wait_for_end "the first-run setup"
-[ -f "$config/database.dat" ] || fail "no $config/database.dat after the first run"
-named=$(head -n1 "$config/database.dat" | tr -d '\r')
-[ "$named" = "$data" ] || fail "database.dat names '$named', not the proposed $data"
-[ -d "$data" ] || fail "the chosen folder $data was not created"
+[ -f "$config_folder/database.dat" ] || fail "no $config_folder/database.dat after the first run"
+named=$(head -n1 "$config_folder/database.dat" | tr -d '\r')
+[ "$named" = "$data_folder" ] || fail "database.dat names '$named', not the proposed $data_folder"
+[ -d "$data_folder" ] || fail "the chosen folder $data_folder was not created"
 echo "1: first run: database.dat names $named"
 
 # --- 2. second start: store a person, save the options ---------------------------
@@ -124,12 +124,12 @@ type_into "$month_box" 2
 type_into "$day_box" 4
 type_into "$hour_box" 11時～13時
 click_main "$store_button"
-poll 10 bash -c "[ -s '$data/ﾃﾞｰﾀﾍﾞｰｽ.sqlite' ] && echo there" >/dev/null || fail "no person database in $data"
+poll 10 bash -c "[ -s '$data_folder/ﾃﾞｰﾀﾍﾞｰｽ.sqlite' ] && echo there" >/dev/null || fail "no person database in $data_folder"
 xdotool windowfocus --sync "$main_window" 2>/dev/null || true
 xdotool key alt+o
 options_window=$(poll "$window_limit" visible_window '^オプション$') || fail "no options window"
 click_window "$options_window" "$options_ok"
-poll 10 bash -c "[ -f '$config/rizazede.dat' ] && echo saved" >/dev/null || fail "OK in オプション wrote no $config/rizazede.dat"
+poll 10 bash -c "[ -f '$config_folder/rizazede.dat' ] && echo saved" >/dev/null || fail "OK in オプション wrote no $config_folder/rizazede.dat"
 end_program
 echo "2: 山田花子 stored, the options saved"
 
@@ -146,11 +146,11 @@ end_program
 echo "3: from another folder, 山田花子 is shown and cast"
 
 # --- where the files are ----------------------------------------------------------
-for file in "$config/database.dat" "$config/rizazede.dat" "$data/ﾃﾞｰﾀﾍﾞｰｽ.sqlite"; do
+for file in "$config_folder/database.dat" "$config_folder/rizazede.dat" "$data_folder/ﾃﾞｰﾀﾍﾞｰｽ.sqlite"; do
   [ -f "$file" ] || fail "no $file"
 done
 strays=$(find "$HOME" \( -name database.dat -o -name rizazede.dat -o -name 'ﾃﾞｰﾀﾍﾞｰｽ.sqlite*' \) \
-           ! -path "$config/*" ! -path "$data/*")
+           ! -path "$config_folder/*" ! -path "$data_folder/*")
 [ -z "$strays" ] || fail "program files outside their folders: $strays"
 for folder in "$work/menu" "$work/elsewhere"; do
   [ -z "$(ls -A "$folder")" ] || fail "written in the current folder $folder: $(ls -A "$folder")"
@@ -158,5 +158,5 @@ done
 tree_listing > "$work/tree.after"
 diff -q "$work/tree.before" "$work/tree.after" >/dev/null ||
   fail "the installed tree changed: $(diff "$work/tree.before" "$work/tree.after" | grep '^[<>]' | head -5)"
-echo "files: $config/database.dat, $config/rizazede.dat, $data/ﾃﾞｰﾀﾍﾞｰｽ.sqlite; nothing beside the program or in the current folders"
+echo "files: $config_folder/database.dat, $config_folder/rizazede.dat, $data_folder/ﾃﾞｰﾀﾍﾞｰｽ.sqlite; nothing beside the program or in the current folders"
 echo PASS

@@ -7,5 +7,5 @@ out=${1:?usage: lintian.sh OUTPUT_FOLDER VERSION}
 version=${2:?}
 deb=$out/kesora_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: no $deb" >&2; exit 1; }
-lintian --fail-on error --display-info --no-tag-display-limit "$deb"
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb"
 echo PASS

@@ -19,9 +19,13 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in usr/bin/kesora usr/bin/kesora-cast usr/lib/kesora/libkesora_sequencer.so \
             usr/lib/kesora/libkesora_sound.so usr/lib/kesora/libkesora_cups.so \
             usr/share/kesora/M_S1.mid usr/share/kesora/音１.wav usr/share/man/man1/kesora-cast.1.gz \
-            usr/share/icons/hicolor/48x48/apps/kesora.png usr/share/doc/kesora/copyright; do
+            usr/share/icons/hicolor/48x48/apps/kesora.png usr/share/doc/kesora/copyright \
+            usr/share/doc/kesora/changelog.gz; do
   grep -qxF "./$file" <<<"$contents" || fail "$file is not in the package"
 done
+
+changelog_top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/kesora/changelog.gz | zcat | head -n1)
+[[ "$changelog_top" == "kesora ($version) "* ]] || fail "the changelog's last entry is not $version: $changelog_top"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -39,13 +43,21 @@ owner_of() {
   fail "no installed package ships $1"
 }
 
+# The libraries an ELF file names itself (not those they pull in), as paths.
+direct_libraries() {
+  local needed
+  needed=$(objdump -p "$1" | awk '$1 == "NEEDED" { print $2 }')
+  ldd "$1" | awk -v needed="$needed" 'BEGIN { split(needed, n, "\n"); for (i in n) want[n[i]] = 1 }
+                                      $2 == "=>" && ($1 in want) { print $3 }'
+}
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 while read -r elf; do
   while read -r library; do
     needs "$(owner_of "$library")" "$library, loaded by ${elf#"$root"}"
-  done < <(ldd "$elf" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }')
+  done < <(direct_libraries "$elf")
 done < <(find "$root" -type f \( -name '*.so' -o -perm -u+x \) -exec sh -c 'file -b "$1" | grep -q ^ELF' _ {} \; -print)
 
 # Opened at run time, never linked: the SQLite driver, Qt's Japanese buttons,

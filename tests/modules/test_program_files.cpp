@@ -52,6 +52,7 @@ private slots:
             if (path.endsWith('/')) {
                 QVERIFY(QDir(root.path()).mkpath(path));
             } else {
+                QVERIFY(QDir(root.path()).mkpath(QFileInfo(path).path()));
                 QFile file(root.filePath(path));
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop entry, the icon and the AppStream metainfo of an installed
 # prefix: both validators accept them, the entry starts the installed program
-# by name, and the icon it names is in the hicolor theme at every size.
+# by name, and the icon it names is in the hicolor theme at every size and as
+# a scalable drawing.
 #   desktop_files.sh PREFIX APP_ID VERSION
 set -euo pipefail
 prefix=${1:?usage: desktop_files.sh PREFIX APP_ID VERSION}
@@ -31,6 +32,10 @@ for size in 16 24 32 48 64 128 256; do
   [ -f "$icon" ] || fail "no icon $icon"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is $(identify -format '%wx%h' "$icon")"
 done
+
+scalable=$prefix/share/icons/hicolor/scalable/apps/$(key Icon).svg
+[ -f "$scalable" ] || fail "no icon $scalable"
+grep -q '^<svg xmlns="http://www.w3.org/2000/svg".* viewBox="0 0 256 256"' "$scalable" || fail "$scalable is no SVG drawing"
 
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"

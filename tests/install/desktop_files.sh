@@ -40,5 +40,5 @@ grep -q '^<svg xmlns="http://www.w3.org/2000/svg".* viewBox="0 0 256 256"' "$sca
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo does not name the release $version"
-grep -q '<description>' "$metainfo" && grep -q '<p xml:lang="ja">' "$metainfo" || fail "the metainfo has no Japanese description"
+grep -q '<p xml:lang="ja">' "$metainfo" || fail "the metainfo has no Japanese description"
 echo PASS

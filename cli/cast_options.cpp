@@ -22,6 +22,7 @@ const char* const kUsage =
     "                    [--all-stages yes|no] [--summer-time yes|no] [--yes | --no] [--json]\n"
     "                    [--sex 男|女 --luck [--luck-rule exact|drop|round|up] [--luck-period 1～10]]\n"
     "       kesora-cast --terms 西暦年 [--json]\n"
+    "       kesora-cast --help | --version\n"
     "\n"
     "  各欄には画面の入力欄と同じように入力します（全角数字、\"7:30\"、\"時刻不明\" など）。\n"
     "  年には \"元\"（元年）も使えます。対応は明治6年（1873年）から2100年までです。\n"
@@ -44,6 +45,8 @@ const char* const kUsage =
     "  （1888年より前は東京の地方平均時 +09:18:59）。\n"
     "  --settings で指定したファイルが読めないときは使い方の誤りとします。\n"
     "  終了コード: 0 命式を表示, 2 入力が受け付けられなかった, 1 使い方の誤りか書き出しの失敗\n";
+
+const char* const kVersionText = "kesora-cast " KESORA_VERSION "\n";
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CastOptions o;
@@ -137,6 +140,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+            return {o, {}};
+        }
+        if (arg == "--version") {
+            o.version = true;
             return {o, {}};
         }
         if (arg == "--luck") {

@@ -31,6 +31,7 @@ struct CastOptions {
     std::optional<int> luckPeriod;          // 1..10: whose yearly luck is listed
     bool json = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {
@@ -41,5 +42,6 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
+extern const char* const kVersionText;  // what --version prints
 
 }  // namespace kesora::cast

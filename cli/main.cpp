@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     if (!parsed.options) return UsageError(parsed.error);
     const cast::CastOptions& o = *parsed.options;
     if (o.help) return Print(cast::kUsage);
+    if (o.version) return Print(cast::kVersionText);
     if (o.termsYear) {
         const auto terms = o.json ? cast::SolarTermsAsJson(*o.termsYear) : cast::SolarTermsAsText(*o.termsYear);
         return terms ? Print(*terms) : UsageError("その年の節気は計算できません。");

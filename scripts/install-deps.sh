@@ -18,6 +18,9 @@ packages=(
   liberfa-dev
   # Japan's summer time of 1948–1951 is checked against the time-zone database
   tzdata
+  # installing and packaging: the Debian package and the checks of the desktop
+  # entry, the AppStream metainfo and the package
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )
 
 missing=()

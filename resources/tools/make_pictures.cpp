@@ -7,7 +7,9 @@
 // tool again only after changing a drawing here.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -217,6 +219,59 @@ QImage ProgramIcon(int size) {
     return icon;
 }
 
+// The seal again as a scalable drawing for the desktop's icon theme: the
+// shapes of ProgramIcon at its large size, the character as outlines so that
+// showing it needs no font.
+QByteArray ProgramIconSvg() {
+    const double s = 256;
+    const QRectF seal(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+    const double inset = s * 0.1;
+    const QRectF rim = seal.adjusted(inset, inset, -inset, -inset);
+    const QPointF focus = seal.center() - QPointF(s * 0.15, s * 0.2);
+
+    // Placed as drawText(AlignCenter) places it: the line box centred, nudged up as in ProgramIcon.
+    const QFont glyph = ResolvedFont(QStringLiteral("IPAMincho"), static_cast<int>(s * 0.62), false);
+    const QFontMetricsF metrics(glyph);
+    const QString character = QStringLiteral("命");
+    const double x = seal.center().x() - metrics.horizontalAdvance(character) / 2;
+    const double baseline = seal.center().y() - metrics.height() / 2 + metrics.ascent() - s * 0.01;
+    QPainterPath outline;
+    outline.addText(x, baseline, glyph, character);
+
+    const auto n = [](double v) { return QByteArray::number(v, 'f', 2); };
+    QByteArray d;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo()) d += "M ";
+        else if (e.isLineTo()) d += "L ";
+        else if (e.isCurveTo()) d += "C ";
+        d += n(e.x) + ' ' + n(e.y) + ' ';
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+           "  <defs>\n"
+           "    <radialGradient id=\"ink\" gradientUnits=\"userSpaceOnUse\" cx=\"" + n(focus.x()) + "\" cy=\"" +
+           n(focus.y()) + "\" r=\"" + n(s * 0.8) + "\">\n"
+           "      <stop offset=\"0\" stop-color=\"#de4a34\"/>\n"
+           "      <stop offset=\"1\" stop-color=\"#aa241c\"/>\n"
+           "    </radialGradient>\n"
+           "  </defs>\n"
+           "  <rect x=\"" + n(seal.x()) + "\" y=\"" + n(seal.y()) + "\" width=\"" + n(seal.width()) + "\" height=\"" +
+           n(seal.height()) + "\" rx=\"" + n(s * 0.16) + "\" fill=\"url(#ink)\"/>\n"
+           "  <rect x=\"" + n(rim.x()) + "\" y=\"" + n(rim.y()) + "\" width=\"" + n(rim.width()) + "\" height=\"" +
+           n(rim.height()) + "\" rx=\"" + n(s * 0.08) + "\" fill=\"none\" stroke=\"#fff0de\" stroke-width=\"" +
+           n(s * 0.045) + "\"/>\n"
+           "  <path fill=\"#fff4e6\" fill-rule=\"nonzero\" d=\"" + d.trimmed() + "\"/>\n"
+           "</svg>\n";
+}
+
+bool SaveText(const QByteArray& text, const QDir& folder, const char* name) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    return false;
+}
+
 bool Save(const QImage& image, const QDir& folder, const char* name) {
     const QString path = folder.filePath(QString::fromLatin1(name));
     if (image.save(path, "PNG")) return true;
@@ -237,12 +292,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const bool ok = Save(WashiTile(), folder, "washi_tile.png") &&
-                    Save(PictureButton(QStringLiteral("命式印刷")), folder, "print_chart_button.png") &&
-                    Save(PictureButton(QStringLiteral("月支元命")), folder, "principal_star_button.png") &&
-                    Save(PictureButton(QStringLiteral("大運・年運")), folder, "luck_button.png") &&
-                    Save(PictureButton(QStringLiteral("大運印刷")), folder, "print_luck_button.png") &&
-                    Save(ProgramIcon(32), folder, "kesora_icon_32.png") &&
-                    Save(ProgramIcon(256), folder, "kesora_icon_256.png");
+    bool ok = Save(WashiTile(), folder, "washi_tile.png") &&
+              Save(PictureButton(QStringLiteral("命式印刷")), folder, "print_chart_button.png") &&
+              Save(PictureButton(QStringLiteral("月支元命")), folder, "principal_star_button.png") &&
+              Save(PictureButton(QStringLiteral("大運・年運")), folder, "luck_button.png") &&
+              Save(PictureButton(QStringLiteral("大運印刷")), folder, "print_luck_button.png");
+    // The sizes desktop menus and launchers ask for; 32 and 256 also go into the program.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QByteArray name = "kesora_icon_" + QByteArray::number(size) + ".png";
+        ok = ok && Save(ProgramIcon(size), folder, name.constData());
+    }
+    ok = ok && SaveText(ProgramIconSvg(), folder, "kesora_icon.svg");
     return ok ? 0 : 1;
 }

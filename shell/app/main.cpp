@@ -20,6 +20,7 @@
 #include "forms/after_first_paint.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
+#include "modules/program_files.hpp"
 #include "shell/about/features.hpp"
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
@@ -38,6 +39,8 @@ using namespace kesora;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesora"));
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
     QApplication::setWindowIcon(shell::ProgramIcon());
 
@@ -46,8 +49,8 @@ int main(int argc, char** argv) {
     shell::SettingsStore settings(shell::SettingsFile(), shell::SettingsStore::Folder::MadeOnSave);
 
     // The synthesiser and the sound library are modules loaded after the window is up.
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    ClickSoundModule click(programFolder);
+    const ProgramFiles own = ProgramFilesOf(QCoreApplication::applicationDirPath().toStdString());
+    ClickSoundModule click(own.moduleFolder);
     std::unique_ptr<CommandChannel> sequencer;
     std::optional<shell::MusicSession> music;
 
@@ -97,28 +100,28 @@ int main(int argc, char** argv) {
     chart_view::QtPdfFileChooser pdfFiles;
     QObject::connect(&charts, &chart_view::ChartWindowHost::printRequested, &charts, [&] {
         if (charts.window()) {
-            if (!printers) printers = chart_view::LoadPrinterSystem(programFolder);
+            if (!printers) printers = chart_view::LoadPrinterSystem(own.moduleFolder);
             chart_view::PrintChart(*charts.window(), boxes, *printers, pdfFiles);
         }
     });
     QObject::connect(&charts, &chart_view::ChartWindowHost::luckRequested, &luckWindow, [&] { luckWindow.showLuck(); });
     QObject::connect(&luckWindow, &chart_view::LuckWindowHost::printRequested, &luckWindow, [&] {
         if (luckWindow.window()) {
-            if (!printers) printers = chart_view::LoadPrinterSystem(programFolder);
+            if (!printers) printers = chart_view::LoadPrinterSystem(own.moduleFolder);
             chart_view::PrintLuckWindow(*luckWindow.window(), charts.sheet(), boxes, *printers, pdfFiles);
         }
     });
     // The button 終了 ends the program at once, the tune included.
     QObject::connect(window.get(), &shell::MainWindow::endRequested, &app, [] { QCoreApplication::exit(0); });
 
-    if (!window->startUp(QDir::currentPath(), QCoreApplication::applicationDirPath())) return 0;
+    if (!window->startUp(QDir::currentPath(), QString::fromStdString(own.mediaFolder))) return 0;
     window->show();
 
     // The tune follows ＭＩＤＩを演奏する: at start, and at once after every save.
     // With the music off the synthesiser is not even loaded.
     const auto followMusicSetting = [&](const Settings& current) {
         if (window->tunePath().isEmpty() || (!current.musicOn && !music)) return;
-        if (!sequencer) sequencer = LoadSequencer(programFolder);
+        if (!sequencer) sequencer = LoadSequencer(own.moduleFolder);
         if (!music) music.emplace(*sequencer);
         const auto length =
             music->follow(current.musicOn, window->tunePath().toStdString(), window->musicPositionLabel());

@@ -501,6 +501,23 @@ private slots:
         QVERIFY(run.err.contains("直接入力の場合は２４時間制で「7:15」や「19時15分」のように指定して下さい。"));
     }
 
+    // --version prints the version of the build and nothing else, wherever it stands.
+    void versionIsTheBuildsVersion_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("alone") << QStringList{"--version"};
+        QTest::newRow("before a chart")
+            << QStringList{"--version", "--era", "昭和", "--year", "59", "--month", "2", "--day", "4"};
+        QTest::newRow("after an option") << QStringList{"--era", "昭和", "--version"};
+    }
+    void versionIsTheBuildsVersion() {
+        QFETCH(QStringList, args);
+        const Run run = cast(args);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("kesora-cast " KESORA_PROJECT_VERSION "\n"));
+        QCOMPARE(run.err, QString());
+        QVERIFY(cast({"--help"}).out.contains("kesora-cast --help | --version\n"));
+    }
+
     // A chart that cannot be written is a failure with a reason, not a silent 0.
     void failedWriteIsAnError_data() {
         QTest::addColumn<QStringList>("extra");

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # CPU use of the running program over 30 seconds with the tune looping and no
-# user input, against the same tune played by FluidSynth alone through the
-# same sound output, both sounding into a PulseAudio null sink (a machine
-# without a sound card still plays). A virtual machine's CPU figures wander
-# from one minute to the next, so the two are measured in turns, several
-# rounds, and the medians compared.
-#   bench/music_cpu.sh [seconds] [rounds]
+# user input, against the same tune synthesised live by FluidSynth alone,
+# both sounding into a PulseAudio null sink (a machine without a sound card
+# still plays). A virtual machine's CPU figures wander from one minute to the
+# next, so the two are measured in turns, several rounds, and the medians
+# compared. Then the sink's monitor is recorded over more than one pass of
+# the tune and compared with the tune's rendering, frame by frame.
+#   bench/music_cpu.sh [seconds] [rounds] [recorded seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 rounds=${2:-3}
+recorded=${3:-100}
 root=$PWD
 
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target kesora bench_tune_alone >/dev/null
+cmake --build --preset default --target kesora kesora_sequencer bench_tune_alone bench_tune_recording >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -56,15 +58,16 @@ run_ns() {
 percent() { awk -v d="$1" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / (s * 1e9) }'; }
 
 # Percent of one core a process uses over the measuring window, then the
-# same without its sound thread (PulseAudio's client thread, which renders
-# the tune).
+# same without its tune thread (PulseAudio's client thread, which hands on the
+# tune), then the click sound's thread (SDL's audio thread) alone.
 measure() {
-  local pid=$1 before after sound_before sound_after
-  sleep 3  # start-up is not part of the steady state
-  before=$(run_ns "$pid") sound_before=$(run_ns "$pid" threaded-ml)
+  local pid=$1 before after sound_before sound_after click_before click_after
+  sleep 3  # start-up and the tune's rendering are not part of the steady state
+  before=$(run_ns "$pid") sound_before=$(run_ns "$pid" threaded-ml) click_before=$(run_ns "$pid" SDLAudioP2)
   sleep "$seconds"
-  after=$(run_ns "$pid") sound_after=$(run_ns "$pid" threaded-ml)
-  echo "$(percent $((after - before))) $(percent $((after - before - sound_after + sound_before)))"
+  after=$(run_ns "$pid") sound_after=$(run_ns "$pid" threaded-ml) click_after=$(run_ns "$pid" SDLAudioP2)
+  echo "$(percent $((after - before))) $(percent $((after - before - sound_after + sound_before)))" \
+       "$(percent $((click_after - click_before)))"
 }
 
 # Starts a command in the background, measures it, stops it.
@@ -78,20 +81,34 @@ measure_run() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 mkdir -p "$work/run/config/kesora"
-printf '%s\r\n' "$work/run" > "$work/run/config/kesora/database.dat"
+printf '%s
+' "$work/run" > "$work/run/config/kesora/database.dat"
 export XDG_CONFIG_HOME=$work/run/config
-programs=() owns=() alones=()
+programs=() owns=() clicks=() alones=()
 for round in $(seq "$rounds"); do
-  read -r whole own < <(cd "$work/run" && measure_run "$root/build/bin/kesora")
-  read -r alone _ < <(measure_run build/bench/bench_tune_alone build/bin/M_S1.mid)
-  programs+=("$whole") owns+=("$own") alones+=("$alone")
-  echo "round $round: whole program $whole % (all but the sound thread $own %), FluidSynth alone $alone %"
+  read -r whole own click < <(cd "$work/run" && measure_run "$root/build/bin/kesora")
+  read -r alone _ _ < <(measure_run build/bench/bench_tune_alone build/bin/M_S1.mid)
+  programs+=("$whole") owns+=("$own") clicks+=("$click") alones+=("$alone")
+  echo "round $round: whole program $whole % (all but the tune's sound thread $own %, of which the click sound's thread $click %), FluidSynth alone $alone %"
 done
+spread() { sort -g | awk '{ v[NR] = $1 } END { printf "%s–%s", v[1], v[NR] }'; }
 program=$(printf '%s\n' "${programs[@]}" | median)
 own=$(printf '%s\n' "${owns[@]}" | median)
+click=$(printf '%s\n' "${clicks[@]}" | median)
 synth=$(printf '%s\n' "${alones[@]}" | median)
 
-echo "whole program, tune looping, no input: ${program} % of one core (median of ${rounds} × ${seconds} s; goal < 3 %)"
-echo "FluidSynth alone, same tune, settings and output: ${synth} % of one core"
-echo "the program's own loop and event handling: ${own} % (every thread but the sound thread; goal < 0.5 %)"
-awk -v p="$program" -v s="$synth" 'BEGIN { printf "whole program minus FluidSynth alone: %.2f %%\n", p - s }'
+echo "whole program, tune looping, no input: ${program} % of one core (median of ${rounds} × ${seconds} s, rounds $(printf '%s\n' "${programs[@]}" | spread) %; goal < 0.5 %)"
+echo "FluidSynth alone synthesising the same tune live: ${synth} % of one core (rounds $(printf '%s\n' "${alones[@]}" | spread) %)"
+echo "every thread but the tune's sound thread: ${own} %, of which the click sound's idle SDL thread: ${click} %"
+
+# The sound as the sink heard it, over more than one pass, against the rendering.
+parecord --raw --format=s16le --rate=44100 --channels=2 -d kesora_null.monitor "$work/heard.raw" &
+recorder=$!
+pids+=($recorder)
+(cd "$work/run" && exec "$root/build/bin/kesora") >/dev/null 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+sleep "$recorded"
+kill "$recorder"; wait "$recorder" 2>/dev/null || true
+kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
+build/bench/bench_tune_recording build/bin/M_S1.mid "$work/heard.raw"

@@ -170,12 +170,18 @@ std::optional<MidiTiming> MidiTiming::ReadFile(const std::filesystem::path& path
     return Parse(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
-std::int64_t MidiTiming::msAtTick(std::int64_t tick) const {
+double MidiTiming::exactMsAtTick(std::int64_t tick) const {
     tick = std::max<std::int64_t>(tick, 0);
     const auto after = std::upper_bound(spans_.begin(), spans_.end(), tick,
                                         [](std::int64_t t, const TempoSpan& span) { return t < span.startTick; });
     const TempoSpan& span = *std::prev(after);
-    return std::llround(span.startMs + static_cast<double>(tick - span.startTick) * span.msPerTick);
+    return span.startMs + static_cast<double>(tick - span.startTick) * span.msPerTick;
+}
+
+std::int64_t MidiTiming::msAtTick(std::int64_t tick) const { return std::llround(exactMsAtTick(tick)); }
+
+std::int64_t MidiTiming::lengthFrames(int sampleRate) const {
+    return std::llround(exactMsAtTick(totalTicks_) * sampleRate / 1000.0);
 }
 
 std::int64_t MidiTiming::tickAtMs(std::int64_t ms) const {

@@ -26,6 +26,9 @@ public:
     // The tick of the last event of the longest track, end-of-track included.
     std::int64_t totalTicks() const { return totalTicks_; }
     std::int64_t lengthMs() const { return msAtTick(totalTicks_); }
+    // The length in frames at this sample rate, rounded to the nearest frame
+    // from the exact length, not from lengthMs().
+    std::int64_t lengthFrames(int sampleRate) const;
 
     // Rounded to whole milliseconds; ticks beyond the end keep the last tempo.
     std::int64_t msAtTick(std::int64_t tick) const;
@@ -33,6 +36,8 @@ public:
     std::int64_t tickAtMs(std::int64_t ms) const;
 
 private:
+    double exactMsAtTick(std::int64_t tick) const;
+
     struct TempoSpan {
         std::int64_t startTick;
         double startMs;

@@ -2,6 +2,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
+
 namespace kesora {
 
 namespace {
@@ -25,14 +27,13 @@ void DeadlinePassed(pa_mainloop_api*, pa_time_event*, const struct timeval*, voi
 
 }  // namespace
 
-std::unique_ptr<PulseOutput> PulseOutput::Connect(fluid_synth_t* synth, int sampleRate) {
-    if (synth == nullptr) return nullptr;
-    std::unique_ptr<PulseOutput> output(new PulseOutput(synth));
+std::unique_ptr<PulseOutput> PulseOutput::Connect(TuneCursor& cursor, int sampleRate) {
+    std::unique_ptr<PulseOutput> output(new PulseOutput(cursor));
     if (!output->start(sampleRate)) return nullptr;
     return output;
 }
 
-PulseOutput::PulseOutput(fluid_synth_t* synth) : synth_(synth) {}
+PulseOutput::PulseOutput(TuneCursor& cursor) : cursor_(cursor) {}
 
 bool PulseOutput::start(int sampleRate) {
     loop_ = pa_threaded_mainloop_new();
@@ -64,7 +65,7 @@ bool PulseOutput::start(int sampleRate) {
     };
     bool ready = contextReady();
     if (ready) {
-        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(sampleRate), 2};
+        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(sampleRate), 2};
         stream_ = pa_stream_new(context_, "Kesora", &format, nullptr);
         ready = stream_ != nullptr;
         if (ready) {
@@ -75,8 +76,8 @@ bool PulseOutput::start(int sampleRate) {
             buffer.prebuf = static_cast<uint32_t>(-1);
             buffer.fragsize = static_cast<uint32_t>(-1);
             pa_stream_set_state_callback(stream_, SignalLoop, loop_);
-            pa_stream_set_write_callback(stream_, renderRequested, this);
-            ready = pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0;
+            pa_stream_set_write_callback(stream_, writeRequested, this);
+            ready = pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED, nullptr, nullptr) == 0;
         }
         while (ready) {
             const pa_stream_state_t state = pa_stream_get_state(stream_);
@@ -107,29 +108,71 @@ PulseOutput::~PulseOutput() {
     if (loop_ != nullptr) pa_threaded_mainloop_free(loop_);
 }
 
-long long PulseOutput::framesRendered() const {
-    pa_threaded_mainloop_lock(loop_);
-    const long long frames = framesRendered_;
-    pa_threaded_mainloop_unlock(loop_);
+void PulseOutput::lock() { pa_threaded_mainloop_lock(loop_); }
+
+void PulseOutput::unlock() { pa_threaded_mainloop_unlock(loop_); }
+
+namespace {
+void Forget(pa_operation* operation) {
+    if (operation != nullptr) pa_operation_unref(operation);
+}
+}  // namespace
+
+void PulseOutput::pause() {
+    if (paused_) return;
+    paused_ = true;
+    Forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
+}
+
+void PulseOutput::resume() {
+    if (paused_) {
+        paused_ = false;
+        Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    }
+    write(pa_stream_writable_size(stream_));
+}
+
+void PulseOutput::discard() {
+    // The server asks for the emptied buffer again once it has dropped it.
+    Forget(pa_stream_flush(stream_, nullptr, nullptr));
+}
+
+void PulseOutput::takeMore() {
+    lock();
+    if (!paused_) write(pa_stream_writable_size(stream_));
+    unlock();
+}
+
+long long PulseOutput::framesWritten() {
+    lock();
+    const long long frames = framesWritten_;
+    unlock();
     return frames;
 }
 
-void PulseOutput::renderRequested(pa_stream* stream, size_t bytes, void* self) {
-    auto* output = static_cast<PulseOutput*>(self);
-    constexpr size_t kFrameBytes = 2 * sizeof(float);
+void PulseOutput::writeRequested(pa_stream*, size_t bytes, void* self) { static_cast<PulseOutput*>(self)->write(bytes); }
+
+void PulseOutput::write(std::size_t bytes) {
+    constexpr std::size_t kFrameBytes = kTuneChannels * sizeof(TuneSamples::Sample);
+    if (bytes == static_cast<std::size_t>(-1)) return;
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
-        size_t granted = bytes;
-        if (pa_stream_begin_write(stream, &data, &granted) < 0 || data == nullptr) return;
-        const size_t frames = granted / kFrameBytes;
-        if (frames == 0) {
-            pa_stream_cancel_write(stream);
+        std::size_t granted = bytes;
+        if (pa_stream_begin_write(stream_, &data, &granted) < 0 || data == nullptr) return;
+        const std::size_t frames = std::min(granted, bytes) / kFrameBytes;
+        const TuneCursor::Piece piece =
+            cursor_.fill({static_cast<TuneSamples::Sample*>(data), frames * kTuneChannels});
+        if (piece.frames == 0) {
+            pa_stream_cancel_write(stream_);
+            if (piece.discardHeld) discard();
             return;
         }
-        fluid_synth_write_float(output->synth_, static_cast<int>(frames), data, 0, 2, data, 1, 2);
-        if (pa_stream_write(stream, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
-        output->framesRendered_ += static_cast<long long>(frames);
-        bytes -= frames * kFrameBytes;
+        const std::size_t written = static_cast<std::size_t>(piece.frames) * kFrameBytes;
+        if (pa_stream_write(stream_, data, written, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+        framesWritten_ += piece.frames;
+        bytes -= written;
+        // Short of what was asked: the rest is not rendered yet.
+        if (piece.frames < static_cast<std::int64_t>(frames)) return;
     }
 }
 

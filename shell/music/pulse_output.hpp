@@ -1,13 +1,15 @@
 #pragma once
-// The synthesiser's sound played into PulseAudio (or PipeWire's PulseAudio
-// service). The client library's one thread both answers the server and
-// renders the sound the server asks for, in pieces of a tenth of a second:
-// FluidSynth's own PulseAudio driver woke two threads hundreds of times a
-// second, which cost more than the synthesis itself.
+// The rendered tune played into PulseAudio (or PipeWire's PulseAudio
+// service). The client library's one thread answers the server and copies
+// the samples it asks for, in large pieces: the server holds a second of
+// sound and asks for half a second at a time, so the program wakes about
+// twice a second. A stop pauses the stream at once; a jump drops what the
+// server holds.
 
 #include <memory>
 
-#include <fluidsynth.h>
+#include "shell/music/sample_output.hpp"
+#include "shell/music/tune_cursor.hpp"
 
 struct pa_context;
 struct pa_stream;
@@ -15,34 +17,44 @@ struct pa_threaded_mainloop;
 
 namespace kesora {
 
-class PulseOutput {
+class PulseOutput final : public SampleOutput {
 public:
-    // Sound the server holds ahead of the speakers; a stop is heard this much
-    // later at most.
-    static constexpr int kBufferedMilliseconds = 200;
-    // How much is rendered each time the server asks for more.
-    static constexpr int kRequestMilliseconds = 100;
+    // Sound the server holds ahead of the speakers.
+    static constexpr int kBufferedMilliseconds = 1000;
+    // How much the server asks for at a time.
+    static constexpr int kRequestMilliseconds = 500;
 
     // Nothing when no server answers or it refuses the stream; never starts a
-    // server of its own.
-    static std::unique_ptr<PulseOutput> Connect(fluid_synth_t* synth, int sampleRate);
-    ~PulseOutput();
+    // server of its own. The stream starts paused.
+    static std::unique_ptr<PulseOutput> Connect(TuneCursor& cursor, int sampleRate);
+    ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
-    // Frames rendered so far; tells a caller the sound is flowing.
-    long long framesRendered() const;
+    void lock() override;
+    void unlock() override;
+    void pause() override;
+    void resume() override;
+    void discard() override;
+
+    // Hands on what the server still wants; for samples that have just been
+    // rendered. Takes the output's lock itself.
+    void takeMore() override;
+    // Frames handed to the server so far; tells a caller the sound is flowing.
+    long long framesWritten();
 
 private:
-    explicit PulseOutput(fluid_synth_t* synth);
+    explicit PulseOutput(TuneCursor& cursor);
     bool start(int sampleRate);
-    static void renderRequested(pa_stream* stream, size_t bytes, void* self);
+    void write(std::size_t bytes);
+    static void writeRequested(pa_stream* stream, size_t bytes, void* self);
 
-    fluid_synth_t* synth_;
+    TuneCursor& cursor_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    long long framesRendered_ = 0;  // guarded by the loop's lock
+    bool paused_ = true;            // guarded by the loop's lock
+    long long framesWritten_ = 0;   // guarded by the loop's lock
 };
 
 }  // namespace kesora

@@ -1,67 +1,89 @@
 #include "shell/music/sequenced_tune.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <mutex>
 
 namespace kesora {
 
 namespace {
-// A seek lands within one audio block, a few tens of milliseconds. A tune that
-// has played on this much past where the seek was asked has surely taken it.
-constexpr std::int64_t kSeekSurelyLandedMs = 1000;
+
+// As a sound card's driver pulls them.
+constexpr std::int64_t kDriverBlockFrames = 1024;
+
 }  // namespace
 
-SequencedTune::SequencedTune(MidiTiming timing, std::unique_ptr<TunePlayback> playback)
-    : timing_(std::move(timing)), playback_(std::move(playback)) {}
+SequencedTune::SequencedTune(MidiTiming timing, std::shared_ptr<TuneSamples> samples, const OutputMaker& makeOutput)
+    : timing_(std::move(timing)), samples_(std::move(samples)), cursor_(samples_) {
+    if (makeOutput) output_ = makeOutput(cursor_);
+    // A play asked for before the rendering is done sounds as soon as the
+    // first samples are there.
+    if (output_ && !samples_->complete()) samples_->setReadyListener([output = output_.get()] { output->takeMore(); });
+}
+
+// The output reads the cursor on its own thread, so it goes before the cursor.
+SequencedTune::~SequencedTune() {
+    if (output_) samples_->setReadyListener(nullptr);
+    output_.reset();
+}
 
 void SequencedTune::play() {
-    playRequested_ = true;
-    // At the end the player would start its file over; the tune stays ended.
-    if (!atEnd()) playback_->play();
+    if (!output_) return cursor_.play();
+    std::scoped_lock hold(*output_);
+    cursor_.play();
+    output_->resume();
 }
 
 void SequencedTune::playFrom(std::int64_t ms) {
-    settleSeek();
-    const std::int64_t target = std::min(timing_.tickAtMs(ms), timing_.totalTicks());
-    if (!playback_->seek(static_cast<int>(target))) {
-        // The player takes one seek per audio block; a stopped player takes
-        // any, replacing the one still waiting.
-        playback_->stop();
-        playback_->seek(static_cast<int>(target));
+    // The first frame at or after the time, so the position reads it back.
+    const std::int64_t frame = (ms * samples_->sampleRate() + 999) / 1000;
+    if (!output_) {
+        cursor_.playFrom(frame);
+        return;
     }
-    const std::int64_t from = pendingSeek_ ? pendingSeek_->fromTick : playback_->currentTick();
-    pendingSeek_ = PendingSeek{target, from};
-    playRequested_ = true;
-    playback_->play();
+    std::scoped_lock hold(*output_);
+    if (!cursor_.playFrom(frame)) output_->discard();
+    output_->resume();
 }
 
 void SequencedTune::stop() {
-    settleSeek();
-    playRequested_ = false;
-    playback_->stop();
-    // Stopping seeks to the current tick, which would drop a seek still waiting.
-    if (pendingSeek_) playback_->seek(static_cast<int>(pendingSeek_->targetTick));
+    if (!output_) return cursor_.stop();
+    std::scoped_lock hold(*output_);
+    cursor_.stop();
+    output_->pause();
 }
 
-bool SequencedTune::playing() { return playRequested_ && !atEnd(); }
+bool SequencedTune::playing() {
+    if (!output_) return cursor_.playing();
+    std::scoped_lock hold(*output_);
+    return cursor_.playing();
+}
 
 std::int64_t SequencedTune::positionMs() {
-    settleSeek();
-    if (pendingSeek_) return timing_.msAtTick(pendingSeek_->targetTick);
-    return timing_.msAtTick(std::min<std::int64_t>(playback_->currentTick(), timing_.totalTicks()));
+    std::int64_t frame = 0;
+    if (output_) {
+        std::scoped_lock hold(*output_);
+        frame = cursor_.position();
+    } else {
+        frame = cursor_.position();
+    }
+    if (frame >= cursor_.frameCount()) return lengthMs();
+    return std::min(frame * 1000 / samples_->sampleRate(), lengthMs());
 }
 
-bool SequencedTune::atEnd() {
-    settleSeek();
-    return !pendingSeek_ && playback_->currentTick() >= timing_.totalTicks();
-}
-
-void SequencedTune::settleSeek() {
-    if (!pendingSeek_) return;
-    const PendingSeek seek = *pendingSeek_;
-    const std::int64_t tick = playback_->currentTick();
-    const bool landed = seek.targetTick < seek.fromTick ? tick < seek.fromTick : tick >= seek.targetTick;
-    const bool playedOnPast = timing_.msAtTick(tick) - timing_.msAtTick(seek.fromTick) > kSeekSurelyLandedMs;
-    if (landed || playedOnPast) pendingSeek_.reset();
+float SequencedTune::advance(std::chrono::milliseconds duration) {
+    if (output_) return 0.0f;
+    samples_->waitUntilComplete();
+    std::array<TuneSamples::Sample, kDriverBlockFrames * kTuneChannels> block{};
+    int peak = 0;
+    for (std::int64_t frames = duration.count() * samples_->sampleRate() / 1000; frames > 0;) {
+        const std::int64_t wanted = std::min(frames, kDriverBlockFrames);
+        const TuneCursor::Piece piece = cursor_.fill({block.data(), static_cast<std::size_t>(wanted * kTuneChannels)});
+        for (std::int64_t i = 0; i < piece.frames * kTuneChannels; ++i) peak = std::max(peak, std::abs(int{block[i]}));
+        frames -= wanted;
+    }
+    return static_cast<float>(peak) / 32768.0f;
 }
 
 }  // namespace kesora

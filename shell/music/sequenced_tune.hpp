@@ -1,50 +1,57 @@
 #pragma once
 // One open tune as the command strings see it: playing or stopped, with a
-// position and a length in milliseconds.
+// position and a length in milliseconds, sounding from its rendered samples.
 //
-// FluidSynth's player keeps reporting "playing" for seconds after the last
-// note while the sound dies away, so the tune counts as ended as soon as its
-// current tick reaches the file's last tick. A seek lands only with the next
-// audio block; until it has, the tune reads as playing at the seek's target,
-// so a restart at the end is neither lost nor asked for twice.
+// The position counts the frames handed to the output, so it runs ahead of
+// the speakers by what the output holds, as a synthesiser's position runs
+// ahead by what it has rendered. The length is the MIDI file's own, and one
+// pass of the samples is exactly that long at the output rate.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "shell/music/midi_timing.hpp"
-#include "shell/music/tune_playback.hpp"
+#include "shell/music/sample_output.hpp"
+#include "shell/music/tune_cursor.hpp"
+#include "shell/music/tune_samples.hpp"
 
 namespace kesora {
 
 class SequencedTune {
 public:
-    SequencedTune(MidiTiming timing, std::unique_ptr<TunePlayback> playback);
+    // Makes the output that reads the cursor; nothing leaves the tune silent,
+    // standing at its start.
+    using OutputMaker = std::function<std::unique_ptr<SampleOutput>(TuneCursor&)>;
+
+    SequencedTune(MidiTiming timing, std::shared_ptr<TuneSamples> samples, const OutputMaker& makeOutput);
+    ~SequencedTune();
+    SequencedTune(const SequencedTune&) = delete;
+    SequencedTune& operator=(const SequencedTune&) = delete;
 
     // Plays on from the current position; a tune at its end stays stopped.
     void play();
     // Plays from this time, which must lie within the tune.
     void playFrom(std::int64_t ms);
-    // Stops; the position holds until the next play.
+    // Stops at once; the position holds until the next play.
     void stop();
 
     bool playing();
     std::int64_t positionMs();
     std::int64_t lengthMs() const { return timing_.lengthMs(); }
+    bool hasOutput() const { return output_ != nullptr; }
+
+    // Without an output of its own: takes this much sound as an audio driver
+    // would, block by block, once the whole tune is rendered, and returns the
+    // loudest sample's level (1.0 is full scale).
+    float advance(std::chrono::milliseconds duration);
 
 private:
-    struct PendingSeek {
-        std::int64_t targetTick;
-        std::int64_t fromTick;
-    };
-
-    bool atEnd();
-    void settleSeek();
-
     MidiTiming timing_;
-    std::unique_ptr<TunePlayback> playback_;
-    bool playRequested_ = false;
-    std::optional<PendingSeek> pendingSeek_;
+    std::shared_ptr<TuneSamples> samples_;
+    TuneCursor cursor_;
+    std::unique_ptr<SampleOutput> output_;
 };
 
 }  // namespace kesora

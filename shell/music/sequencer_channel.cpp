@@ -4,9 +4,12 @@
 
 #include "shell/music/command_text.hpp"
 #include "shell/music/midi_timing.hpp"
+#include "shell/music/alsa_output.hpp"
+#include "shell/music/pulse_output.hpp"
 #include "shell/music/sequenced_tune.hpp"
 #include "shell/music/synthesizer.hpp"
-#include "shell/music/tune_playback.hpp"
+#include "shell/music/tune_renderer.hpp"
+#include "shell/music/tune_samples.hpp"
 
 namespace kesora {
 
@@ -24,14 +27,22 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
     return value;
 }
 
+std::unique_ptr<SampleOutput> DeviceOutput(TuneCursor& cursor) {
+    if (auto pulse = PulseOutput::Connect(cursor, Synthesizer::kSampleRate)) return pulse;
+    return AlsaOutput::Open(cursor, Synthesizer::kSampleRate);
+}
+
 }  // namespace
 
 SequencerChannel::SequencerChannel() : SequencerChannel(Options{}) {}
 
 SequencerChannel::SequencerChannel(Options options) : options_(std::move(options)) {}
 
-// The tune's playback uses the synthesiser, so it must go first.
-SequencerChannel::~SequencerChannel() { tune_.reset(); }
+// The tune reads the samples the renderer writes; both go before the rest.
+SequencerChannel::~SequencerChannel() {
+    tune_.reset();
+    rendering_.renderer.reset();
+}
 
 CommandReply SequencerChannel::send(std::string_view command) {
     const CommandText text = SplitCommand(command);
@@ -71,10 +82,18 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
     auto timing = MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile->data()), midiFile->size()));
     if (!timing) return Fail(kInvalidFile);
 
-    if (!synthesizer_) synthesizer_ = std::make_unique<Synthesizer>(options_.soundFonts);
-    auto playback = TunePlayback::Open(*synthesizer_, *midiFile, options_.output);
-    if (!playback) return Fail(kInvalidFile);
-    tune_ = std::make_unique<SequencedTune>(std::move(*timing), std::move(playback));
+    if (!rendering_.samples || rendering_.midiFile != *midiFile) {
+        rendering_.renderer.reset();
+        rendering_.samples = std::make_shared<TuneSamples>(timing->lengthFrames(Synthesizer::kSampleRate),
+                                                           Synthesizer::kSampleRate);
+        rendering_.midiFile = *midiFile;
+    }
+    const bool device = options_.output == AudioOutput::Device;
+    tune_ = std::make_unique<SequencedTune>(std::move(*timing), rendering_.samples,
+                                            device ? DeviceOutput : SequencedTune::OutputMaker{});
+    // With nowhere to sound, nothing is rendered.
+    if (!rendering_.renderer && (tune_->hasOutput() || !device))
+        rendering_.renderer = std::make_unique<TuneRenderer>(*midiFile, options_.soundFonts, rendering_.samples);
     alias_ = alias;
     return Ok();
 }
@@ -105,12 +124,16 @@ CommandReply SequencerChannel::status(const std::vector<std::string>& words) {
 }
 
 float SequencerChannel::advance(std::chrono::milliseconds duration) {
-    if (options_.output != AudioOutput::Rendered || !tune_ || !synthesizer_) return 0.0f;
-    return synthesizer_->render(duration);
+    if (options_.output != AudioOutput::Rendered || !tune_) return 0.0f;
+    return tune_->advance(duration);
 }
 
 std::filesystem::path SequencerChannel::soundFont() const {
-    return synthesizer_ ? synthesizer_->soundFont() : std::filesystem::path{};
+    if (!rendering_.renderer) return {};
+    rendering_.samples->waitUntilComplete();
+    return rendering_.samples->soundFont();
 }
+
+std::shared_ptr<const TuneSamples> SequencerChannel::samples() const { return rendering_.samples; }
 
 }  // namespace kesora

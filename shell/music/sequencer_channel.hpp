@@ -1,15 +1,17 @@
 #pragma once
 // The music device behind the command strings: one MIDI sequencer, opened
-// under an alias, played by FluidSynth.
+// under an alias. FluidSynth renders the tune once, in the background, and
+// the device plays the samples from memory.
 //
 //   open <path> type sequencer alias <alias>
 //   play <alias> [from <ms>]      stop <alias>      close <alias>
 //   status <alias> mode|position|length
 //
 // Replies: mode "playing" or "stopped"; position and length in milliseconds.
-// A tune that has reached its end reads "stopped" at once, even while the
-// synthesiser still lets its last notes ring. Where no audio driver opens,
-// the tune stays at its start: silent, with every command still answered.
+// A tune that has reached its end reads "stopped" at once; a restart from 0
+// soon after goes on without a gap (see TuneCursor). Where no audio driver
+// opens, nothing is rendered and the tune stays at its start: silent, with
+// every command still answered.
 
 #include <chrono>
 #include <filesystem>
@@ -23,7 +25,8 @@
 namespace kesora {
 
 class SequencedTune;
-class Synthesizer;
+class TuneRenderer;
+class TuneSamples;
 
 class SequencerChannel final : public CommandChannel {
 public:
@@ -46,16 +49,27 @@ public:
     // level. Does nothing with no tune open.
     float advance(std::chrono::milliseconds duration);
 
-    // The soundfont in use; empty until the first open, or when none loaded.
+    // The soundfont the tune was rendered with, once it is rendered; empty
+    // when nothing was rendered or no soundfont loaded.
     std::filesystem::path soundFont() const;
+    // The rendered samples of the tune last opened; null before any.
+    std::shared_ptr<const TuneSamples> samples() const;
 
 private:
     CommandReply open(const std::filesystem::path& path, const std::vector<std::string>& words);
     CommandReply play(const std::vector<std::string>& words);
     CommandReply status(const std::vector<std::string>& words);
 
+    // The samples of the last tune opened, kept after it is closed: opening
+    // the same file again plays them without rendering anew.
+    struct Rendering {
+        std::string midiFile;
+        std::shared_ptr<TuneSamples> samples;
+        std::unique_ptr<TuneRenderer> renderer;  // null until something is to sound
+    };
+
     Options options_;
-    std::unique_ptr<Synthesizer> synthesizer_;  // built at the first open
+    Rendering rendering_;
     std::string alias_;
     std::unique_ptr<SequencedTune> tune_;
 };

@@ -3,8 +3,6 @@
 #include "shell/music/audio_output.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <mutex>
 
 namespace kesora {
@@ -51,8 +49,6 @@ Synthesizer::Synthesizer(const std::vector<std::filesystem::path>& soundFonts) {
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
     fluid_settings_setnum(settings_, "synth.gain", kGain);
-    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
-    fluid_settings_setint(settings_, "audio.periods", kPeriods);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) return;
     for (const auto& candidate : soundFonts) {
@@ -68,25 +64,6 @@ Synthesizer::Synthesizer(const std::vector<std::filesystem::path>& soundFonts) {
 Synthesizer::~Synthesizer() {
     if (synth_ != nullptr) delete_fluid_synth(synth_);
     if (settings_ != nullptr) delete_fluid_settings(settings_);
-}
-
-float Synthesizer::render(std::chrono::milliseconds duration) {
-    if (synth_ == nullptr) return 0.0f;
-    // Block by block, as an audio driver would pull them.
-    std::array<float, kPeriodFrames> left{}, right{};
-    float peak = 0.0f;
-    long long frames = duration.count() * kSampleRate / 1000;
-    while (frames > 0) {
-        const int block = static_cast<int>(std::min<long long>(frames, kPeriodFrames));
-        fluid_synth_write_float(synth_, block, left.data(), 0, 1, right.data(), 0, 1);
-        for (int i = 0; i < block; ++i) peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
-        frames -= block;
-    }
-    return peak;
-}
-
-void Synthesizer::silence() {
-    if (synth_ != nullptr) fluid_synth_system_reset(synth_);
 }
 
 }  // namespace kesora

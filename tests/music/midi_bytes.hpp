@@ -83,6 +83,15 @@ inline Bytes TwoSecondTune() {
                                 {0, EndOfTrack()}})});
 }
 
+// Four quarter notes of 480 ticks at this tempo.
+inline Bytes FourQuartersAtTempo(std::uint32_t microsPerQuarter) {
+    return File(0, 480, {Track({{0, Tempo(microsPerQuarter)}, {0, NoteOn(60)}, {1920, NoteOff(60)},
+                                {0, EndOfTrack()}})});
+}
+
+// Four quarter notes lasting this many milliseconds in all.
+inline Bytes TuneOfLength(std::uint32_t milliseconds) { return FourQuartersAtTempo(milliseconds * 250); }
+
 inline QByteArray ToQByteArray(const Bytes& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }

@@ -103,8 +103,8 @@ private slots:
     }
 
     // Three times through the two-second tune: each end is answered by the
-    // first poll after it, and by that poll only, although the restart lands
-    // only with the next audio block.
+    // first poll after it, and by that poll only; the sound ran on past the
+    // end, so no time is lost at a restart.
     void loopRestartsAtEachEndOnce() {
         RecordingChannel channel;
         MidiPlayer music(channel);
@@ -119,7 +119,7 @@ private slots:
             if (channel.count(kRestart) > restarts) {
                 restarts = channel.count(kRestart);
                 QCOMPARE(channel.position(), 0);
-                // The restart has not landed yet; polling again must not repeat it.
+                // Polling again must not repeat it.
                 QVERIFY(music.pollMusicLoop());
                 QCOMPARE(channel.count(kRestart), restarts);
             }
@@ -128,7 +128,7 @@ private slots:
             QVERIFY2(channel.mode() == "playing", qPrintable(QString("after poll %1").arg(poll)));
         }
         QCOMPARE(restarts, 3);
-        QVERIFY(channel.position() < 500);
+        QCOMPARE(channel.position(), 6500 - 3 * 2000);
     }
 
     // Waiting as long as the player allows, the loop wakes seldom far from

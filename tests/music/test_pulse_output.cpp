@@ -14,6 +14,7 @@
 #include "shell/music/pulse_output.hpp"
 #include "shell/music/sequencer_channel.hpp"
 #include "shell/music/synthesizer.hpp"
+#include "shell/music/tune_cursor.hpp"
 #include "tests/music/midi_bytes.hpp"
 
 using namespace kesora;
@@ -110,23 +111,19 @@ private slots:
     }
     void init() { useServer("unix:" + socket_); }
 
-    void soundReachesTheServer() {
-        Synthesizer synthesizer(DefaultSoundFonts());
-        QVERIFY(!synthesizer.soundFont().empty());
-        fluid_player_t* player = new_fluid_player(synthesizer.synth());
-        QCOMPARE(fluid_player_add(player, QFile::encodeName(tune_).constData()), FLUID_OK);
-        fluid_player_set_loop(player, -1);
-        {
-            auto output = PulseOutput::Connect(synthesizer.synth(), Synthesizer::kSampleRate);
-            QVERIFY(output);
-            QCOMPARE(RecordPeak(300), 0.0f);  // nothing plays yet: silence, not noise
-            fluid_player_play(player);
-            QVERIFY2(RecordPeak(1000) > 0.05f, "the tune is not heard on the sink");
-            const long long before = output->framesRendered();
-            QTest::qWait(400);
-            QVERIFY(output->framesRendered() > before);
-        }
-        delete_fluid_player(player);
+    // The rendered tune reaches the sink; a stop silences it at once, and
+    // play goes on.
+    void soundReachesTheServerAndStopSilencesIt() {
+        SequencerChannel device;
+        QCOMPARE(device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
+                 0u);
+        QCOMPARE(RecordPeak(300), 0.0f);  // nothing plays yet: silence, not noise
+        QCOMPARE(device.send("play midifile").result, 0u);
+        QVERIFY2(RecordPeak(1000) > 0.05f, "the tune is not heard on the sink");
+        QCOMPARE(device.send("stop midifile ").result, 0u);
+        QCOMPARE(RecordPeak(500), 0.0f);
+        QCOMPARE(device.send("play midifile").result, 0u);
+        QVERIFY2(RecordPeak(500) > 0.05f, "the tune does not go on after a stop");
     }
 
     // The tune moves on by itself, with nobody rendering; closing while it
@@ -149,8 +146,8 @@ private slots:
     void noServer() {
         QFETCH(QByteArray, address);
         useServer(address);
-        Synthesizer synthesizer(DefaultSoundFonts());
-        QVERIFY(!PulseOutput::Connect(synthesizer.synth(), Synthesizer::kSampleRate));
+        TuneCursor cursor(std::make_shared<TuneSamples>(100, Synthesizer::kSampleRate));
+        QVERIFY(!PulseOutput::Connect(cursor, Synthesizer::kSampleRate));
 
         // Without a server the device still answers every command, and
         // trying the other outputs leaves nothing on the terminal.

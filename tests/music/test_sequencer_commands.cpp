@@ -72,22 +72,28 @@ private slots:
         QTest::newRow("the end is seen when it is reached")
             << QStringList{open, "play midifile => 0", "+1950", "status midifile mode => 0 playing", "+100",
                            "status midifile mode => 0 stopped", "status midifile position => 0 2000"};
-        QTest::newRow("a restart lands with the next block")
+        // Past the end the sound ran on into the next pass; the restart
+        // takes that over, so the position counts what was already played.
+        QTest::newRow("a restart at the end goes on from what ran on")
             << QStringList{open, "play midifile => 0", "+2100", "status midifile mode => 0 stopped",
-                           "play midifile from 0 => 0", "status midifile mode => 0 playing",
-                           "status midifile position => 0 0", "status midifile mode => 0 playing", "+100",
-                           "status midifile mode => 0 playing", "status midifile position => 0 ~100"};
+                           "status midifile position => 0 2000", "play midifile from 0 => 0",
+                           "status midifile mode => 0 playing", "status midifile position => 0 100", "+100",
+                           "status midifile mode => 0 playing", "status midifile position => 0 200"};
+        QTest::newRow("a restart after a stop at the end starts from 0")
+            << QStringList{open, "play midifile => 0", "+2100", "stop midifile  => 0", "play midifile from 1000 => 0",
+                           "play midifile from 0 => 0", "status midifile position => 0 0", "+100",
+                           "status midifile position => 0 100"};
         QTest::newRow("play at the end stays stopped, also after the notes died away")
             << QStringList{open, "play midifile => 0", "+2100", "play midifile => 0", "+100",
                            "status midifile mode => 0 stopped", "status midifile position => 0 2000", "+4000",
                            "play midifile => 0", "+100", "status midifile mode => 0 stopped",
                            "status midifile position => 0 2000", "play midifile from 0 => 0", "+100",
                            "status midifile mode => 0 playing", "status midifile position => 0 ~100"};
-        QTest::newRow("stop while a restart waits keeps the restart")
+        QTest::newRow("stop after a restart holds the restarted position")
             << QStringList{open, "play midifile => 0", "+2100", "play midifile from 0 => 0", "stop midifile  => 0",
-                           "status midifile mode => 0 stopped", "status midifile position => 0 0", "+500",
-                           "status midifile position => 0 0", "play midifile => 0", "+200",
-                           "status midifile position => 0 ~200"};
+                           "status midifile mode => 0 stopped", "status midifile position => 0 100", "+500",
+                           "status midifile position => 0 100", "play midifile => 0", "+200",
+                           "status midifile position => 0 300"};
         QTest::newRow("play from a time")
             << QStringList{open, "play midifile from 1500 => 0", "status midifile position => 0 1500",
                            "status midifile mode => 0 playing", "+100", "status midifile position => 0 ~1600",

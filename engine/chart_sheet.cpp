@@ -1,6 +1,7 @@
 #include "chart_sheet.hpp"
 
 #include <charconv>
+#include <cstring>
 
 namespace kesora {
 
@@ -62,11 +63,30 @@ bool ChartSheet::visible(int label) const { return inRange(label) ? cells_[label
 
 Rgb ChartSheet::color(int label) const { return inRange(label) ? cells_[label].color : kBlack; }
 
+namespace {
+
+// Most cells hold one or two kanji, so an inline loop beats a call to memcmp.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    constexpr std::size_t kShort = 16;
+    if (n > kShort) return std::memcmp(a, b, n) == 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 void ChartSheet::setText(int label, std::string_view text) {
     if (!inRange(label)) return;
     std::string& t = cells_[label].text;
-    if (t == text) return;
-    t.assign(text);
+    if (t.size() == text.size()) {
+        if (SameBytes(t.data(), text.data(), text.size())) return;
+        // A name replaced by another of the same length, the usual case
+        // from one chart to the next: no reallocation or bookkeeping.
+        std::memcpy(t.data(), text.data(), text.size());
+    } else {
+        t.assign(text);
+    }
     changed(label);
 }
 

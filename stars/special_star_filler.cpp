@@ -26,10 +26,6 @@ constexpr std::array<PillarCells, 4> kPillars{{
 }};
 constexpr std::size_t kYear = 0, kMonth = 1, kDay = 2;
 
-struct PillarCellsRead {
-    StemOrBranch stem, branch, hidden;
-};
-
 // More than the longest box a chart can produce (under twenty items), so
 // filling never reallocates.
 constexpr std::size_t kBoxCapacity = 512;
@@ -37,12 +33,16 @@ constexpr std::size_t kBoxCapacity = 512;
 }  // namespace
 
 void FillSpecialStars(ChartSheet& sheet, std::string& box) {
-    std::array<PillarCellsRead, kPillars.size()> pillars;
+    ChartNames names;
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
-        pillars[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].stem)),
-                      StemOrBranch::FromName(sheet.text(kPillars[p].branch)),
-                      StemOrBranch::FromName(sheet.text(kPillars[p].hidden))};
+        names[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].stem)),
+                    StemOrBranch::FromName(sheet.text(kPillars[p].branch)),
+                    StemOrBranch::FromName(sheet.text(kPillars[p].hidden))};
     }
+    FillSpecialStars(sheet, box, names);
+}
+
+void FillSpecialStars(ChartSheet& sheet, std::string& box, const ChartNames& pillars) {
     const StemOrBranch dayStem = pillars[kDay].stem;
     const StemOrBranch dayBranch = pillars[kDay].branch;
     const StemOrBranch monthBranch = pillars[kMonth].branch;
@@ -50,7 +50,7 @@ void FillSpecialStars(ChartSheet& sheet, std::string& box) {
 
     box.reserve(kBoxCapacity);
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
-        const PillarCellsRead& pillar = pillars[p];
+        const PillarNames& pillar = pillars[p];
         box.clear();
         AppendDayStemSpecialStars(box, dayStem, pillar.branch);
         AppendMonthVirtueStars(box, monthBranch, pillar.stem);

@@ -83,7 +83,8 @@ void ChartSheet::setText(int label, std::string_view text) {
         if (SameBytes(t.data(), text.data(), text.size())) return;
         // A name replaced by another of the same length, the usual case
         // from one chart to the next: no reallocation or bookkeeping.
-        std::memcpy(t.data(), text.data(), text.size());
+        char* to = t.data();
+        for (std::size_t i = 0; i < text.size(); ++i) to[i] = text[i];
     } else {
         t.assign(text);
     }

@@ -227,11 +227,9 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
 bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
                      ChartSheet& sheet, std::optional<ChartValue>* cast) {
     std::optional<ChartValue> chart = ComputeChart(form, boxes, options, sheet);
-    // One buffer for the special-star boxes of every chart this thread casts.
-    static thread_local std::string specialStarBox;
     // A stopped run leaves whatever the cells held before: those are read back.
-    if (chart) FillSpecialStars(sheet, specialStarBox, NamesWritten(*chart));
-    else FillSpecialStars(sheet, specialStarBox);
+    if (chart) FillSpecialStars(sheet, NamesWritten(*chart));
+    else FillSpecialStars(sheet);
     if (cast) *cast = std::move(chart);
     return sheet.holdsChart();
 }

@@ -4,7 +4,6 @@
 // refused run; texts that are no stem or branch name match no star.
 
 #include <array>
-#include <string>
 
 #include "engine/chart_sheet.hpp"
 #include "stars/stem_or_branch.hpp"
@@ -12,10 +11,6 @@
 namespace kesora {
 
 void FillSpecialStars(ChartSheet& sheet);
-
-// The same, building each box in `box` (its text on return is unspecified),
-// for callers that fill many charts and keep one buffer.
-void FillSpecialStars(ChartSheet& sheet, std::string& box);
 
 // What one pillar's stem, branch and hidden-stem cells hold.
 struct PillarNames {
@@ -26,6 +21,6 @@ using ChartNames = std::array<PillarNames, 4>;
 
 // The same, from the names the caller has just written into those cells, so
 // that they are not read back and looked up again.
-void FillSpecialStars(ChartSheet& sheet, std::string& box, const ChartNames& names);
+void FillSpecialStars(ChartSheet& sheet, const ChartNames& names);
 
 }  // namespace kesora

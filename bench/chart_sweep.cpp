@@ -1,10 +1,22 @@
 // Casts every date from 1912-01-01 to 2100-12-31 at each two-hour slot and
 // with the hour unknown, through the whole chart command (checks, hour
-// conversion, driver, special stars, sheet), and prints charts per second.
+// conversion, driver, special stars, sheet), and prints the time per chart.
+//
+//   bench_chart_sweep [--rounds N] [--every N] [--digest]
+//       --rounds N  sweeps per entry rule (default 5); the median and the
+//                   spread of the rounds are printed
+//       --every N   only every Nth date of the range (default 1: all)
+//       --digest    also prints a hash of every cell of every chart cast
+//                   (text, visibility, colour), to show that a change to the
+//                   engine left every chart as it was
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -47,13 +59,43 @@ struct Date {
     std::string year, month, day;
 };
 
-// One pass over every date and hour under one entry rule; prints its figures.
-void Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hours, const ChartOptions& options,
-           const char* rule) {
+// 64-bit FNV-1a, fed cell by cell.
+class Digest {
+public:
+    void add(std::string_view bytes) {
+        for (const char c : bytes) {
+            hash_ ^= static_cast<unsigned char>(c);
+            hash_ *= 0x100000001b3u;
+        }
+    }
+    void add(const ChartSheet& sheet) {
+        for (int label = ChartSheet::kFirstLabel; label <= ChartSheet::kLastLabel; ++label) {
+            const Rgb color = sheet.color(label);
+            const char flags[] = {sheet.visible(label) ? 'v' : 'h', static_cast<char>(color.r),
+                                  static_cast<char>(color.g), static_cast<char>(color.b)};
+            add(sheet.text(label));
+            add({flags, sizeof flags});
+        }
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325u;
+};
+
+struct Round {
+    double cpuSeconds = 0, wallSeconds = 0;
+    std::size_t charts = 0, notCast = 0, checksum = 0;
+    int boxesShown = 0;
+};
+
+// One pass over every date and hour under one rule, timed.
+Round Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hours, const ChartOptions& options,
+            Digest* digest) {
     SweepForm form;
     bench::CountingBoxes boxes{kAnswerNo};
     ChartSheet sheet;
-    std::size_t charts = 0, checksum = 0;
+    Round round;
 
     // CPU time as well as wall time: on a busy machine the wall clock also
     // counts the time other processes had the core.
@@ -66,34 +108,84 @@ void Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hours
         for (const std::string& hour : hours) {
             form.hour = hour;
             sheet.markEmpty();  // as after typing into the boxes
-            if (RunChartCommand(form, boxes, options, sheet)) ++charts;
-            checksum += sheet.text(cell::YearSpecial).size() + sheet.text(cell::DayStem).size();
+            if (RunChartCommand(form, boxes, options, sheet)) ++round.charts;
+            else ++round.notCast;
+            round.checksum += sheet.text(cell::YearSpecial).size() + sheet.text(cell::DayStem).size();
+            if (digest) digest->add(sheet);
         }
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    round.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    round.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    round.boxesShown = boxes.shown;
+    return round;
+}
 
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(), values.back()};
+}
+
+void Report(const char* rule, const std::vector<Round>& rounds, std::size_t dates) {
+    const Round& first = rounds.front();
+    std::vector<double> cpu, wall;
+    for (const Round& r : rounds) {
+        cpu.push_back(r.cpuSeconds * 1e6 / static_cast<double>(r.charts));
+        wall.push_back(r.wallSeconds * 1e6 / static_cast<double>(r.charts));
+    }
+    const Spread c = SpreadOf(cpu), w = SpreadOf(wall);
     // The charts not cast are the spring hours of 1948–1951 that never happened.
-    std::printf("%s: dates %zu, charts cast %zu, not cast %zu, message boxes %d\n", rule, dates.size(), charts,
-                dates.size() * hours.size() - charts, boxes.shown);
-    std::printf("  wall time: %.3f s, %.0f charts per second\n", elapsed.count(),
-                static_cast<double>(charts) / elapsed.count());
-    std::printf("  cpu time:  %.3f s, %.0f charts per second, %.2f us per chart (checksum %zu)\n", cpuSeconds,
-                static_cast<double>(charts) / cpuSeconds, cpuSeconds * 1e6 / static_cast<double>(charts), checksum);
+    std::printf("%s: dates %zu, charts cast %zu, not cast %zu, message boxes %d, checksum %zu\n", rule, dates,
+                first.charts, first.notCast, first.boxesShown, first.checksum);
+    std::printf("  cpu per chart:  median %.3f us (%.3f - %.3f) over %zu rounds, %.0f charts per second\n", c.median,
+                c.low, c.high, rounds.size(), 1e6 / c.median);
+    std::printf("  wall per chart: median %.3f us (%.3f - %.3f)\n", w.median, w.low, w.high);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int rounds = 5, every = 1;
+    bool digest = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--every") && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--digest")) digest = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--rounds N] [--every N] [--digest]\n", argv[0]);
+            return 2;
+        }
+    }
+
     std::vector<Date> dates;
+    int position = 0;
     for (int y = 1912; y <= 2100; ++y)
         for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= DaysIn(y, m); ++d) dates.push_back({std::to_string(y), std::to_string(m), std::to_string(d)});
+            for (int d = 1; d <= DaysIn(y, m); ++d)
+                if (position++ % every == 0) dates.push_back({std::to_string(y), std::to_string(m), std::to_string(d)});
 
     std::vector<std::string> hours(kHourSlots.begin(), kHourSlots.end());
     hours.emplace_back("時刻不明");
 
-    Sweep(dates, hours, ChartOptions{EntryDayRule::CurrentMonth, true, true}, "当月に含める");
-    Sweep(dates, hours, ChartOptions{EntryDayRule::AtInstant, true, true}, "節入り時刻で判定");
+    const struct {
+        const char* name;
+        ChartOptions options;
+    } rules[] = {
+        {"当月に含める", ChartOptions{EntryDayRule::CurrentMonth, true, true}},
+        {"節入り時刻で判定", ChartOptions{EntryDayRule::AtInstant, true, true}},
+    };
+    for (const auto& rule : rules) {
+        // A first, untimed pass warms the caches and the solar-term tables.
+        Digest cells;
+        Sweep(dates, hours, rule.options, digest ? &cells : nullptr);
+        std::vector<Round> timed;
+        for (int r = 0; r < rounds; ++r) timed.push_back(Sweep(dates, hours, rule.options, nullptr));
+        Report(rule.name, timed, dates.size());
+        if (digest) std::printf("  digest of every cell: %016llx\n", static_cast<unsigned long long>(cells.value()));
+    }
     return 0;
 }

@@ -81,8 +81,7 @@ measure_run() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 mkdir -p "$work/run/config/kesora"
-printf '%s
-' "$work/run" > "$work/run/config/kesora/database.dat"
+printf '%s\r\n' "$work/run" > "$work/run/config/kesora/database.dat"
 export XDG_CONFIG_HOME=$work/run/config
 programs=() owns=() clicks=() alones=()
 for round in $(seq "$rounds"); do

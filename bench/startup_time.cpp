@@ -13,7 +13,17 @@
 // started in a fresh folder, with a configuration folder there whose
 // non-blank database.dat names it, killed after each run, and the screen must
 // be back to its empty state before the next. Kesora runs as a copy in that
-// folder, next to its tune and click sound; its person database starts empty.
+// folder, next to its tune and click sound, so that its person database starts
+// empty; HOME and the XDG folders point into the scratch folder too, so no user
+// file of the machine is read or written.
+//
+// Then resident memory: each program is started a few more times, left idle
+// for some seconds after its window is painted (long enough for whatever runs
+// after the first paint, the tune included, to settle), and its VmRSS and
+// Pss (from /proc) are read before it is killed. Kesora's memory is printed
+// at the first paint and idle, so the growth after the paint, the tune's
+// synthesiser and samples, stands out. Set PULSE_SERVER to a null sink (as
+// bench/music_cpu.sh does) for the tune to play without a sound card.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -44,6 +54,10 @@ constexpr std::uint16_t kWatchedHeight = 240;
 constexpr auto kStillFor = std::chrono::milliseconds(300);
 constexpr auto kStartLimit = std::chrono::seconds(30);
 constexpr auto kPollPause = std::chrono::milliseconds(1);
+// Long enough for the work after the first paint (sound modules, soundfont,
+// the tune rendered into memory) to be done.
+constexpr auto kIdleBeforeMemory = std::chrono::seconds(6);
+constexpr int kMemoryRuns = 3;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -84,6 +98,11 @@ pid_t Start(const std::string& program, const std::filesystem::path& folder) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
+        const std::filesystem::path home = folder / "home";
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
@@ -108,13 +127,34 @@ bool WaitForEmptyScreen(const Screen& screen, const Pixels& empty) {
     return false;
 }
 
+// Resident memory of a running process, in KiB.
+struct Memory {
+    double rss = 0, pss = 0;
+};
+
+double KibField(const std::filesystem::path& file, const std::string& field) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + field.size());
+    return 0;
+}
+
+Memory MemoryOf(pid_t pid) {
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    return {KibField(proc / "status", "VmRSS:"), KibField(proc / "smaps_rollup", "Pss:")};
+}
+
 struct StartTiming {
     double firstPixels = 0, painted = 0;
     bool ok = false;
+    Memory atPaint, idle;
 };
 
+// With idleFor above zero the program is left running that long after it
+// painted, and its memory is read then as well as at the paint.
 StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::string& program,
-                   const std::filesystem::path& folder) {
+                   const std::filesystem::path& folder, std::chrono::seconds idleFor = std::chrono::seconds(0)) {
     StartTiming result;
     const Clock::time_point started = Clock::now();
     const pid_t pid = Start(program, folder);
@@ -133,7 +173,11 @@ StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::s
             lastChange = seen;
             previous = std::move(current);
         } else if (changed && previous != empty && seen - lastChange >= kStillFor) {
-            result = {Ms(firstChange - started), Ms(lastChange - started), true};
+            result = {Ms(firstChange - started), Ms(lastChange - started), true, MemoryOf(pid), {}};
+            if (idleFor.count() > 0) {
+                std::this_thread::sleep_for(idleFor);
+                result.idle = MemoryOf(pid);
+            }
             break;
         }
         int status = 0;
@@ -180,6 +224,7 @@ int main(int argc, char** argv) {
     std::error_code copyFailed;
     const std::filesystem::path programFolder = folder / "program";
     std::filesystem::create_directory(programFolder, copyFailed);
+    std::filesystem::create_directories(folder / "home" / ".config", copyFailed);
     const std::filesystem::path original = programs[0];
     for (const char* media : {"M_S1.mid", "音１.wav"}) {
         const auto source = original.parent_path() / media;
@@ -214,13 +259,13 @@ int main(int argc, char** argv) {
             firstPixels[which].push_back(start.firstPixels);
         }
     }
-    std::filesystem::remove_all(folder);
 
     std::printf("Start-up to main window painted, %d starts each (watched from outside the X server)\n", runs);
     Figures medians[2];
     for (int which = 0; which < 2; ++which) {
         if (painted[which].empty()) {
             std::printf("  %-20s never painted\n", names[which]);
+            std::filesystem::remove_all(folder);
             return 1;
         }
         medians[which] = Summarise(painted[which]);
@@ -229,7 +274,37 @@ int main(int argc, char** argv) {
                     names[which], medians[which].median, medians[which].p90, first.median,
                     failures[which] ? "  some starts never painted" : "");
     }
-    std::printf("  ratio kesora / minimal (medians): %.2f   goal: under 1.5\n",
+    std::printf("  ratio kesora / minimal (medians): %.2f   goal: at most 1.2\n",
                 medians[0].median / medians[1].median);
+
+    // Memory: a few starts each, idle for a while after the paint.
+    std::vector<double> rss[2], pss[2], paintRss[2], paintPss[2];
+    for (int run = 0; run < kMemoryRuns; ++run) {
+        for (int which = 0; which < 2; ++which) {
+            if (!WaitForEmptyScreen(screen, empty)) break;
+            const StartTiming start = TimeOneStart(screen, empty, programs[which], folder, kIdleBeforeMemory);
+            if (!start.ok || start.idle.rss <= 0) continue;
+            rss[which].push_back(start.idle.rss / 1024);
+            pss[which].push_back(start.idle.pss / 1024);
+            paintRss[which].push_back(start.atPaint.rss / 1024);
+            paintPss[which].push_back(start.atPaint.pss / 1024);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("Resident memory, idle %lld s after the paint, empty person database, %d starts each (medians)\n",
+                static_cast<long long>(kIdleBeforeMemory.count()), kMemoryRuns);
+    for (int which = 0; which < 2; ++which) {
+        if (rss[which].empty()) {
+            std::printf("  %-20s not measured\n", names[which]);
+            return 1;
+        }
+        std::printf("  %-20s VmRSS %6.1f MiB  Pss %6.1f MiB   (at the paint: VmRSS %6.1f MiB  Pss %6.1f MiB)\n",
+                    names[which], Summarise(rss[which]).median, Summarise(pss[which]).median,
+                    Summarise(paintRss[which]).median, Summarise(paintPss[which]).median);
+    }
+    std::printf("  ratio kesora / minimal: VmRSS %.2f  Pss %.2f   (kesora's growth after the paint: Pss %+.1f MiB)\n",
+                Summarise(rss[0]).median / Summarise(rss[1]).median,
+                Summarise(pss[0]).median / Summarise(pss[1]).median,
+                Summarise(pss[0]).median - Summarise(paintPss[0]).median);
     return 0;
 }

@@ -175,6 +175,17 @@ std::optional<bool> SettleSummerTimeHour(const BirthOnClock& clock, BirthDataFor
     return true;
 }
 
+// The names WriteChart put into the stem, branch and hidden-stem cells; an
+// hour pillar without an hour is empty cells, which name nothing.
+ChartNames NamesWritten(const ChartValue& chart) {
+    const auto names = [](const PillarColumn& column) {
+        return PillarNames{StemOrBranch::Stem(column.pillar.stem), StemOrBranch::Branch(column.pillar.branch),
+                           StemOrBranch::Stem(column.hiddenStem)};
+    };
+    return {names(chart.year), names(chart.month), names(chart.day),
+            chart.hour ? names(*chart.hour) : PillarNames{}};
+}
+
 void WriteHeading(BirthDataForm& form, ChartSheet& sheet) {
     sheet.setText(cell::Name, TrimBlanks(form.nameText()));
     sheet.setText(cell::Era, TrimBlanks(form.eraCaption()));
@@ -216,10 +227,10 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
 bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
                      ChartSheet& sheet, std::optional<ChartValue>* cast) {
     std::optional<ChartValue> chart = ComputeChart(form, boxes, options, sheet);
+    // A stopped run leaves whatever the cells held before: those are read back.
+    if (chart) FillSpecialStars(sheet, NamesWritten(*chart));
+    else FillSpecialStars(sheet);
     if (cast) *cast = std::move(chart);
-    // One buffer for the special-star boxes of every chart this thread casts.
-    static thread_local std::string specialStarBox;
-    FillSpecialStars(sheet, specialStarBox);
     return sheet.holdsChart();
 }
 

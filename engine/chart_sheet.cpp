@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace kesora {
 
@@ -76,11 +77,60 @@ bool ChartSheet::visible(int label) const { return inRange(label) ? cells_[label
 
 Rgb ChartSheet::color(int label) const { return inRange(label) ? cells_[label].color : kBlack; }
 
+namespace {
+
+// Most cells hold one or two kanji (3 or 6 bytes). Texts that short are
+// compared and copied as two overlapping fixed-size pieces, which the
+// compiler turns into a few loads and stores instead of a call or a loop.
+constexpr std::size_t kShortText = 16;
+
+template <std::size_t N>
+bool SamePiece(const char* a, const char* b) {
+    char x[N], y[N];
+    std::memcpy(x, a, N);
+    std::memcpy(y, b, N);
+    return std::memcmp(x, y, N) == 0;
+}
+
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) return n > kShortText ? std::memcmp(a, b, n) == 0 : SamePiece<8>(a, b) && SamePiece<8>(a + n - 8, b + n - 8);
+    if (n >= 4) return SamePiece<4>(a, b) && SamePiece<4>(a + n - 4, b + n - 4);
+    if (n >= 2) return SamePiece<2>(a, b) && SamePiece<2>(a + n - 2, b + n - 2);
+    return n == 0 || *a == *b;
+}
+
+// Both pieces are read before either is written, so the copy is right
+// whatever the overlap of the two pieces.
+template <std::size_t N>
+void CopyPieces(char* to, const char* from, std::size_t n) {
+    char head[N], tail[N];
+    std::memcpy(head, from, N);
+    std::memcpy(tail, from + n - N, N);
+    std::memcpy(to, head, N);
+    std::memcpy(to + n - N, tail, N);
+}
+
+void CopyBytes(char* to, const char* from, std::size_t n) {
+    if (n > kShortText) std::memcpy(to, from, n);
+    else if (n >= 8) CopyPieces<8>(to, from, n);
+    else if (n >= 4) CopyPieces<4>(to, from, n);
+    else if (n >= 2) CopyPieces<2>(to, from, n);
+    else if (n == 1) *to = *from;
+}
+
+}  // namespace
+
 void ChartSheet::setText(int label, std::string_view text) {
     if (!inRange(label)) return;
     std::string& t = cells_[label].text;
-    if (t == text) return;
-    t.assign(text);
+    if (t.size() == text.size()) {
+        if (SameBytes(t.data(), text.data(), text.size())) return;
+        // A name replaced by another of the same length, the usual case
+        // from one chart to the next: no reallocation or bookkeeping.
+        CopyBytes(t.data(), text.data(), text.size());
+    } else {
+        t.assign(text);
+    }
     changed(label);
 }
 

@@ -42,6 +42,29 @@ constexpr std::array<BranchRanges, 12> kHiddenStemTable{{
     {{{7, "戊"}, {14, "甲"}, {31, "壬"}}},    // 亥
 }};
 
+constexpr int kLastCountedDay = 31;
+
+constexpr int StemPosition(std::string_view name) {
+    for (std::size_t i = 0; i < kStems.size(); ++i)
+        if (kStems[i] == name) return static_cast<int>(i);
+    throw "the hidden-stem table names something that is not a stem";
+}
+
+// The table spread over every day count, as stem positions, at compile time.
+constexpr auto kHiddenStemOnDay = [] {
+    std::array<std::array<std::int8_t, kLastCountedDay + 1>, 12> table{};
+    for (std::size_t branch = 0; branch < table.size(); ++branch) {
+        for (int day = 0; day <= kLastCountedDay; ++day) {
+            for (const Range& r : kHiddenStemTable[branch]) {
+                if (!r.stem.empty() && day <= r.lastDay) {
+                    table[branch][static_cast<std::size_t>(day)] = static_cast<std::int8_t>(StemPosition(r.stem));
+                    break;
+                }
+            }
+        }
+    }
+    return table;
+}();
 
 }  // namespace
 
@@ -54,10 +77,8 @@ std::string_view HiddenStem(std::string_view branch, std::int64_t daysSinceEntry
 }
 
 int HiddenStemIndex(int branch, int daysSinceEntry) {
-    const int days = daysSinceEntry < 0 ? 0 : daysSinceEntry > 31 ? 31 : daysSinceEntry;
-    for (const Range& r : kHiddenStemTable[static_cast<std::size_t>(branch)])
-        if (!r.stem.empty() && days <= r.lastDay) return *StemIndex(r.stem);
-    return 0;
+    const int days = daysSinceEntry < 0 ? 0 : daysSinceEntry > kLastCountedDay ? kLastCountedDay : daysSinceEntry;
+    return kHiddenStemOnDay[static_cast<std::size_t>(branch)][static_cast<std::size_t>(days)];
 }
 
 int VoidPairIndex(std::int64_t dayNumber) { return static_cast<int>(FloorMod(dayNumber - 1, 60) / 10); }

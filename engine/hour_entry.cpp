@@ -23,15 +23,31 @@ constexpr HourAlphabet kAsciiHours{{"0", "1", "2", "3", "4", "5", "6", "7", "8",
 constexpr HourAlphabet kFullWidthHours{
     {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"}, {"：", "．", "－"}};
 
+// In both alphabets the ten digits are the same bytes but the last, which
+// counts up from 0 to 9; a digit is read by that byte instead of ten comparisons.
+constexpr bool DigitsCountUp(const HourAlphabet& alphabet) {
+    const std::string_view zero = alphabet.digits[0];
+    for (std::size_t v = 0; v < alphabet.digits.size(); ++v) {
+        const std::string_view digit = alphabet.digits[v];
+        if (digit.size() != zero.size() || digit.substr(0, digit.size() - 1) != zero.substr(0, zero.size() - 1) ||
+            static_cast<unsigned char>(digit.back()) != static_cast<unsigned char>(zero.back()) + v)
+            return false;
+    }
+    return true;
+}
+static_assert(DigitsCountUp(kAsciiHours) && DigitsCountUp(kFullWidthHours));
+
 // Reads one digit of the alphabet at the front of `text`, consuming it.
 std::optional<int> TakeDigit(std::string_view& text, const HourAlphabet& alphabet) {
-    for (std::size_t v = 0; v < alphabet.digits.size(); ++v) {
-        if (text.starts_with(alphabet.digits[v])) {
-            text.remove_prefix(alphabet.digits[v].size());
-            return static_cast<int>(v);
-        }
-    }
-    return std::nullopt;
+    const std::string_view zero = alphabet.digits[0];
+    const std::size_t last = zero.size() - 1;
+    if (text.size() < zero.size()) return std::nullopt;
+    for (std::size_t i = 0; i < last; ++i)
+        if (text[i] != zero[i]) return std::nullopt;
+    const int value = static_cast<unsigned char>(text[last]) - static_cast<unsigned char>(zero[last]);
+    if (value < 0 || value > 9) return std::nullopt;
+    text.remove_prefix(zero.size());
+    return value;
 }
 
 // The minutes after a separator: exactly two digits, 00 to 59.
@@ -126,8 +142,7 @@ HourConversion ClassifyHourEntry(std::string_view boxText) {
     const auto keep = [&](int state) {
         return HourConversion{state, t == boxText ? std::nullopt : std::optional<std::string>(t)};
     };
-    for (std::string_view slot : kHourSlots)
-        if (t == slot) return keep(kHourKnown);
+    if (HourSlotIndex(t)) return keep(kHourKnown);
     if (const auto slot = SlotOfTypedHour(t)) return {kHourKnown, std::string(*slot)};
     if (t.empty()) return keep(kHourUnknown);
     if (t == kHourPlaceholder) return {kHourUnknown, std::string(kHourUnknownText)};

@@ -42,11 +42,34 @@ namespace {
 // the next day's 子 hour, two stems on.
 constexpr std::array<int, 13> kHourNumbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3};
 
+// Every slot's text starts with its own hour number (24, 1, 3, … 21, 23): the
+// number picks the one slot the text can be, and one comparison settles it.
+constexpr std::optional<int> SlotStartingAt(int hour) {
+    if (hour == 24) return 0;
+    if (hour == 23) return 12;
+    if (hour >= 1 && hour <= 21 && hour % 2 == 1) return (hour + 1) / 2;
+    return std::nullopt;
+}
+
+constexpr int LeadingHour(std::string_view text) {
+    int hour = 0;
+    for (std::size_t i = 0; i < text.size() && i < 2 && text[i] >= '0' && text[i] <= '9'; ++i)
+        hour = hour * 10 + (text[i] - '0');
+    return hour;
+}
+
+constexpr bool EverySlotStartsWithItsHour() {
+    for (std::size_t slot = 0; slot < kHourSlots.size(); ++slot)
+        if (SlotStartingAt(LeadingHour(kHourSlots[slot])) != static_cast<int>(slot)) return false;
+    return true;
+}
+static_assert(EverySlotStartsWithItsHour());
+
 }  // namespace
 
 std::optional<int> HourSlotIndex(std::string_view text) {
-    for (std::size_t slot = 0; slot < kHourSlots.size(); ++slot)
-        if (kHourSlots[slot] == text) return static_cast<int>(slot);
+    const std::optional<int> slot = SlotStartingAt(LeadingHour(text));
+    if (slot && kHourSlots[static_cast<std::size_t>(*slot)] == text) return slot;
     return std::nullopt;
 }
 

@@ -29,6 +29,10 @@ void AppendBranchSpecialStars(std::string& out, StemOrBranch key, StemOrBranch b
     kBranchStars.append(out, key, branch);
 }
 
+void AppendBranchSpecialStars(StarBox& out, StemOrBranch key, StemOrBranch branch) {
+    kBranchStars.append(out, key, branch);
+}
+
 void AppendBranchSpecialStars(std::string& out, std::string_view key, std::string_view branch) {
     AppendBranchSpecialStars(out, StemOrBranch::FromBranchName(key), StemOrBranch::FromBranchName(branch));
 }

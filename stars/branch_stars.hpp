@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "stars/star_list.hpp"
 #include "stars/stem_or_branch.hpp"
 
 namespace kesora {
@@ -15,16 +16,19 @@ namespace kesora {
 std::string BranchSpecialStars(std::string_view key, std::string_view branch);
 void AppendBranchSpecialStars(std::string& out, std::string_view key, std::string_view branch);
 void AppendBranchSpecialStars(std::string& out, StemOrBranch key, StemOrBranch branch);
+void AppendBranchSpecialStars(StarBox& out, StemOrBranch key, StemOrBranch branch);
 
 // At most one item. An unknown stem still gives 駅馬.
 std::string TravelHorseStar(std::string_view dayBranch, std::string_view stem, std::string_view branch);
 void AppendTravelHorseStar(std::string& out, std::string_view dayBranch, std::string_view stem,
                            std::string_view branch);
 void AppendTravelHorseStar(std::string& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch);
+void AppendTravelHorseStar(StarBox& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch);
 
 // At most one item.
 std::string CanopyStar(std::string_view key, std::string_view branch);
 void AppendCanopyStar(std::string& out, std::string_view key, std::string_view branch);
 void AppendCanopyStar(std::string& out, StemOrBranch key, StemOrBranch branch);
+void AppendCanopyStar(StarBox& out, StemOrBranch key, StemOrBranch branch);
 
 }  // namespace kesora

@@ -23,12 +23,17 @@ constexpr auto kCanopyBranchByKey = SpreadOverBranches<StemOrBranch>(
 
 constexpr StarItem kCanopyItem{"華蓋"};
 
-}  // namespace
-
-void AppendCanopyStar(std::string& out, StemOrBranch key, StemOrBranch branch) {
+template <class Out>
+void AppendCanopyStarTo(Out& out, StemOrBranch key, StemOrBranch branch) {
     if (!key.isBranch() || !branch.isBranch()) return;
     if (branch == kCanopyBranchByKey[static_cast<std::size_t>(key.index())]) AppendStarItem(out, kCanopyItem);
 }
+
+}  // namespace
+
+void AppendCanopyStar(std::string& out, StemOrBranch key, StemOrBranch branch) { AppendCanopyStarTo(out, key, branch); }
+
+void AppendCanopyStar(StarBox& out, StemOrBranch key, StemOrBranch branch) { AppendCanopyStarTo(out, key, branch); }
 
 void AppendCanopyStar(std::string& out, std::string_view key, std::string_view branch) {
     AppendCanopyStar(out, StemOrBranch::FromBranchName(key), StemOrBranch::FromBranchName(branch));

@@ -28,6 +28,10 @@ void AppendDayStemSpecialStars(std::string& out, StemOrBranch dayStem, StemOrBra
     kDayStemStars.append(out, dayStem, branch);
 }
 
+void AppendDayStemSpecialStars(StarBox& out, StemOrBranch dayStem, StemOrBranch branch) {
+    kDayStemStars.append(out, dayStem, branch);
+}
+
 void AppendDayStemSpecialStars(std::string& out, std::string_view dayStem, std::string_view branch) {
     AppendDayStemSpecialStars(out, StemOrBranch::FromStemName(dayStem), StemOrBranch::FromBranchName(branch));
 }

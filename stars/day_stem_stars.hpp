@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "stars/star_list.hpp"
 #include "stars/stem_or_branch.hpp"
 
 namespace kesora {
@@ -14,5 +15,6 @@ namespace kesora {
 std::string DayStemSpecialStars(std::string_view dayStem, std::string_view branch);
 void AppendDayStemSpecialStars(std::string& out, std::string_view dayStem, std::string_view branch);
 void AppendDayStemSpecialStars(std::string& out, StemOrBranch dayStem, StemOrBranch branch);
+void AppendDayStemSpecialStars(StarBox& out, StemOrBranch dayStem, StemOrBranch branch);
 
 }  // namespace kesora

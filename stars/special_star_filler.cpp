@@ -26,31 +26,27 @@ constexpr std::array<PillarCells, 4> kPillars{{
 }};
 constexpr std::size_t kYear = 0, kMonth = 1, kDay = 2;
 
-struct PillarCellsRead {
-    StemOrBranch stem, branch, hidden;
-};
-
-// More than the longest box a chart can produce (under twenty items), so
-// filling never reallocates.
-constexpr std::size_t kBoxCapacity = 512;
-
 }  // namespace
 
-void FillSpecialStars(ChartSheet& sheet, std::string& box) {
-    std::array<PillarCellsRead, kPillars.size()> pillars;
+void FillSpecialStars(ChartSheet& sheet) {
+    ChartNames names;
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
-        pillars[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].stem)),
-                      StemOrBranch::FromName(sheet.text(kPillars[p].branch)),
-                      StemOrBranch::FromName(sheet.text(kPillars[p].hidden))};
+        names[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].stem)),
+                    StemOrBranch::FromName(sheet.text(kPillars[p].branch)),
+                    StemOrBranch::FromName(sheet.text(kPillars[p].hidden))};
     }
+    FillSpecialStars(sheet, names);
+}
+
+void FillSpecialStars(ChartSheet& sheet, const ChartNames& pillars) {
     const StemOrBranch dayStem = pillars[kDay].stem;
     const StemOrBranch dayBranch = pillars[kDay].branch;
     const StemOrBranch monthBranch = pillars[kMonth].branch;
     const StemOrBranch yearBranch = pillars[kYear].branch;
 
-    box.reserve(kBoxCapacity);
+    StarBox box;
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
-        const PillarCellsRead& pillar = pillars[p];
+        const PillarNames& pillar = pillars[p];
         box.clear();
         AppendDayStemSpecialStars(box, dayStem, pillar.branch);
         AppendMonthVirtueStars(box, monthBranch, pillar.stem);
@@ -61,13 +57,8 @@ void FillSpecialStars(ChartSheet& sheet, std::string& box) {
         AppendBranchSpecialStars(box, dayBranch, pillar.branch);
         if (kPillars[p].looksForTravelHorse) AppendTravelHorseStar(box, dayBranch, pillar.stem, pillar.branch);
         // One write per box, so the window redraws each box once.
-        sheet.setText(kPillars[p].box, box);
+        sheet.setText(kPillars[p].box, box.text());
     }
-}
-
-void FillSpecialStars(ChartSheet& sheet) {
-    std::string box;
-    FillSpecialStars(sheet, box);
 }
 
 }  // namespace kesora

@@ -3,16 +3,24 @@
 // cells hold. Whatever the cells hold is used as it stands, also after a
 // refused run; texts that are no stem or branch name match no star.
 
-#include <string>
+#include <array>
 
 #include "engine/chart_sheet.hpp"
+#include "stars/stem_or_branch.hpp"
 
 namespace kesora {
 
 void FillSpecialStars(ChartSheet& sheet);
 
-// The same, building each box in `box` (its text on return is unspecified),
-// for callers that fill many charts and keep one buffer.
-void FillSpecialStars(ChartSheet& sheet, std::string& box);
+// What one pillar's stem, branch and hidden-stem cells hold.
+struct PillarNames {
+    StemOrBranch stem, branch, hidden;
+};
+// Year, month, day and hour pillar.
+using ChartNames = std::array<PillarNames, 4>;
+
+// The same, from the names the caller has just written into those cells, so
+// that they are not read back and looked up again.
+void FillSpecialStars(ChartSheet& sheet, const ChartNames& names);
 
 }  // namespace kesora

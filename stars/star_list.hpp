@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,12 @@ public:
 
     constexpr std::string_view text() const { return {chars_.data(), size_}; }
 
-private:
     // Four kanji, the longest star name, plus the mark and the line end.
     static constexpr std::size_t kCapacity = 20;
+    // The item's bytes padded with zeros to kCapacity, for copying whole.
+    constexpr const std::array<char, kCapacity>& padded() const { return chars_; }
+
+private:
 
     constexpr void put(std::string_view part) {
         for (char c : part) chars_[size_++] = c;
@@ -41,6 +45,30 @@ private:
 };
 
 inline void AppendStarItem(std::string& out, const StarItem& item) { out.append(item.text()); }
+
+// A special-star box built in place, for the chart filler: an item is copied
+// into a fixed buffer, with no allocation and no library call.
+class StarBox {
+public:
+    void clear() { size_ = 0; }
+    // Copies the item's whole padded array, a fixed-size copy the compiler
+    // turns into a few moves, and keeps only its length.
+    void append(const StarItem& item) {
+        if (size_ + StarItem::kCapacity > chars_.size()) return;  // cannot happen: see kCapacity
+        std::memcpy(chars_.data() + size_, item.padded().data(), StarItem::kCapacity);
+        size_ += item.text().size();
+    }
+    std::string_view text() const { return {chars_.data(), size_}; }
+
+private:
+    // Every star of every rule at once would be forty items of at most
+    // twenty bytes, plus the padding of the last.
+    static constexpr std::size_t kCapacity = 1024;
+    std::array<char, kCapacity> chars_;
+    std::size_t size_ = 0;
+};
+
+inline void AppendStarItem(StarBox& out, const StarItem& item) { out.append(item); }
 
 template <std::size_t N>
 constexpr std::array<StarItem, N> StarItems(const std::array<std::string_view, N>& names) {

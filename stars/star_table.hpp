@@ -49,7 +49,8 @@ public:
     }
 
     // Appends, in column order, the stars of the key's row that stand at value.
-    void append(std::string& out, StemOrBranch key, StemOrBranch value) const {
+    template <class Out>  // std::string or StarBox
+    void append(Out& out, StemOrBranch key, StemOrBranch value) const {
         if (!(keysAreStems_ ? key.isStem() : key.isBranch()) || !value.known()) return;
         const auto& row = starsAt_[static_cast<std::size_t>(key.index())];
         for (unsigned stars = row[static_cast<std::size_t>(value.code())]; stars != 0; stars &= stars - 1)

@@ -32,14 +32,19 @@ constexpr auto kTravelHorseByDayBranch = SpreadOverBranches<TravelHorse>(
 constexpr StarItem kTravelHorseItem{"駅馬"};
 constexpr StarItem kOminousHorseItem{"凶馬"};
 
-}  // namespace
-
-void AppendTravelHorseStar(std::string& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) {
+template <class Out>
+void AppendTravelHorseStarTo(Out& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) {
     if (!dayBranch.isBranch() || !branch.isBranch()) return;
     const TravelHorse& horse = kTravelHorseByDayBranch[static_cast<std::size_t>(dayBranch.index())];
     if (branch != horse.horseBranch) return;
     AppendStarItem(out, horse.ominousStems.contains(stem) ? kOminousHorseItem : kTravelHorseItem);
 }
+
+}  // namespace
+
+void AppendTravelHorseStar(std::string& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) { AppendTravelHorseStarTo(out, dayBranch, stem, branch); }
+
+void AppendTravelHorseStar(StarBox& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) { AppendTravelHorseStarTo(out, dayBranch, stem, branch); }
 
 void AppendTravelHorseStar(std::string& out, std::string_view dayBranch, std::string_view stem,
                            std::string_view branch) {

@@ -1,5 +1,7 @@
 #include "stars/twelve_stage.hpp"
 
+#include <cstdint>
+
 #include "stars/name_set.hpp"
 
 namespace kesora {
@@ -17,13 +19,25 @@ constexpr std::array<StemOrBranch, 10> kBirthBranches{
 
 constexpr bool IsYang(int stem) { return stem % 2 == 0; }
 
+// Yang stems move forward through the branches from 長生, yin stems backward;
+// every stem and branch worked out once, at compile time.
+constexpr auto kStageAt = [] {
+    std::array<std::array<std::int8_t, 12>, 10> table{};
+    for (int stem = 0; stem < 10; ++stem) {
+        const int birth = kBirthBranches[static_cast<std::size_t>(stem)].index();
+        for (int branch = 0; branch < 12; ++branch) {
+            const int steps = IsYang(stem) ? branch - birth : birth - branch;
+            table[static_cast<std::size_t>(stem)][static_cast<std::size_t>(branch)] =
+                static_cast<std::int8_t>((steps % 12 + 12) % 12);
+        }
+    }
+    return table;
+}();
+
 }  // namespace
 
 int TwelveStageIndex(int stem, int branch) {
-    const int birth = kBirthBranches[static_cast<std::size_t>(stem)].index();
-    // Yang stems move forward through the branches, yin stems backward.
-    const int steps = IsYang(stem) ? branch - birth : birth - branch;
-    return static_cast<int>(FloorMod(steps, 12));
+    return kStageAt[static_cast<std::size_t>(stem)][static_cast<std::size_t>(branch)];
 }
 
 std::string_view TwelveStageStar(StemOrBranch stem, StemOrBranch branch) {

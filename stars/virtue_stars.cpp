@@ -31,6 +31,10 @@ void AppendMonthVirtueStars(std::string& out, StemOrBranch monthBranch, StemOrBr
     kVirtueStars.append(out, monthBranch, value);
 }
 
+void AppendMonthVirtueStars(StarBox& out, StemOrBranch monthBranch, StemOrBranch value) {
+    kVirtueStars.append(out, monthBranch, value);
+}
+
 void AppendMonthVirtueStars(std::string& out, std::string_view monthBranch, std::string_view value) {
     AppendMonthVirtueStars(out, StemOrBranch::FromBranchName(monthBranch), StemOrBranch::FromName(value));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "stars/star_list.hpp"
 #include "stars/stem_or_branch.hpp"
 
 namespace kesora {
@@ -14,5 +15,6 @@ namespace kesora {
 std::string MonthVirtueStars(std::string_view monthBranch, std::string_view value);
 void AppendMonthVirtueStars(std::string& out, std::string_view monthBranch, std::string_view value);
 void AppendMonthVirtueStars(std::string& out, StemOrBranch monthBranch, StemOrBranch value);
+void AppendMonthVirtueStars(StarBox& out, StemOrBranch monthBranch, StemOrBranch value);
 
 }  // namespace kesora

@@ -73,6 +73,32 @@ private slots:
         QCOMPARE(luck.changed, (QList<int>{cell::YearStem, cell::YearStem}));
     }
 
+    // A text replaced by another of the same length, differing in any one
+    // byte, is taken whole and heard once; the same text again is not heard.
+    void sameLengthTextsDifferingAnywhere_data() {
+        QTest::addColumn<int>("length");
+        for (int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 24, 40}) QTest::addRow("%d bytes", length) << length;
+    }
+    void sameLengthTextsDifferingAnywhere() {
+        QFETCH(int, length);
+        const auto n = static_cast<std::size_t>(length);
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string before(n, 'a');
+            for (std::size_t i = 0; i < n; ++i) before[i] = static_cast<char>('a' + i % 26);
+            std::string after = before;
+            after[at] = '#';
+            ChartSheet sheet;
+            sheet.setText(cell::Notes, before);
+            RecordingObserver observer;
+            sheet.addObserver(&observer);
+            sheet.setText(cell::Notes, after);
+            QCOMPARE(sheet.text(cell::Notes), after);
+            sheet.setText(cell::Notes, after);
+            sheet.setText(cell::Notes, std::string_view(after).substr(0, n));
+            QCOMPARE(observer.changed, QList<int>{cell::Notes});
+        }
+    }
+
     void resetBringsBackTheLoadedWindow() {
         ChartSheet sheet;
         sheet.setText(11, "甲");

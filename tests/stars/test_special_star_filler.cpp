@@ -208,17 +208,74 @@ private slots:
         QCOMPARE(observer.changes, once);
     }
 
-    // A caller's buffer may hold anything; it must not leak into the boxes.
-    void callersBufferIsStartedAfresh() {
+    // Each box is built afresh: what an earlier chart's boxes held never
+    // leaks into the next, whichever way the names reach the filler.
+    void boxesStartAfreshOnEveryFill() {
         ChartSheet sheet;
+        SetChart(sheet, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"});
+        kesora::FillSpecialStars(sheet);
+        QVERIFY(!Box(sheet, cell::YearSpecial).isEmpty());
         SetChart(sheet, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"});
-        std::string buffer = "・残り\r\n";
-        kesora::FillSpecialStars(sheet, buffer);
+        kesora::FillSpecialStars(sheet);
         QCOMPARE(Box(sheet, cell::YearSpecial), QString());
         QCOMPARE(Box(sheet, cell::HourSpecial), StarList({"華蓋"}));
-        kesora::FillSpecialStars(sheet, buffer);
+        SetChart(sheet, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"});
+        kesora::FillSpecialStars(sheet);
+        const auto name = [](std::string_view text) { return kesora::StemOrBranch::FromName(text); };
+        const kesora::PillarNames gap{name("甲"), name("戌"), name("戊")};
+        kesora::FillSpecialStars(sheet, {gap, gap, gap, gap});
         QCOMPARE(Box(sheet, cell::YearSpecial), QString());
         QCOMPARE(Box(sheet, cell::DaySpecial), StarList({"華蓋"}));
+    }
+
+    // Names handed over by the chart command give exactly the boxes that
+    // reading the same names back from the cells gives: every day stem with
+    // every month, year and day branch, the other pillars spread over every
+    // stem, branch and hidden stem, and an hour pillar that names nothing.
+    void namesGiveTheBoxesOfTheCells() {
+        using kesora::StemOrBranch;
+        const auto text = [](StemOrBranch name) -> std::string {
+            if (name.isStem()) return std::string(kesora::kStems[static_cast<std::size_t>(name.index())]);
+            if (name.isBranch()) return std::string(kesora::kBranches[static_cast<std::size_t>(name.index())]);
+            return {};
+        };
+        const auto stem = [](int i) { return StemOrBranch::Stem(i % StemOrBranch::kStemCount); };
+        const auto branch = [](int i) { return StemOrBranch::Branch(i % StemOrBranch::kBranchCount); };
+        // Boxes with stars in them, so that the comparison is of something.
+        int boxesWithStars = 0;
+        for (int dayStem = 0; dayStem < StemOrBranch::kStemCount; ++dayStem) {
+            for (int b = 0; b < 12 * 12 * 12; ++b) {
+                const int yearBranch = b % 12, monthBranch = b / 12 % 12, dayBranch = b / 144;
+                const int spread = dayStem * 1728 + b;
+                kesora::ChartNames names{{
+                    {stem(spread), branch(yearBranch), stem(spread / 7)},
+                    {stem(spread / 3), branch(monthBranch), stem(spread / 11)},
+                    {stem(dayStem), branch(dayBranch), stem(spread / 5)},
+                    {stem(spread / 13), branch(spread / 17), stem(spread / 19)},
+                }};
+                if (spread % 9 == 0) names[3] = {};
+                ChartSheet fromCells, fromNames;
+                const PillarCells* cells[] = {&kYear, &kMonth, &kDay, &kHour};
+                for (std::size_t p = 0; p < names.size(); ++p) {
+                    for (ChartSheet* sheet : {&fromCells, &fromNames}) {
+                        sheet->setText(cells[p]->stem, text(names[p].stem));
+                        sheet->setText(cells[p]->branch, text(names[p].branch));
+                        sheet->setText(cells[p]->hidden, text(names[p].hidden));
+                    }
+                }
+                kesora::FillSpecialStars(fromCells);
+                kesora::FillSpecialStars(fromNames, names);
+                for (int box : kBoxes) {
+                    if (fromNames.text(box) != fromCells.text(box)) {
+                        QFAIL(qPrintable(QStringLiteral("day stem %1, branches %2: box %3 reads %4, cells give %5")
+                                             .arg(dayStem).arg(b).arg(box)
+                                             .arg(Box(fromNames, box), Box(fromCells, box))));
+                    }
+                    if (!fromCells.text(box).empty()) ++boxesWithStars;
+                }
+            }
+        }
+        QVERIFY(boxesWithStars > 1728);
     }
 
     // The hour box is filled from the hour cells even when an unknown birth

@@ -39,7 +39,7 @@ readonly chart_button=$(centre 720 1920 4095 375)
 readonly database_button=$(centre 720 2280 4095 375)
 readonly end_button=$(centre 5880 4320 735 375)
 readonly folder_ok=$(centre 2400 360 735 255)   # the folder window データベース設定
-readonly options_ok=$(centre 4140 3030 975 255)  # the options window オプション
+readonly options_ok=$(centre 4140 3960 975 255)  # the options window オプション
 
 # --- the installed tree and a new user ------------------------------------------
 root=$work/root

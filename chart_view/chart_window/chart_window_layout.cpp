@@ -10,8 +10,6 @@ using forms::ControlSpec;
 using forms::Kind;
 using forms::Look;
 
-const QColor kLightCyan(128, 255, 255);
-const QColor kLightYellow(255, 255, 128);
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 // Heading texts sit at the top of their labels so that the name lines up inside its frame.
 constexpr Qt::Alignment kTopCentred = Qt::AlignHCenter | Qt::AlignTop;

@@ -9,6 +9,10 @@
 
 namespace kesora::chart_view {
 
+// The chart window's header colours, which the windows opened from it share.
+inline const QColor kLightCyan(128, 255, 255);
+inline const QColor kLightYellow(255, 255, 128);
+
 inline constexpr int kClientWidthTwips = 7095;
 inline constexpr int kClientHeightTwips = 6705;
 // The strip under the chart that holds a note, when there is one.

@@ -15,8 +15,6 @@ using forms::ControlSpec;
 using forms::Kind;
 using forms::Look;
 
-// The chart window's colours: cyan pillar headers.
-const QColor kLightCyan(128, 255, 255);
 constexpr Qt::Alignment kTopCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <span>
 
+#include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/luck_window/luck_texts.hpp"
 #include "forms/form_spec.hpp"
 
@@ -34,9 +35,9 @@ inline constexpr forms::Twips kElementPictureRect{360, 5760, 7200, 2400};
 // The window's own font.
 const forms::Look& LuckWindowLook();
 
-// The period containing today and this year's row are shown on this colour,
-// the chart window's row-header yellow.
-inline const QColor kTodayBackground{255, 255, 128};
+// The period containing today and this year's row are shown on the chart
+// window's row-header yellow.
+inline const QColor& kTodayBackground = kLightYellow;
 
 // "Period3_2": row 3 (0..9), column 2; the column headers are "PeriodHead2".
 QString PeriodCellName(int row, int column);

@@ -14,10 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLabel>
-#include <QPixmap>
-#include <QTextStream>
 #include <cstdio>
 #include <string>
 
@@ -25,6 +22,7 @@
 #include "engine/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "shell/settings/settings.hpp"
+#include "tests/e2e/reference_files.hpp"
 #include "tests/support/fake_form.hpp"
 
 using namespace kesora;
@@ -138,28 +136,14 @@ int main(int argc, char** argv) {
     chart_view::Form11 window(sheet, boxes);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    const QPixmap picture = window.grab();
-    if (!picture.save(parser.value(pngOption), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(parser.value(pngOption)));
-        return kWriteFailed;
-    }
-
-    QFile cellsFile(parser.value(cellsOption));
-    if (!cellsFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(parser.value(cellsOption)));
-        return kWriteFailed;
-    }
-    // name, x, y, width, height (device pixels of the picture), shown (1/0), caption
-    QTextStream out(&cellsFile);
-    const qreal scale = picture.devicePixelRatio();
-    for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n) {
-        const QLabel* cell = window.label(n);
-        if (!cell) continue;
-        const QRect r = cell->geometry();
-        out << cell->objectName() << '\t' << qRound(r.x() * scale) << '\t' << qRound(r.y() * scale) << '\t'
-            << qRound(r.width() * scale) << '\t' << qRound(r.height() * scale) << '\t'
-            << (cell->isVisibleTo(&window) ? 1 : 0) << '\t' << OneLine(cell->text()) << '\n';
-    }
-    out.flush();
-    return cellsFile.error() == QFileDevice::NoError ? kWritten : kWriteFailed;
+    std::vector<const QLabel*> cells;
+    for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n)
+        if (const QLabel* cell = window.label(n)) cells.push_back(cell);
+    // ..., shown (1/0), caption
+    const auto columns = [&window](const QLabel& cell) {
+        return QString::number(cell.isVisibleTo(&window) ? 1 : 0) + '\t' + OneLine(cell.text());
+    };
+    const bool written =
+        e2e::WriteReferenceFiles(window.grab(), parser.value(pngOption), parser.value(cellsOption), cells, columns);
+    return written ? kWritten : kWriteFailed;
 }

@@ -14,10 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLabel>
-#include <QPixmap>
-#include <QTextStream>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +23,7 @@
 #include "engine/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "shell/settings/settings.hpp"
+#include "tests/e2e/reference_files.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/scripted_boxes.hpp"
 
@@ -98,26 +96,13 @@ int main(int argc, char** argv) {
                      qPrintable(parser.value(expectOption)));
         return kWrongPillar;
     }
-    const QPixmap picture = window->grab();
-    if (!picture.save(parser.value(pngOption), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(parser.value(pngOption)));
-        return kWriteFailed;
-    }
-    QFile cellsFile(parser.value(cellsOption));
-    if (!cellsFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(parser.value(cellsOption)));
-        return kWriteFailed;
-    }
-    // name, x, y, width, height (device pixels of the picture), caption
-    QTextStream out(&cellsFile);
-    const qreal scale = picture.devicePixelRatio();
+    std::vector<const QLabel*> cells;
     for (const QLabel* cell : window->findChildren<QLabel*>()) {
-        if (!cell->objectName().startsWith(QStringLiteral("Period")) && !cell->objectName().startsWith(QStringLiteral("Year")))
-            continue;
-        const QRect r = cell->geometry();
-        out << cell->objectName() << '\t' << qRound(r.x() * scale) << '\t' << qRound(r.y() * scale) << '\t'
-            << qRound(r.width() * scale) << '\t' << qRound(r.height() * scale) << '\t' << cell->text() << '\n';
+        const QString name = cell->objectName();
+        if (name.startsWith(QStringLiteral("Period")) || name.startsWith(QStringLiteral("Year"))) cells.push_back(cell);
     }
-    out.flush();
-    return cellsFile.error() == QFileDevice::NoError ? kWritten : kWriteFailed;
+    // ..., caption
+    const bool written = e2e::WriteReferenceFiles(window->grab(), parser.value(pngOption), parser.value(cellsOption),
+                                                  cells, [](const QLabel& cell) { return cell.text(); });
+    return written ? kWritten : kWriteFailed;
 }

@@ -81,8 +81,8 @@ namespace {
 
 constexpr std::size_t kShortCopy = 16;
 
-// A text copied over one of the same length in the same fixed-size pieces
-// as the comparison. Both pieces are read before either is written, so the
+// A text copied over one of the same length in fixed-size pieces, which may
+// be parts of the cell's own text. Both pieces are read before either is written, so the
 // copy is right whatever the overlap of the two pieces.
 template <std::size_t N>
 void CopyPieces(char* to, const char* from, std::size_t n) {
@@ -94,7 +94,7 @@ void CopyPieces(char* to, const char* from, std::size_t n) {
 }
 
 void CopyBytes(char* to, const char* from, std::size_t n) {
-    if (n > kShortCopy) std::memcpy(to, from, n);
+    if (n > kShortCopy) std::memmove(to, from, n);
     else if (n >= 8) CopyPieces<8>(to, from, n);
     else if (n >= 4) CopyPieces<4>(to, from, n);
     else if (n >= 2) CopyPieces<2>(to, from, n);

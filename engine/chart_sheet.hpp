@@ -78,7 +78,7 @@ public:
 
     // Inline because a chart run writes some forty cells, most of them with
     // the text they already hold; only a change goes out of line.
-    void setText(int label, std::string_view text) {
+    [[gnu::always_inline]] void setText(int label, std::string_view text) {
         if (inRange(label) && !holdsText(cells_[label].text, text)) replaceText(label, text);
     }
     void appendText(int label, std::string_view text);
@@ -125,7 +125,7 @@ private:
         std::memcpy(y, b, N);
         return std::memcmp(x, y, N) == 0;
     }
-    static bool holdsText(const std::string& held, std::string_view text) {
+    [[gnu::always_inline]] static bool holdsText(const std::string& held, std::string_view text) {
         const std::size_t n = text.size();
         if (held.size() != n) return false;
         const char* a = held.data();

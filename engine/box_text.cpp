@@ -27,7 +27,7 @@ Digit DigitAt(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimBlankEnds(std::string_view text) {
     for (;;) {
         if (!text.empty() && IsAsciiBlank(text.front()))
             text.remove_prefix(1);

@@ -8,7 +8,18 @@
 namespace kesora {
 
 // Removes ASCII blanks (space, tab, CR, LF) and ideographic spaces at both ends.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimBlankEnds(std::string_view text);
+// Inline because nearly every text has no blank at either end and a chart run
+// trims some twenty: an ideographic space starts with E3 and ends with 80, and
+// a text whose ends are neither these nor an ASCII blank is returned as it is.
+inline std::string_view TrimBlanks(std::string_view text) {
+    if (text.empty()) return text;
+    const auto mayBeBlank = [](char c, char ideographicEnd) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ideographicEnd;
+    };
+    if (!mayBeBlank(text.front(), '\xE3') && !mayBeBlank(text.back(), '\x80')) return text;
+    return TrimBlankEnds(text);
+}
 
 // The leading decimal number of the trimmed text, with an optional sign
 // (+, -, ＋, －); 0 when there is none. Digits may be ASCII or full-width,

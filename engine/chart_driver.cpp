@@ -19,7 +19,9 @@ bool Blank(std::string_view text, std::string_view placeholder) {
     return t.empty() || t == placeholder;
 }
 
+// The boxes as the checks read them, each once, and their numbers.
 struct CheckedBirth {
+    std::string yearText, monthText, dayText, hourText;
     std::int64_t year = 0;
     std::int64_t month = 0;
     std::int64_t day = 0;
@@ -32,9 +34,10 @@ void SetHourPillarVisible(ChartSheet& sheet, bool visible) {
 // The checks before anything is computed; nothing when the run stops.
 std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& boxes,
                                            ChartSheet& sheet) {
-    const std::string year = form.yearText();
-    const std::string month = form.monthText();
-    const std::string day = form.dayText();
+    CheckedBirth birth{form.yearText(), form.monthText(), form.dayText()};
+    const std::string& year = birth.yearText;
+    const std::string& month = birth.monthText;
+    const std::string& day = birth.dayText;
     if (Blank(year, kYearPlaceholder) || Blank(month, kMonthPlaceholder) ||
         Blank(day, kDayPlaceholder)) {
         boxes.inform(kChartTitle, kDataMissing);
@@ -54,12 +57,15 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         if (state.hourState == kHourUnknown) SetHourPillarVisible(sheet, false);
     }
 
-    if (TrimBlanks(form.hourText()).empty()) {
+    birth.hourText = form.hourText();
+    if (TrimBlanks(birth.hourText).empty()) {
         boxes.inform(kChartTitle, kFillEveryBox);
         return std::nullopt;
     }
 
-    const CheckedBirth birth{ReadYearNumber(year), ReadBoxNumber(month), ReadBoxNumber(day)};
+    birth.year = ReadYearNumber(year);
+    birth.month = ReadBoxNumber(month);
+    birth.day = ReadBoxNumber(day);
     state.lastAnswer = 0;
     switch (form.selectedEra()) {
     case Era::Taisho:
@@ -186,13 +192,13 @@ ChartNames NamesWritten(const ChartValue& chart) {
             chart.hour ? names(*chart.hour) : PillarNames{}};
 }
 
-void WriteHeading(BirthDataForm& form, ChartSheet& sheet) {
+void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, ChartSheet& sheet) {
     sheet.setText(cell::Name, TrimBlanks(form.nameText()));
     sheet.setText(cell::Era, TrimBlanks(form.eraCaption()));
-    sheet.setText(cell::Year, TrimBlanks(form.yearText()));
-    sheet.setText(cell::Month, TrimBlanks(form.monthText()));
-    sheet.setText(cell::Day, TrimBlanks(form.dayText()));
-    sheet.setText(cell::Hour, TrimBlanks(form.hourText()));
+    sheet.setText(cell::Year, TrimBlanks(birth.yearText));
+    sheet.setText(cell::Month, TrimBlanks(birth.monthText));
+    sheet.setText(cell::Day, TrimBlanks(birth.dayText));
+    sheet.setText(cell::Hour, TrimBlanks(birth.hourText));
 }
 
 }  // namespace
@@ -203,7 +209,7 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
     if (!birth) return std::nullopt;
 
     ChartRunState& state = form.runState();
-    const std::string hourBox = form.hourText();
+    const std::string& hourBox = birth->hourText;
     const BirthOnClock clock = BirthFromBoxes(form, *birth, hourBox);
     bool inSummerTime = true;
     if (options.correctSummerTime) {
@@ -214,7 +220,7 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
     ChartValue chart = ComputeChartValue(ToStandardTime(clock, options.correctSummerTime, inSummerTime), options);
     state.entryDay = chart.entryDay;
     WriteChart(sheet, chart, options);
-    WriteHeading(form, sheet);
+    WriteHeading(form, *birth, sheet);
 
     const std::string_view shownHour = TrimBlanks(hourBox);
     const bool hourInHeading = shownHour != kHourPlaceholder && shownHour != kHourUnknownText;

@@ -62,7 +62,7 @@ void ChartSheet::addObserver(ChartSheetObserver* observer) {
 
 void ChartSheet::removeObserver(ChartSheetObserver* observer) { std::erase(observers_, observer); }
 
-void ChartSheet::changed(int label) {
+void ChartSheet::tellObservers(int label) {
     // An observer may let go of the sheet while it is told.
     const std::vector<ChartSheetObserver*> told = observers_;
     for (ChartSheetObserver* observer : told)
@@ -79,28 +79,11 @@ Rgb ChartSheet::color(int label) const { return inRange(label) ? cells_[label].c
 
 namespace {
 
-// Most cells hold one or two kanji (3 or 6 bytes). Texts that short are
-// compared and copied as two overlapping fixed-size pieces, which the
-// compiler turns into a few loads and stores instead of a call or a loop.
-constexpr std::size_t kShortText = 16;
+constexpr std::size_t kShortCopy = 16;
 
-template <std::size_t N>
-bool SamePiece(const char* a, const char* b) {
-    char x[N], y[N];
-    std::memcpy(x, a, N);
-    std::memcpy(y, b, N);
-    return std::memcmp(x, y, N) == 0;
-}
-
-bool SameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) return n > kShortText ? std::memcmp(a, b, n) == 0 : SamePiece<8>(a, b) && SamePiece<8>(a + n - 8, b + n - 8);
-    if (n >= 4) return SamePiece<4>(a, b) && SamePiece<4>(a + n - 4, b + n - 4);
-    if (n >= 2) return SamePiece<2>(a, b) && SamePiece<2>(a + n - 2, b + n - 2);
-    return n == 0 || *a == *b;
-}
-
-// Both pieces are read before either is written, so the copy is right
-// whatever the overlap of the two pieces.
+// A text copied over one of the same length in fixed-size pieces, which may
+// be parts of the cell's own text. Both pieces are read before either is written, so the
+// copy is right whatever the overlap of the two pieces.
 template <std::size_t N>
 void CopyPieces(char* to, const char* from, std::size_t n) {
     char head[N], tail[N];
@@ -111,7 +94,7 @@ void CopyPieces(char* to, const char* from, std::size_t n) {
 }
 
 void CopyBytes(char* to, const char* from, std::size_t n) {
-    if (n > kShortText) std::memcpy(to, from, n);
+    if (n > kShortCopy) std::memmove(to, from, n);
     else if (n >= 8) CopyPieces<8>(to, from, n);
     else if (n >= 4) CopyPieces<4>(to, from, n);
     else if (n >= 2) CopyPieces<2>(to, from, n);
@@ -120,11 +103,9 @@ void CopyBytes(char* to, const char* from, std::size_t n) {
 
 }  // namespace
 
-void ChartSheet::setText(int label, std::string_view text) {
-    if (!inRange(label)) return;
+void ChartSheet::replaceText(int label, std::string_view text) {
     std::string& t = cells_[label].text;
     if (t.size() == text.size()) {
-        if (SameBytes(t.data(), text.data(), text.size())) return;
         // A name replaced by another of the same length, the usual case
         // from one chart to the next: no reallocation or bookkeeping.
         CopyBytes(t.data(), text.data(), text.size());
@@ -137,12 +118,6 @@ void ChartSheet::setText(int label, std::string_view text) {
 void ChartSheet::appendText(int label, std::string_view text) {
     if (!inRange(label) || text.empty()) return;
     cells_[label].text.append(text);
-    changed(label);
-}
-
-void ChartSheet::setVisible(int label, bool visible) {
-    if (!inRange(label) || cells_[label].visible == visible) return;
-    cells_[label].visible = visible;
     changed(label);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,9 +76,17 @@ public:
     bool visible(int label) const;
     Rgb color(int label) const;
 
-    void setText(int label, std::string_view text);
+    // Inline because a chart run writes some forty cells, most of them with
+    // the text they already hold; only a change goes out of line.
+    [[gnu::always_inline]] void setText(int label, std::string_view text) {
+        if (inRange(label) && !holdsText(cells_[label].text, text)) replaceText(label, text);
+    }
     void appendText(int label, std::string_view text);
-    void setVisible(int label, bool visible);
+    void setVisible(int label, bool visible) {
+        if (!inRange(label) || cells_[label].visible == visible) return;
+        cells_[label].visible = visible;
+        changed(label);
+    }
     void setColor(int label, Rgb color);
 
     bool holdsChart() const { return text(cell::YearStem) != kEmptyChartMark; }
@@ -99,7 +108,35 @@ private:
         Rgb color = kBlack;
     };
     static bool inRange(int label) { return label >= kFirstLabel && label <= kLastLabel; }
-    void changed(int label);
+    void replaceText(int label, std::string_view text);
+    void changed(int label) {
+        if (!observers_.empty()) tellObservers(label);
+    }
+    void tellObservers(int label);
+
+    // Most cells hold one or two kanji (3 or 6 bytes). Texts that short are
+    // compared as two overlapping fixed-size pieces, which the compiler turns
+    // into a few loads instead of a call or a loop.
+    static constexpr std::size_t kShortText = 16;
+    template <std::size_t N>
+    static bool samePiece(const char* a, const char* b) {
+        char x[N], y[N];
+        std::memcpy(x, a, N);
+        std::memcpy(y, b, N);
+        return std::memcmp(x, y, N) == 0;
+    }
+    [[gnu::always_inline]] static bool holdsText(const std::string& held, std::string_view text) {
+        const std::size_t n = text.size();
+        if (held.size() != n) return false;
+        const char* a = held.data();
+        const char* b = text.data();
+        if (n >= 8)
+            return n > kShortText ? std::memcmp(a, b, n) == 0
+                                  : samePiece<8>(a, b) && samePiece<8>(a + n - 8, b + n - 8);
+        if (n >= 4) return samePiece<4>(a, b) && samePiece<4>(a + n - 4, b + n - 4);
+        if (n >= 2) return samePiece<2>(a, b) && samePiece<2>(a + n - 2, b + n - 2);
+        return n == 0 || *a == *b;
+    }
 
     std::array<Cell, kLastLabel + 1> cells_{};
     std::vector<ChartSheetObserver*> observers_;

@@ -29,14 +29,15 @@ PillarColumn ColumnOf(Pillar pillar, int dayStem, int daysSinceEntry, bool hasSt
 // never meets the instant's milliseconds.
 std::optional<EntrySide> SideOfInstant(const StandardBirth& birth, calendar::UtcInstant entry) {
     const std::int64_t birthDay = calendar::DaysSinceEpochOfEnteredDate(birth.year, birth.month, birth.day);
-    const calendar::CivilDateTime entryClock = calendar::JapanStandardClock(entry).reading;
-    const std::int64_t entryDay = calendar::DaysSinceEpoch(entryClock.date);
+    // The instant on the standard clock, as a day number and the milliseconds
+    // after that day's 0:00; no calendar date is needed to compare days.
+    using calendar::kMillisecondsPerDay, calendar::kMillisecondsPerMinute;
+    const std::int64_t local = entry.millisecondsSinceEpoch +
+                               calendar::JapanStandardOffsetSeconds(entry) * calendar::kMillisecondsPerSecond;
+    const std::int64_t entryDay = local / kMillisecondsPerDay - (local % kMillisecondsPerDay < 0 ? 1 : 0);
     if (birthDay != entryDay) return birthDay < entryDay ? EntrySide::BeforeEntry : EntrySide::FromEntry;
 
-    // The same day: milliseconds after its 0:00 on the standard clock.
-    using calendar::kMillisecondsPerHour, calendar::kMillisecondsPerMinute;
-    const std::int64_t entryTime = entryClock.hour * kMillisecondsPerHour + entryClock.minute * kMillisecondsPerMinute +
-                                   entryClock.second * calendar::kMillisecondsPerSecond + entryClock.millisecond;
+    const std::int64_t entryTime = local - entryDay * kMillisecondsPerDay;
     const std::int64_t from = birth.fromMinute * kMillisecondsPerMinute;
     // A typed time is its minute's start, compared as it stands.
     if (birth.exactTime) return from >= entryTime ? EntrySide::FromEntry : EntrySide::BeforeEntry;

@@ -142,8 +142,10 @@ HourConversion ClassifyHourEntry(std::string_view boxText) {
     const auto keep = [&](int state) {
         return HourConversion{state, t == boxText ? std::nullopt : std::optional<std::string>(t)};
     };
+    // A slot's text never reads as a time: each has 時 followed by ～.
     if (HourSlotIndex(t)) return keep(kHourKnown);
-    if (const auto slot = SlotOfTypedHour(t)) return {kHourKnown, std::string(*slot)};
+    if (const auto time = ReadTypedTime(t))
+        return {kHourKnown, std::string(kHourSlots[static_cast<std::size_t>(SlotIndexOfHour(time->hour))]), time};
     if (t.empty()) return keep(kHourUnknown);
     if (t == kHourPlaceholder) return {kHourUnknown, std::string(kHourUnknownText)};
     if (t == kHourUnknownText) return keep(kHourUnknown);
@@ -151,13 +153,14 @@ HourConversion ClassifyHourEntry(std::string_view boxText) {
 }
 
 void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes) {
-    const HourConversion conversion = ClassifyHourEntry(form.hourText());
+    const std::string boxText = form.hourText();
+    const HourConversion conversion = ClassifyHourEntry(boxText);
     if (conversion.hourState == kHourRejected) {
         if (boxes.ask(kChartTitle, JoinLines({kEntryMistake, kOfferHelp})) == kAnswerYes)
             boxes.inform(kChartTitle, JoinLines({kHourHelp[0], kHourHelp[1], kHourHelp[2]}));
     }
     // The time itself, which the slot no longer tells, for what compares the birth with an instant.
-    form.runState().typedTime = ReadTypedTime(TrimBlanks(form.hourText()));
+    form.runState().typedTime = conversion.typedTime;
     if (conversion.newBoxText) form.setHourText(*conversion.newBoxText);
     form.runState().hourState = conversion.hourState;
     if (conversion.hourState == kHourRejected) form.focusHourBox();

@@ -33,6 +33,7 @@ int SlotIndexOfHour(int hour);
 struct HourConversion {
     int hourState;                       // kHourKnown, kHourUnknown or kHourRejected
     std::optional<std::string> newBoxText;  // what the hour box is set to, if changed
+    std::optional<TypedTime> typedTime;     // the time the box held, if it held one
 };
 
 // The decision alone, without asking the user anything.

@@ -173,6 +173,27 @@ private slots:
         QCOMPARE(ReadBoxNumber("元"), qint64(0));
     }
 
+    void trimming_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trimmed");
+        QTest::newRow("nothing to trim") << "1999" << "1999";
+        QTest::newRow("ascii blanks") << " \t1999\r\n" << "1999";
+        QTest::newRow("ideographic spaces") << "\u3000\u30007時～9時\u3000" << "7時～9時";
+        QTest::newRow("mixed blanks") << "\u3000 氏名 \u3000" << "氏名";
+        QTest::newRow("only blanks") << " \u3000 " << "";
+        // 一 ends in the byte that ends an ideographic space, あ starts with
+        // the byte that starts one: both are kept.
+        QTest::newRow("kanji ending in 80") << "一" << "一";
+        QTest::newRow("kana starting with E3") << "あい" << "あい";
+        QTest::newRow("kanji ending in 80 after a blank") << "\u3000一" << "一";
+        QTest::newRow("empty") << "" << "";
+    }
+    void trimming() {
+        QFETCH(QString, text);
+        QFETCH(QString, trimmed);
+        QCOMPARE(Q(TrimBlanks(text.toStdString())), trimmed);
+    }
+
     void truncatedUtf8IsReadSafely() {
         // Half of a full-width digit at the very end of the text.
         const std::string text = "1\xEF\xBC";

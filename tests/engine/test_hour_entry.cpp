@@ -3,6 +3,7 @@
 
 #include "engine/entry_checks.hpp"
 #include "engine/hour_entry.hpp"
+#include "engine/pillars.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"
@@ -150,13 +151,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("newBox");  // "=" when the box stays as it is
-        QTest::newRow("slot") << "7時～9時" << kHourKnown << "=";
-        QTest::newRow("slot with blanks") << "  7時～9時 " << kHourKnown << "7時～9時";
-        QTest::newRow("typed") << " 7:30 " << kHourKnown << "7時～9時";
-        QTest::newRow("empty") << "" << kHourUnknown << "=";
-        QTest::newRow("placeholder") << "時刻" << kHourUnknown << "時刻不明";
-        QTest::newRow("unknown") << "時刻不明" << kHourUnknown << "=";
-        QTest::newRow("rubbish") << "朝" << kHourRejected << "時刻";
+        QTest::addColumn<QString>("typed");   // the time the box held, "-" for none
+        QTest::newRow("slot") << "7時～9時" << kHourKnown << "=" << "-";
+        QTest::newRow("slot with blanks") << "  7時～9時 " << kHourKnown << "7時～9時" << "-";
+        QTest::newRow("typed") << " 7:30 " << kHourKnown << "7時～9時" << "7:30";
+        QTest::newRow("typed full-width") << "２３時５分" << kHourKnown << "23時～24時" << "23:05";
+        QTest::newRow("empty") << "" << kHourUnknown << "=" << "-";
+        QTest::newRow("placeholder") << "時刻" << kHourUnknown << "時刻不明" << "-";
+        QTest::newRow("unknown") << "時刻不明" << kHourUnknown << "=" << "-";
+        QTest::newRow("rubbish") << "朝" << kHourRejected << "時刻" << "-";
     }
     void classify() {
         QFETCH(QString, box);
@@ -165,6 +168,20 @@ private slots:
         const HourConversion c = ClassifyHourEntry(box.toStdString());
         QCOMPARE(c.hourState, state);
         QCOMPARE(c.newBoxText ? Q(*c.newBoxText) : QString("="), newBox);
+        QFETCH(QString, typed);
+        QCOMPARE(c.typedTime ? QString("%1:%2").arg(c.typedTime->hour).arg(c.typedTime->minute, 2, 10, QChar('0'))
+                             : QString("-"),
+                 typed);
+    }
+
+    // A slot chosen from the list is no typed time, with or without blanks.
+    void slotsHoldNoTypedTime() {
+        for (std::string_view slot : kHourSlots) {
+            QVERIFY2(!ReadTypedTime(slot), slot.data());
+            const HourConversion c = ClassifyHourEntry("\u3000" + std::string(slot) + " ");
+            QCOMPARE(c.hourState, kHourKnown);
+            QVERIFY2(!c.typedTime, slot.data());
+        }
     }
 
     void rejectedEntryWithHelp_data() {

@@ -232,10 +232,12 @@ int main(int argc, char** argv) {
     char folderTemplate[] = "/tmp/kesora-startup-XXXXXX";
     if (!mkdtemp(folderTemplate)) return 1;
     const std::filesystem::path folder = folderTemplate;
+    // It goes where each start's XDG_CONFIG_HOME points (see Start): without
+    // it the program asks its first-run question instead of showing its window.
     std::error_code noConfig;
-    std::filesystem::create_directories(folder / "config" / "kesora", noConfig);
-    std::ofstream(folder / "config" / "kesora" / "database.dat") << folder.string() << "\r\n";
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const std::filesystem::path config = folder / "home" / ".config" / "kesora";
+    std::filesystem::create_directories(config, noConfig);
+    std::ofstream(config / "database.dat") << folder.string() << "\r\n";
     // A private copy of the program, with its tune and click.
     std::error_code copyFailed;
     const std::filesystem::path programFolder = folder / "program";

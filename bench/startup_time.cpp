@@ -23,7 +23,8 @@
 // Pss (from /proc) are read before it is killed. Kesora's memory is printed
 // at the first paint and idle, so the growth after the paint, the tune's
 // synthesiser and samples, stands out. Set PULSE_SERVER to a null sink (as
-// bench/music_cpu.sh does) for the tune to play without a sound card.
+// bench/music_cpu.sh and bench/memory_idle.sh do) for the tune to play
+// without a sound card.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -58,6 +59,8 @@ constexpr auto kPollPause = std::chrono::milliseconds(1);
 // the tune rendered into memory) to be done.
 constexpr auto kIdleBeforeMemory = std::chrono::seconds(6);
 constexpr int kMemoryRuns = 3;
+// The shipped tune rendered into memory: 2,016,001 frames of 16-bit stereo.
+constexpr double kTuneSampleBytes = 8'064'004;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -130,6 +133,8 @@ bool WaitForEmptyScreen(const Screen& screen, const Pixels& empty) {
 // Resident memory of a running process, in KiB.
 struct Memory {
     double rss = 0, pss = 0;
+    // Whether PulseAudio's client thread, which hands on the tune, was running.
+    bool tuneThread = false;
 };
 
 double KibField(const std::filesystem::path& file, const std::string& field) {
@@ -140,9 +145,20 @@ double KibField(const std::filesystem::path& file, const std::string& field) {
     return 0;
 }
 
+bool HasThreadNamed(const std::filesystem::path& proc, const std::string& name) {
+    std::error_code gone;
+    for (const auto& task : std::filesystem::directory_iterator(proc / "task", gone)) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        if (comm == name) return true;
+    }
+    return false;
+}
+
 Memory MemoryOf(pid_t pid) {
     const std::filesystem::path proc = "/proc/" + std::to_string(pid);
-    return {KibField(proc / "status", "VmRSS:"), KibField(proc / "smaps_rollup", "Pss:")};
+    return {KibField(proc / "status", "VmRSS:"), KibField(proc / "smaps_rollup", "Pss:"),
+            HasThreadNamed(proc, "threaded-ml")};
 }
 
 struct StartTiming {
@@ -216,10 +232,12 @@ int main(int argc, char** argv) {
     char folderTemplate[] = "/tmp/kesora-startup-XXXXXX";
     if (!mkdtemp(folderTemplate)) return 1;
     const std::filesystem::path folder = folderTemplate;
+    // It goes where each start's XDG_CONFIG_HOME points (see Start): without
+    // it the program asks its first-run question instead of showing its window.
     std::error_code noConfig;
-    std::filesystem::create_directories(folder / "config" / "kesora", noConfig);
-    std::ofstream(folder / "config" / "kesora" / "database.dat") << folder.string() << "\r\n";
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const std::filesystem::path config = folder / "home" / ".config" / "kesora";
+    std::filesystem::create_directories(config, noConfig);
+    std::ofstream(config / "database.dat") << folder.string() << "\r\n";
     // A private copy of the program, with its tune and click.
     std::error_code copyFailed;
     const std::filesystem::path programFolder = folder / "program";
@@ -232,6 +250,12 @@ int main(int argc, char** argv) {
     }
     programs[0] = (programFolder / original.filename()).string();
     std::filesystem::copy_file(original, programs[0], copyFailed);
+    // And its modules (the synthesiser, the click sound), which it looks for beside itself.
+    for (const auto& file : std::filesystem::directory_iterator(original.parent_path(), copyFailed)) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("libkesora_", 0) == 0 && file.path().extension() == ".so")
+            std::filesystem::copy_file(file.path(), programFolder / name, copyFailed);
+    }
     if (copyFailed) {
         std::fprintf(stderr, "cannot copy %s: %s\n", original.c_str(), copyFailed.message().c_str());
         std::filesystem::remove_all(folder);
@@ -279,6 +303,7 @@ int main(int argc, char** argv) {
 
     // Memory: a few starts each, idle for a while after the paint.
     std::vector<double> rss[2], pss[2], paintRss[2], paintPss[2];
+    int tunePlaying = 0;
     for (int run = 0; run < kMemoryRuns; ++run) {
         for (int which = 0; which < 2; ++which) {
             if (!WaitForEmptyScreen(screen, empty)) break;
@@ -288,6 +313,7 @@ int main(int argc, char** argv) {
             pss[which].push_back(start.idle.pss / 1024);
             paintRss[which].push_back(start.atPaint.rss / 1024);
             paintPss[which].push_back(start.atPaint.pss / 1024);
+            if (which == 0 && start.idle.tuneThread) ++tunePlaying;
         }
     }
     std::filesystem::remove_all(folder);
@@ -306,5 +332,12 @@ int main(int argc, char** argv) {
                 Summarise(rss[0]).median / Summarise(rss[1]).median,
                 Summarise(pss[0]).median / Summarise(pss[1]).median,
                 Summarise(pss[0]).median - Summarise(paintPss[0]).median);
+    const double samplesMib = kTuneSampleBytes / (1024 * 1024);
+    std::printf("  goal: at most 1.5 × minimal + the tune's samples (%.0f bytes, %.1f MiB): VmRSS %.1f MiB  Pss %.1f "
+                "MiB\n",
+                kTuneSampleBytes, samplesMib, 1.5 * Summarise(rss[1]).median + samplesMib,
+                1.5 * Summarise(pss[1]).median + samplesMib);
+    std::printf("  the tune was %s in %d of %zu kesora starts (PulseAudio's client thread running when measured)\n",
+                tunePlaying > 0 ? "playing" : "not playing", tunePlaying, rss[0].size());
     return 0;
 }

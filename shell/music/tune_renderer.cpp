@@ -1,5 +1,6 @@
 #include "shell/music/tune_renderer.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -54,6 +55,10 @@ TuneRenderer::TuneRenderer(std::string midiFile, std::vector<std::filesystem::pa
                samples = std::move(samples)](std::stop_token stop) {
           setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRenderNiceness);
           RenderTune(midiFile, soundFonts, *samples, stop);
+          // The synthesiser and its soundfont are freed, but the allocator
+          // would keep their pages (about 10 MB) for this thread, which
+          // allocates nothing more: give them back, so only the samples stay.
+          malloc_trim(0);
       }) {}
 
 TuneRenderer::~TuneRenderer() = default;  // the thread is asked to stop and joined

@@ -10,6 +10,8 @@ void ClickSoundModule::load() {
     play_ = reinterpret_cast<PlayFunction>(ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_play_click"));
     prepare_ =
         reinterpret_cast<PrepareFunction>(ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_prepare_click"));
+    deviceOpen_ = reinterpret_cast<DeviceOpenFunction>(
+        ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_click_device_open"));
 }
 
 void ClickSoundModule::preload(const std::string& wavPath) {
@@ -20,6 +22,11 @@ void ClickSoundModule::preload(const std::string& wavPath) {
 std::int32_t ClickSoundModule::play(const std::string& wavPath) {
     load();
     return play_ ? play_(wavPath.c_str()) : 0;
+}
+
+bool ClickSoundModule::deviceOpen() {
+    load();
+    return deviceOpen_ && deviceOpen_() != 0;
 }
 
 }  // namespace kesora

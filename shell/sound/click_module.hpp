@@ -19,16 +19,21 @@ public:
     // Plays the WAV file asynchronously; 0 and silence when the module or the
     // file is missing.
     std::int32_t play(const std::string& wavPath);
+    // Whether the audio device is open: from a click until shortly after its
+    // sound has finished.
+    bool deviceOpen();
 
 private:
     using PlayFunction = std::int32_t (*)(const char*);
     using PrepareFunction = void (*)(const char*);
+    using DeviceOpenFunction = std::int32_t (*)();
     void load();
 
     std::string programFolder_;
     bool loadTried_ = false;
     PlayFunction play_ = nullptr;
     PrepareFunction prepare_ = nullptr;
+    DeviceOpenFunction deviceOpen_ = nullptr;
 };
 
 }  // namespace kesora

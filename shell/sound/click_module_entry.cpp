@@ -9,3 +9,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t kesora_play_click
 extern "C" __attribute__((visibility("default"))) void kesora_prepare_click(const char* path) {
     kesora::PrepareClickSound(path ? path : "");
 }
+
+extern "C" __attribute__((visibility("default"))) std::int32_t kesora_click_device_open() {
+    return kesora::ClickDeviceOpen() ? 1 : 0;
+}

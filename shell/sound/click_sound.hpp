@@ -3,10 +3,14 @@
 // Playing returns at once while the sound goes on; a missing file, a file
 // that is not a WAV, or a machine without an audio device plays nothing.
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kesora {
@@ -16,14 +20,20 @@ namespace kesora {
 inline constexpr std::size_t kMaxClickFileBytes = 1024 * 1024;
 inline constexpr int kMaxClickSeconds = 5;
 
-// Short WAV sounds through one SDL audio device, opened at the first sound
-// and kept open. A file is read and converted once, when first prepared or
-// played; later clicks only queue it. Each sound clears what is still
-// queued, so a quick second click starts over instead of piling up behind
-// the first.
+// How long the audio device stays open after a sound has finished. An open
+// device costs its audio thread's wake-ups even when silent, and reopening it
+// takes about a millisecond, so it closes soon after each click.
+inline constexpr std::chrono::milliseconds kClickDeviceKeptOpen{2000};
+
+// Short WAV sounds through one SDL audio device, opened for a sound and
+// closed by a thread of the player's own once it has been silent for
+// `keptOpen`; the next sound opens it again. A file is read and converted
+// once, when first prepared or played; later clicks only queue it. Each
+// sound clears what is still queued, so a quick second click starts over
+// instead of piling up behind the first.
 class ClickSoundPlayer {
 public:
-    ClickSoundPlayer() = default;
+    explicit ClickSoundPlayer(std::chrono::milliseconds keptOpen = kClickDeviceKeptOpen) : keptOpen_(keptOpen) {}
     ~ClickSoundPlayer();
     ClickSoundPlayer(const ClickSoundPlayer&) = delete;
     ClickSoundPlayer& operator=(const ClickSoundPlayer&) = delete;
@@ -35,14 +45,27 @@ public:
     bool play(const std::filesystem::path& wavFile);
     // Bytes of sound still waiting to be played.
     std::uint32_t queuedBytes() const;
-    bool hasDevice() const { return device_ != 0; }
+    // True while the audio device is open.
+    bool hasDevice() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
     bool openDevice();
+    void closeWhenSilent();
     // The file's sound in the device's format; empty when it cannot be used.
     const std::vector<std::uint8_t>& soundOf(const std::filesystem::path& wavFile);
 
-    bool openTried_ = false;
+    const std::chrono::milliseconds keptOpen_;
+    mutable std::mutex mutex_;  // SDL's calls on the device, from the caller and the closing thread
+    std::condition_variable ending_;
+    bool endingNow_ = false;
+    std::thread closer_;
+    // When the last sound queued will have finished playing.
+    Clock::time_point silentFrom_{};
+
+    // Set when the audio library or the device failed to open: without a
+    // device, clicks must not wait on a retry.
+    bool unusable_ = false;
     bool audioStarted_ = false;
     std::uint32_t device_ = 0;
     std::filesystem::path loadedFile_;
@@ -56,5 +79,8 @@ void PrepareClickSound(const std::string& path);
 // Plays the WAV file through the player kept for the whole run. Returns 1
 // when the sound started and 0 when nothing plays; callers ignore it.
 std::int32_t PlayClickSound(const std::string& path);
+
+// Whether the player kept for the whole run has its audio device open.
+bool ClickDeviceOpen();
 
 }  // namespace kesora

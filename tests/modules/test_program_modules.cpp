@@ -43,6 +43,19 @@ private slots:
         QCOMPARE(module.play(wav.toStdString()), played);
     }
 
+    // The click's audio device is open only around a click: it closes once
+    // the sound has played and opens again for the next click.
+    void clickDeviceClosesWhenIdle() {
+        ClickSoundModule module(KESORA_PROGRAM_FOLDER);
+        const std::string click = std::string(KESORA_PROGRAM_FOLDER) + "/音１.wav";
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(module.play(click), 1);
+            QVERIFY(module.deviceOpen());
+            QTRY_VERIFY_WITH_TIMEOUT(!module.deviceOpen(), 20000);
+        }
+        QVERIFY(!ClickSoundModule("/nonexistent/kesora").deviceOpen());
+    }
+
     // Without the printing module the program knows no printer and offers a PDF file.
     void printersWithoutTheModule() {
         const auto printers = chart_view::LoadPrinterSystem("/nonexistent/kesora");

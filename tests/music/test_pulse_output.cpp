@@ -16,8 +16,10 @@
 #include "shell/music/synthesizer.hpp"
 #include "shell/music/tune_cursor.hpp"
 #include "tests/music/midi_bytes.hpp"
+#include "tests/support/standard_error_capture.hpp"
 
 using namespace kesora;
+using kesora::testing::StandardErrorCapture;
 
 namespace {
 
@@ -40,32 +42,6 @@ float RecordPeak(int milliseconds) {
     pa_simple_free(recorder);
     return peak;
 }
-
-// Everything written to standard error (the terminal) while it lives.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture() : saved_(dup(STDERR_FILENO)) {
-        std::fflush(stderr);
-        if (file_.open()) dup2(file_.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { restore(); }
-    QByteArray text() {
-        restore();
-        file_.seek(0);
-        return file_.readAll();
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        saved_ = -1;
-    }
-    QTemporaryFile file_;
-    int saved_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "shell/sound/click_sound.hpp"
+#include "tests/support/standard_error_capture.hpp"
 
 using namespace kesora;
 
@@ -197,11 +198,58 @@ private slots:
         QVERIFY(player.play(longTone_));
     }
 
+    // (Before the tests of the run's own player: SDL's dummy driver opens one
+    // device at a time, and that player keeps its device open for a while.)
+    // The device stays open only around a sound: it closes once the click has
+    // played and the next click opens it again, as often as it comes.
+    void deviceClosesWhenSilentAndReopens() {
+        if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
+        ClickSoundPlayer player(std::chrono::milliseconds(50));
+        for (int click = 0; click < 3; ++click) {
+            QVERIFY(player.play(kShippedClick));
+            QVERIFY(player.hasDevice());
+            QTRY_VERIFY(!player.hasDevice());
+            QCOMPARE(player.queuedBytes(), 0u);
+        }
+        // Prepared ahead of the first click, the device does not stay open either.
+        ClickSoundPlayer prepared(std::chrono::milliseconds(50));
+        prepared.prepare(kShippedClick);
+        QVERIFY(prepared.hasDevice());
+        QTRY_VERIFY(!prepared.hasDevice());
+        QVERIFY(prepared.play(kShippedClick));
+    }
+
+    // The device closes only after the sound has played out, never cutting it
+    // short: a two-second tone keeps it open at least that long.
+    void deviceStaysOpenWhileTheSoundPlays() {
+        if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
+        ClickSoundPlayer player(std::chrono::milliseconds(0));
+        QElapsedTimer sincePlay;
+        sincePlay.start();
+        QVERIFY(player.play(longTone_));
+        QTRY_VERIFY_WITH_TIMEOUT(!player.hasDevice(), 20000);
+        QVERIFY(sincePlay.elapsed() >= 2000);
+    }
+
     void playClickSoundReportsWhetherItPlays() {
         if (withoutDevice()) QSKIP("runs with SDL's dummy audio driver");
         QCOMPARE(PlayClickSound(kShippedClick), 1);
         QCOMPARE(PlayClickSound(missing_), 0);
         QCOMPARE(PlayClickSound(kShippedClick), 1);
+    }
+
+    // Run separately with SDL on ALSA and an ALSA setup whose default device
+    // cannot open: ALSA's complaints stay off the terminal.
+    void terminalStaysQuietWithoutDevice() {
+        if (qgetenv("SDL_AUDIODRIVER") != "alsa") QSKIP("runs with SDL on ALSA without a usable device");
+        kesora::testing::StandardErrorCapture terminal;
+        ClickSoundPlayer player;
+        player.prepare(kShippedClick);
+        const bool played = player.play(kShippedClick);
+        const QByteArray written = terminal.text();
+        QCOMPARE(written, QByteArray());
+        QVERIFY(!played);
+        QVERIFY(!player.hasDevice());
     }
 
     // Run separately with an audio driver that does not exist.

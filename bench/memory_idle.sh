@@ -21,15 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cat > "$work/default.pa" <<PA
-load-module module-null-sink sink_name=kesora_null
-set-default-sink kesora_null
-load-module module-native-protocol-unix auth-anonymous=1 socket=$work/native
-PA
-XDG_RUNTIME_DIR=$work HOME=$work pulseaudio -n -F "$work/default.pa" --exit-idle-time=-1 \
-  --daemonize=no --log-level=0 >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do [ -S "$work/native" ] && break; sleep 0.1; done
-export PULSE_SERVER=unix:$work/native
+source scripts/lib/null_sink.sh
+start_null_sink "$work"
+server=$NULL_SINK_PID
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/bench/bench_startup "$starts" 2>/dev/null

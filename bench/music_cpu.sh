@@ -27,16 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cat > "$work/default.pa" <<PA
-load-module module-null-sink sink_name=kesora_null
-set-default-sink kesora_null
-load-module module-native-protocol-unix auth-anonymous=1 socket=$work/native
-PA
-XDG_RUNTIME_DIR=$work HOME=$work pulseaudio -n -F "$work/default.pa" --exit-idle-time=-1 \
-  --daemonize=no --log-level=0 >/dev/null 2>&1 &
-pids+=($!)
-export PULSE_SERVER=unix:$work/native
-for _ in $(seq 50); do [ -S "$work/native" ] && break; sleep 0.1; done
+source scripts/lib/null_sink.sh
+start_null_sink "$work"
+pids+=($NULL_SINK_PID)
 
 Xvfb :77 -screen 0 1024x768x24 >/dev/null 2>&1 &
 pids+=($!)

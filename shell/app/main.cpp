@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <memory>
 #include <optional>
 
@@ -26,7 +25,6 @@
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
 #include "shell/about/version_window.hpp"
-#include "shell/app/plugin_preload.hpp"
 #include "shell/music/session/music_session.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "shell/music/sequencer_module.hpp"
@@ -39,8 +37,6 @@
 using namespace kesora;
 
 int main(int argc, char** argv) {
-    // First, so that it runs alongside everything below.
-    const shell::PluginPreload preload(QLibraryInfo::path(QLibraryInfo::PluginsPath));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.

@@ -189,6 +189,13 @@ StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::s
             lastChange = seen;
             previous = std::move(current);
         } else if (changed && previous != empty && seen - lastChange >= kStillFor) {
+            // A main window covers the corner; a box centred on the screen
+            // (the first-run question, an error) does not, and is no start-up.
+            if (empty.size() >= 4 && previous.size() >= 4 &&
+                std::equal(empty.begin(), empty.begin() + 4, previous.begin())) {
+                std::fprintf(stderr, "%s painted something other than its main window\n", program.c_str());
+                break;
+            }
             result = {Ms(firstChange - started), Ms(lastChange - started), true, MemoryOf(pid), {}};
             if (idleFor.count() > 0) {
                 std::this_thread::sleep_for(idleFor);
@@ -226,9 +233,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X server: run this under xvfb-run -a\n");
         return 1;
     }
-    // Not a first run: a non-blank database.dat in a configuration folder of
-    // the bench's own, naming a fresh folder, so the person database starts
-    // empty every time the bench runs.
+    // Not a first run: a non-blank database.dat in the configuration folder
+    // each start is given (see Start), naming a fresh folder, so the person
+    // database starts empty every time the bench runs and the main window,
+    // not the first-run question, is what gets painted.
     char folderTemplate[] = "/tmp/kesora-startup-XXXXXX";
     if (!mkdtemp(folderTemplate)) return 1;
     const std::filesystem::path folder = folderTemplate;
@@ -242,7 +250,6 @@ int main(int argc, char** argv) {
     std::error_code copyFailed;
     const std::filesystem::path programFolder = folder / "program";
     std::filesystem::create_directory(programFolder, copyFailed);
-    std::filesystem::create_directories(folder / "home" / ".config", copyFailed);
     const std::filesystem::path original = programs[0];
     for (const char* media : {"M_S1.mid", "音１.wav"}) {
         const auto source = original.parent_path() / media;

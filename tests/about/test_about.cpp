@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "forms/japanese_look.hpp"
+#include "resources/pictures.hpp"
 #include "shell/about/features.hpp"
+#include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
 #include "shell/about/version_window.hpp"
 #include "tests/support/scripted_boxes.hpp"
@@ -28,6 +30,19 @@ class TestAbout : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { forms::SetUpJapaneseLook(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+
+    // Both pictures, each at its own size and exactly as drawn, so the
+    // desktop picks the sharp one for the task bar and the menu.
+    void program_icon_holds_both_pictures() {
+        const QIcon icon = ProgramIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(256, 256)}));
+        for (const char* path : {pictures::kIcon32, pictures::kIcon256}) {
+            // Compared as the screen gets them: premultiplied, as any pixmap holds them.
+            const QImage drawn = QImage(QString::fromUtf8(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(icon.pixmap(drawn.size()).toImage().convertToFormat(drawn.format()), drawn);
+        }
+    }
 
     void version_window_frame() {
         VersionWindow window;

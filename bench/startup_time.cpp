@@ -240,8 +240,6 @@ int main(int argc, char** argv) {
     char folderTemplate[] = "/tmp/kesora-startup-XXXXXX";
     if (!mkdtemp(folderTemplate)) return 1;
     const std::filesystem::path folder = folderTemplate;
-    // It goes where each start's XDG_CONFIG_HOME points (see Start): without
-    // it the program asks its first-run question instead of showing its window.
     std::error_code noConfig;
     const std::filesystem::path config = folder / "home" / ".config" / "kesora";
     std::filesystem::create_directories(config, noConfig);

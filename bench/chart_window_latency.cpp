@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             if (auto* widget = qobject_cast<QWidget*>(watched);
-                widget && qobject_cast<chart_view::Form11*>(widget->window())) {
+                widget && qobject_cast<chart_view::ChartWindow*>(widget->window())) {
                 if (!painted && clock) firstPaint = clock->nsecsElapsed();
                 painted = true;
             }

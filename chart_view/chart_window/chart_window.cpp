@@ -27,7 +27,7 @@ QColor ToQColor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
 }  // namespace
 
-Form11::Form11(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
+ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, forms::kFixedSizeWindow), sheet_(sheet), boxes_(boxes) {
     pictures::Register();
     setObjectName(QStringLiteral("Form11"));
@@ -50,26 +50,26 @@ Form11::Form11(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
     refill();
 }
 
-Form11::~Form11() { detach(); }
+ChartWindow::~ChartWindow() { detach(); }
 
-void Form11::detach() {
+void ChartWindow::detach() {
     if (!attached_) return;
     attached_ = false;
     sheet_.removeObserver(this);
 }
 
-QLabel* Form11::label(int number) const {
+QLabel* ChartWindow::label(int number) const {
     if (number < ChartSheet::kFirstLabel || number > ChartSheet::kLastLabel) return nullptr;
     return labels_[static_cast<std::size_t>(number)];
 }
 
-void Form11::refill() {
+void ChartWindow::refill() {
     for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n) render(n);
 }
 
-void Form11::cellChanged(int label) { render(label); }
+void ChartWindow::cellChanged(int label) { render(label); }
 
-void Form11::render(int number) {
+void ChartWindow::render(int number) {
     QLabel* cell = label(number);
     if (!cell) return;
     const QString text = DisplayText(sheet_.text(number));
@@ -85,7 +85,7 @@ void Form11::render(int number) {
     if (number == cell::Notes) fitNoteStrip();
 }
 
-void Form11::fitNoteStrip() {
+void ChartWindow::fitNoteStrip() {
     const int heightTwips = kClientHeightTwips + (sheet_.visible(cell::Notes) ? kNoteStripHeightTwips : 0);
     if (size() == forms::PxSize(kClientWidthTwips, heightTwips)) return;
     setFixedSize(forms::PxSize(kClientWidthTwips, heightTwips));
@@ -93,7 +93,7 @@ void Form11::fitNoteStrip() {
     background->resize(background->width(), height());
 }
 
-void Form11::connectEvents() {
+void ChartWindow::connectEvents() {
     using forms::ClickableLabel;
     for (int n : {cell::HourSpecial, cell::DaySpecial, cell::MonthSpecial, cell::YearSpecial}) {
         auto* box = qobject_cast<ClickableLabel*>(label(n));
@@ -107,7 +107,7 @@ void Form11::connectEvents() {
     // The orange marks the cell the reading is about, from the press on, before the reading opens.
     connect(principalStar, &ClickableLabel::pressed, this,
             [this] { sheet_.setColor(cell::MonthHiddenStar, kMarkOrange); });
-    connect(principalStar, &ClickableLabel::clicked, this, &Form11::principalStarReadingRequested);
+    connect(principalStar, &ClickableLabel::clicked, this, &ChartWindow::principalStarReadingRequested);
 
     // The note's other chart: the pillars on the other side of what the birth time could not tell.
     connect(qobject_cast<ClickableLabel*>(label(cell::Notes)), &ClickableLabel::clicked, this, [this] {
@@ -117,16 +117,16 @@ void Form11::connectEvents() {
     });
 
     auto* print = controls_.get<ClickableLabel>(QString::fromUtf8(kPrintButtonName));
-    connect(print, &ClickableLabel::clicked, this, &Form11::printRequested);
+    connect(print, &ClickableLabel::clicked, this, &ChartWindow::printRequested);
 
     auto* luck = controls_.get<ClickableLabel>(QString::fromUtf8(kLuckButtonName));
-    connect(luck, &ClickableLabel::clicked, this, &Form11::luckRequested);
+    connect(luck, &ClickableLabel::clicked, this, &ChartWindow::luckRequested);
 
     auto* background = controls_.get<ClickableLabel>(QString::fromUtf8(kBackgroundName));
     connect(background, &ClickableLabel::doubleClicked, this, &QWidget::close);
 }
 
-void Form11::closeEvent(QCloseEvent* event) {
+void ChartWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted()) emit unloaded();
 }

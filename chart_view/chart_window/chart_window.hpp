@@ -1,5 +1,5 @@
 #pragma once
-// The chart window Form11 ("命式"): renders a chart sheet and follows every
+// The chart window ("命式", object name Form11): renders a chart sheet and follows every
 // change of it, and answers clicks on its special-star cells and picture buttons.
 
 #include <QWidget>
@@ -13,12 +13,12 @@ class QLabel;
 
 namespace kesora::chart_view {
 
-class Form11 : public QWidget, public ChartSheetObserver {
+class ChartWindow : public QWidget, public ChartSheetObserver {
     Q_OBJECT
 public:
     // Observes `sheet` from now until it is destroyed or detached.
-    Form11(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent = nullptr);
-    ~Form11() override;
+    ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     // Stops following the sheet (for a window on its way out).
     void detach();

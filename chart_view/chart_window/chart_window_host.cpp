@@ -10,14 +10,14 @@ ChartWindowHost::ChartWindowHost(MessageBoxes& boxes, QObject* parent) : QObject
 
 ChartWindowHost::~ChartWindowHost() { delete window_; }
 
-Form11* ChartWindowHost::showChart() {
+ChartWindow* ChartWindowHost::showChart() {
     if (!window_) {
-        window_ = new Form11(sheet_, boxes_);
-        connect(window_, &Form11::principalStarReadingRequested, this,
+        window_ = new ChartWindow(sheet_, boxes_);
+        connect(window_, &ChartWindow::principalStarReadingRequested, this,
                 &ChartWindowHost::principalStarReadingRequested);
-        connect(window_, &Form11::printRequested, this, &ChartWindowHost::printRequested);
-        connect(window_, &Form11::luckRequested, this, &ChartWindowHost::luckRequested);
-        connect(window_, &Form11::unloaded, this, &ChartWindowHost::unload);
+        connect(window_, &ChartWindow::printRequested, this, &ChartWindowHost::printRequested);
+        connect(window_, &ChartWindow::luckRequested, this, &ChartWindowHost::luckRequested);
+        connect(window_, &ChartWindow::unloaded, this, &ChartWindowHost::unload);
     }
     window_->refill();
     // A window shown afresh comes up on top; one already open is brought forward.
@@ -29,7 +29,7 @@ Form11* ChartWindowHost::showChart() {
 }
 
 void ChartWindowHost::unload() {
-    if (Form11* closing = std::exchange(window_, nullptr)) {
+    if (ChartWindow* closing = std::exchange(window_, nullptr)) {
         closing->detach();
         closing->disconnect(this);
         closing->hide();

@@ -10,7 +10,7 @@
 
 namespace kesora::chart_view {
 
-class Form11;
+class ChartWindow;
 
 class ChartWindowHost : public QObject {
     Q_OBJECT
@@ -22,10 +22,10 @@ public:
     const ChartSheet& sheet() const { return sheet_; }
 
     // The loaded window, or null while it is not loaded.
-    Form11* window() const { return window_; }
+    ChartWindow* window() const { return window_; }
 
     // Loads the window if needed, refills it from the sheet, shows it (not modal) and raises it.
-    Form11* showChart();
+    ChartWindow* showChart();
 
     // Destroys the window, if loaded, and resets the sheet, so the next access loads it fresh.
     void unload();
@@ -39,7 +39,7 @@ signals:
 private:
     ChartSheet sheet_;
     MessageBoxes& boxes_;
-    Form11* window_ = nullptr;
+    ChartWindow* window_ = nullptr;
 };
 
 }  // namespace kesora::chart_view

@@ -7,7 +7,7 @@
 
 namespace kesora::chart_view {
 
-Form20::Form20(QWidget* parent) : TextWindow(Form20Layout(), parent) {
+HealthWindow::HealthWindow(QWidget* parent) : TextWindow(Form20Layout(), parent) {
     label(kHealthBackgroundName)->setScaledContents(true);
     // The star and the stem are chart data: shown as they stand.
     label("Label5")->setTextFormat(Qt::PlainText);

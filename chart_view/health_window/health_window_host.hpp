@@ -7,6 +7,6 @@
 
 namespace kesora::chart_view {
 
-class HealthWindowHost final : public TextWindowHost<Form20> {};
+class HealthWindowHost final : public TextWindowHost<HealthWindow> {};
 
 }  // namespace kesora::chart_view

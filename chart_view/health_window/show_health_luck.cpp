@@ -46,7 +46,7 @@ void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataFo
         Call(hooks.playMusic);
     }
 
-    Form20* window = host.load();
+    HealthWindow* window = host.load();
     window->label("Label3")->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const std::string_view dayStem = TrimSpaces(sheet.text(cell::DayStem));
     const std::string_view principalStar = TrimSpaces(sheet.text(cell::MonthHiddenStar));

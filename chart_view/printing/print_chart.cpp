@@ -12,7 +12,7 @@
 
 namespace kesora::chart_view {
 
-void PrintChart(Form11& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
+void PrintChart(ChartWindow& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
     const PrintTexts texts{kPrintQuestion, kNoPrinterQuestion, kPrintFailed, kPdfSaved, QStringLiteral("命式"),
                            QDir(PdfFolder()).filePath(PdfFileName(window.sheet()))};
     const std::array<QWidget*, 3> buttons{window.control(QString::fromUtf8(kPrintButtonName)),

@@ -8,10 +8,10 @@
 
 namespace kesora::chart_view {
 
-class Form11;
+class ChartWindow;
 class PdfFileChooser;
 class PrinterSystem;
 
-void PrintChart(Form11& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles);
+void PrintChart(ChartWindow& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles);
 
 }  // namespace kesora::chart_view

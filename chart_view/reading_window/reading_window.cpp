@@ -7,7 +7,7 @@
 
 namespace kesora::chart_view {
 
-Form15::Form15(QWidget* parent) : TextWindow(Form15Layout(), parent) {
+ReadingWindow::ReadingWindow(QWidget* parent) : TextWindow(Form15Layout(), parent) {
     // The star name is data: shown as it stands.
     label("Label3")->setTextFormat(Qt::PlainText);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The reading window Form15: a heading and an introduction above, a heading
+// The reading window (object name Form15): a heading and an introduction above, a heading
 // and a personal reading below, and the name of the star the reading is about.
 // Closed by its close box or a double click on its background. Its labels are
 // Label1, Label2, Label3 and Image1, its text boxes Text1 and Text2.
@@ -8,10 +8,10 @@
 
 namespace kesora::chart_view {
 
-class Form15 : public TextWindow {
+class ReadingWindow : public TextWindow {
     Q_OBJECT
 public:
-    explicit Form15(QWidget* parent = nullptr);
+    explicit ReadingWindow(QWidget* parent = nullptr);
 };
 
 }  // namespace kesora::chart_view

@@ -9,7 +9,7 @@
 
 namespace kesora::chart_view {
 
-class ReadingWindowHost final : public TextWindowHost<Form15> {
+class ReadingWindowHost final : public TextWindowHost<ReadingWindow> {
 public:
     // `sheet` is the chart window's sheet, which outlives this host.
     explicit ReadingWindowHost(ChartSheet& sheet) : sheet_(sheet) {}

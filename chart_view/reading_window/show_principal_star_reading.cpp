@@ -11,7 +11,7 @@
 namespace kesora::chart_view {
 
 void ShowPrincipalStarReading(ReadingWindowHost& host, const std::function<void()>& playClickSound) {
-    Form15* window = host.load();
+    ReadingWindow* window = host.load();
     window->setWindowTitle(QStringLiteral("月支元命"));
     window->label("Label1")->setText(QStringLiteral("月支元命とは"));
     window->label("Label2")->setText(QStringLiteral("あなたの特性"));

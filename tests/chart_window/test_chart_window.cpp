@@ -16,7 +16,7 @@
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
-using chart_view::Form11;
+using chart_view::ChartWindow;
 using testing::RecordedMessage;
 
 namespace {
@@ -29,7 +29,7 @@ QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::Window
 struct LoadedWindow {
     ChartSheet sheet;
     testing::ScriptedBoxes boxes;
-    std::unique_ptr<Form11> window = std::make_unique<Form11>(sheet, boxes);
+    std::unique_ptr<ChartWindow> window = std::make_unique<ChartWindow>(sheet, boxes);
 
     LoadedWindow() { window->show(); }
     QLabel* label(int n) const { return window->label(n); }
@@ -195,7 +195,7 @@ private slots:
         WriteChart(sheet);
         sheet.setVisible(cell::HourStem, false);
         testing::ScriptedBoxes boxes;
-        Form11 window(sheet, boxes);
+        ChartWindow window(sheet, boxes);
         QCOMPARE(window.label(11)->text(), QString("癸"));
         QCOMPARE(window.label(21)->text(), QString("劫財"));
         QVERIFY(window.label(29)->isHidden());
@@ -204,9 +204,9 @@ private slots:
     void destroyedWindowNoLongerListens() {
         ChartSheet sheet;
         testing::ScriptedBoxes boxes;
-        { Form11 window(sheet, boxes); }
+        { ChartWindow window(sheet, boxes); }
         sheet.setText(cell::YearStem, "甲");  // would touch a dead window under the sanitizers
-        Form11 second(sheet, boxes);
+        ChartWindow second(sheet, boxes);
         second.detach();
         sheet.setText(cell::YearStem, "乙");
         QCOMPARE(second.label(11)->text(), QString("甲"));
@@ -246,7 +246,7 @@ private slots:
         forms::QtMessageBoxes boxes(&mainWindow);
         ChartSheet sheet;
         WriteChart(sheet);
-        Form11 window(sheet, boxes);
+        ChartWindow window(sheet, boxes);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         window.move(screen.right() - window.width() - 10, screen.bottom() - window.height() - 10);
         window.show();
@@ -272,7 +272,7 @@ private slots:
         LoadedWindow w;
         WriteChart(w.sheet);
         for (int label : cell::HourPillarCells) w.sheet.setVisible(label, visible);
-        QSignalSpy unloaded(w.window.get(), &Form11::unloaded);
+        QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
         testing::ClickAt(w.window.get(), testing::CentreOf(w.label(cell::HourSpecial)));
         QCOMPARE(static_cast<int>(w.boxes.shown.size()), boxes);
         QCOMPARE(unloaded.count(), 0);
@@ -289,9 +289,9 @@ private slots:
         QFETCH(QString, control);
         LoadedWindow w;
         WriteChart(w.sheet);
-        QSignalSpy reading(w.window.get(), &Form11::principalStarReadingRequested);
-        QSignalSpy print(w.window.get(), &Form11::printRequested);
-        QSignalSpy unloaded(w.window.get(), &Form11::unloaded);
+        QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
+        QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
+        QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
         const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->control(control));
         testing::ClickAt(w.window.get(), point);
         QVERIFY(w.boxes.shown.empty());
@@ -304,7 +304,7 @@ private slots:
         LoadedWindow w;
         WriteChart(w.sheet);
         QList<QColor> colourAtRequest;
-        connect(w.window.get(), &Form11::principalStarReadingRequested, this,
+        connect(w.window.get(), &ChartWindow::principalStarReadingRequested, this,
                 [&] { colourAtRequest.append(TextColour(w.label(21))); });
         const QPoint button = testing::CentreOf(w.control("GessiGenmei"));
 
@@ -320,8 +320,8 @@ private slots:
 
     void printButtonAsksForPrinting() {
         LoadedWindow w;
-        QSignalSpy print(w.window.get(), &Form11::printRequested);
-        QSignalSpy reading(w.window.get(), &Form11::principalStarReadingRequested);
+        QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
+        QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
         testing::ClickAt(w.window.get(), testing::CentreOf(w.control("Meisiki_Insatu")));
         QCOMPARE(print.count(), 1);
         QCOMPARE(reading.count(), 0);
@@ -332,9 +332,9 @@ private slots:
     void luckButtonAsksForTheLuckWindow() {
         LoadedWindow w;
         WriteChart(w.sheet);
-        QSignalSpy luck(w.window.get(), &Form11::luckRequested);
-        QSignalSpy print(w.window.get(), &Form11::printRequested);
-        QSignalSpy reading(w.window.get(), &Form11::principalStarReadingRequested);
+        QSignalSpy luck(w.window.get(), &ChartWindow::luckRequested);
+        QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
+        QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
         testing::ClickAt(w.window.get(), testing::CentreOf(w.control("TaiunNenun")));
         QCOMPARE(luck.count(), 1);
         QCOMPARE(print.count() + reading.count(), 0);
@@ -356,7 +356,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, unloads);
         LoadedWindow w;
-        QSignalSpy unloaded(w.window.get(), &Form11::unloaded);
+        QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
         const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->control(control));
         testing::DoubleClickAt(w.window.get(), point);
         QCOMPARE(unloaded.count(), unloads ? 1 : 0);
@@ -365,7 +365,7 @@ private slots:
 
     void closeBoxUnloads() {
         LoadedWindow w;
-        QSignalSpy unloaded(w.window.get(), &Form11::unloaded);
+        QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
         QVERIFY(w.window->close());
         QCOMPARE(unloaded.count(), 1);
     }

@@ -14,7 +14,7 @@
 
 using namespace kesora;
 using chart_view::ChartWindowHost;
-using chart_view::Form11;
+using chart_view::ChartWindow;
 
 namespace {
 
@@ -51,7 +51,7 @@ private slots:
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
         host.sheet().setText(cell::YearStem, "癸");
-        Form11* window = host.showChart();
+        ChartWindow* window = host.showChart();
         QCOMPARE(host.window(), window);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
@@ -61,9 +61,9 @@ private slots:
     void aSecondShowReusesTheWindow() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
-        Form11* first = host.showChart();
+        ChartWindow* first = host.showChart();
         host.sheet().setText(cell::DayStem, "戊");
-        Form11* second = host.showChart();
+        ChartWindow* second = host.showChart();
         QCOMPARE(second, first);
         QCOMPARE(second->label(23)->text(), QString("戊"));
         int chartWindows = 0;
@@ -82,7 +82,7 @@ private slots:
         ChartWindowHost host(boxes);
         QSignalSpy unloaded(&host, &ChartWindowHost::unloaded);
         WriteUnknownHourChart(host.sheet());
-        QPointer<Form11> first = host.showChart();
+        QPointer<ChartWindow> first = host.showChart();
 
         if (how == "close box")
             first->close();
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(Q(host.sheet().text(cell::YearStem)), QString("11"));
 
         // The next chart may come before the old window is gone; the fresh one must keep listening.
-        Form11* fresh = host.showChart();
+        ChartWindow* fresh = host.showChart();
         QVERIFY(fresh != first.data());
         QCOMPARE(fresh->label(11)->text(), QString("11"));
         QCOMPARE(fresh->label(49)->text(), QString("49"));
@@ -110,7 +110,7 @@ private slots:
     void sheetChangesBetweenShowsReachTheWindow() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
-        Form11* window = host.showChart();
+        ChartWindow* window = host.showChart();
         window->hide();
         WriteUnknownHourChart(host.sheet());
         host.showChart();
@@ -128,7 +128,7 @@ private slots:
 
         // Also through a window loaded after an unload, and never twice.
         for (int round = 1; round <= 2; ++round) {
-            Form11* window = host.showChart();
+            ChartWindow* window = host.showChart();
             testing::ClickAt(window, testing::CentreOf(window->control("GessiGenmei")));
             testing::ClickAt(window, testing::CentreOf(window->control("Meisiki_Insatu")));
             testing::ClickAt(window, testing::CentreOf(window->control("TaiunNenun")));
@@ -145,7 +145,7 @@ private slots:
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
         host.sheet().setText(cell::DaySpecial, "・天乙貴神\r\n");
-        Form11* window = host.showChart();
+        ChartWindow* window = host.showChart();
         testing::ClickAt(window, testing::CentreOf(window->label(cell::DaySpecial)));
         QCOMPARE(boxes.shown.size(), std::size_t{1});
         QCOMPARE(Q(boxes.shown.front().text), QString("＜日柱特殊星＞\r\n\r\n・天乙貴神\r\n"));

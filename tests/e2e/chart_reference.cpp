@@ -1,6 +1,6 @@
 // e2e_chart_reference: casts a chart the way the main window's chart command
 // does, checks its four pillars against the ones the caller expects, renders
-// the chart window Form11 into a PNG and lists where each cell lies, so that a
+// the chart window ChartWindow into a PNG and lists where each cell lies, so that a
 // screenshot of the real program can be compared with it cell by cell.
 //
 //   e2e_chart_reference --era 昭和 --year 1 --month 12 --day 31 --hour 1時～3時
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
 
     // Loaded after the chart was cast, as the chart command loads it; never shown,
     // so that the only window named 命式 on the screen is the program's.
-    chart_view::Form11 window(sheet, boxes);
+    chart_view::ChartWindow window(sheet, boxes);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     std::vector<const QLabel*> cells;

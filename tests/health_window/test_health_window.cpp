@@ -23,7 +23,7 @@
 
 using namespace kesora;
 using chart_view::ChartWindowHost;
-using chart_view::Form20;
+using chart_view::HealthWindow;
 using chart_view::HealthWindowHost;
 using testing::RecordedMessage;
 
@@ -65,7 +65,7 @@ struct Fixture {
         hooks.stopMusic = [this] { events << "stop"; };
         hooks.playMusic = [this] { events << "play"; };
     }
-    Form20* showHealthLuck() {
+    HealthWindow* showHealthLuck() {
         chart_view::ShowHealthLuck(health, charts.sheet(), form, hooks);
         return health.window();
     }
@@ -165,7 +165,7 @@ void TestHealthWindow::paths() {
     f.form.hour = hour.toStdString();
     for (int a : answers) f.boxes.answers.push_back(a);
 
-    Form20* window = f.showHealthLuck();
+    HealthWindow* window = f.showHealthLuck();
 
     QCOMPARE(f.messages(), messages);
     QCOMPARE(f.boxes.unexpectedQuestions, 0);
@@ -187,7 +187,7 @@ void TestHealthWindow::paths() {
 void TestHealthWindow::exampleChartShowsTheExampleTexts() {
     Fixture f;
     f.writeChart("甲", "比肩");
-    Form20* window = f.showHealthLuck();
+    HealthWindow* window = f.showHealthLuck();
     QVERIFY(f.healthInView());
     QCOMPARE(window->windowTitle(), QString("健康運"));
     QCOMPARE(window->label("Label5")->text(), QString("甲"));
@@ -208,7 +208,7 @@ void TestHealthWindow::exampleChartShowsTheExampleTexts() {
 void TestHealthWindow::captionsAreTrimmedAndUnknownOnesKeepTheText() {
     Fixture f;
     f.writeChart(" 甲 ", "比肩 ");
-    Form20* window = f.showHealthLuck();
+    HealthWindow* window = f.showHealthLuck();
     QCOMPARE(window->label("Label5")->text(), QString("甲"));
     QCOMPARE(window->label("Label6")->text(), QString("比肩"));
     const QString byStem = window->textBox("Text1")->toPlainText();
@@ -228,7 +228,7 @@ void TestHealthWindow::captionsAreTrimmedAndUnknownOnesKeepTheText() {
 void TestHealthWindow::oneWindowRefilledThenClosed() {
     Fixture f;
     f.writeChart("甲", "比肩");
-    QPointer<Form20> first = f.showHealthLuck();
+    QPointer<HealthWindow> first = f.showHealthLuck();
     f.writeChart("癸", "印綬");
     QCOMPARE(f.showHealthLuck(), first.data());
     QCOMPARE(first->label("Label5")->text(), QString("癸"));
@@ -243,7 +243,7 @@ void TestHealthWindow::oneWindowRefilledThenClosed() {
     FinishDeferredDeletes();
     QVERIFY(first.isNull());
     f.writeChart("****", "21");
-    Form20* fresh = f.showHealthLuck();
+    HealthWindow* fresh = f.showHealthLuck();
     QVERIFY(fresh && fresh->isVisible());
     QCOMPARE(fresh->textBox("Text1")->toPlainText(), QString());
     QCOMPARE(fresh->textBox("Text2")->toPlainText(), QString());
@@ -268,7 +268,7 @@ void TestHealthWindow::everyTextReadsWhole() {
     QFETCH(QString, principalStar);
     Fixture f;
     f.writeChart(dayStem.toStdString(), principalStar.toStdString());
-    Form20* window = f.showHealthLuck();
+    HealthWindow* window = f.showHealthLuck();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QSize laidOut = window->size();
     QCOMPARE(window->textBox("Text1")->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));

@@ -24,7 +24,7 @@ using namespace kesora;
 using namespace kesora::testing;
 using chart_view::ChartWindowHost;
 using chart_view::DefaultPrinter;
-using chart_view::Form11;
+using chart_view::ChartWindow;
 
 namespace {
 
@@ -61,7 +61,7 @@ struct Fixture {
     FakePrinters printers;
     ScriptedPdfFiles files;
     QTemporaryDir folder;
-    Form11* window = nullptr;
+    ChartWindow* window = nullptr;
 
     explicit Fixture(const char* hour = "7時～9時") {
         FakeForm form;

@@ -52,7 +52,7 @@ bool SetQueueAccepting(bool accepting) {
 struct ShownChart {
     ScriptedBoxes chartBoxes;
     chart_view::ChartWindowHost host{chartBoxes};
-    chart_view::Form11* window = nullptr;
+    chart_view::ChartWindow* window = nullptr;
     ShownChart() {
         FakeForm form;
         form.name = "山田花子";

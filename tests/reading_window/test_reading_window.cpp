@@ -21,8 +21,8 @@
 
 using namespace kesora;
 using chart_view::ChartWindowHost;
-using chart_view::Form11;
-using chart_view::Form15;
+using chart_view::ChartWindow;
+using chart_view::ReadingWindow;
 using chart_view::ReadingWindowHost;
 
 namespace {
@@ -59,10 +59,10 @@ struct Fixture {
             });
         });
     }
-    Form11* chart() { return charts.showChart(); }
+    ChartWindow* chart() { return charts.showChart(); }
     QWidget* picture() { return charts.window()->control("GessiGenmei"); }
     QColor principalStarColour() { return charts.window()->label(21)->palette().color(QPalette::WindowText); }
-    Form15* read(std::string_view caption) {
+    ReadingWindow* read(std::string_view caption) {
         charts.sheet().setText(cell::MonthHiddenStar, caption);
         chart_view::ShowPrincipalStarReading(readings, [this] { ++clicks; });
         return readings.window();
@@ -117,7 +117,7 @@ void TestReadingWindow::readingForEachCaption() {
 
     Fixture f;
     f.chart();
-    Form15* window = f.read(caption.toStdString());
+    ReadingWindow* window = f.read(caption.toStdString());
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(!window->isModal());
@@ -158,7 +158,7 @@ void TestReadingWindow::everyTextReadsWhole() {
     QFETCH(QString, caption);
     Fixture f;
     f.chart();
-    Form15* window = f.read(caption.toStdString());
+    ReadingWindow* window = f.read(caption.toStdString());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(!window->textBox("Text1")->toPlainText().isEmpty());
     QVERIFY(!window->textBox("Text2")->toPlainText().isEmpty());
@@ -171,8 +171,8 @@ void TestReadingWindow::everyTextReadsWhole() {
 void TestReadingWindow::aSecondRequestRefillsTheSameWindow() {
     Fixture f;
     f.chart();
-    QPointer<Form15> first = f.read("比肩");
-    Form15* second = f.read("印綬");
+    QPointer<ReadingWindow> first = f.read("比肩");
+    ReadingWindow* second = f.read("印綬");
     QCOMPARE(second, first.data());
     QCOMPARE(second->label("Label3")->text(), QString("印綬"));
     QVERIFY(second->textBox("Text2")->toPlainText().startsWith("  印綬は、"));
@@ -182,7 +182,7 @@ void TestReadingWindow::aSecondRequestRefillsTheSameWindow() {
 
 void TestReadingWindow::clickSoundsBeforeTheWindowShows() {
     Fixture f;
-    Form11* chart = f.chart();
+    ChartWindow* chart = f.chart();
     testing::ClickAt(chart, testing::CentreOf(f.picture()));
     QCOMPARE(f.readingShownAtClick, QList<bool>{false});
     QVERIFY(f.readings.window()->isVisible());
@@ -198,14 +198,14 @@ void TestReadingWindow::orangeFromPressUntilTheReadingCloses_data() {
 void TestReadingWindow::orangeFromPressUntilTheReadingCloses() {
     QFETCH(bool, byCloseBox);
     Fixture f;
-    Form11* chart = f.chart();
+    ChartWindow* chart = f.chart();
 
     // Orange at the press, before any reading is open.
     testing::PressAt(chart, testing::CentreOf(f.picture()));
     QVERIFY(!f.readings.window());
     QCOMPARE(f.principalStarColour(), kOrange);
     testing::ReleaseAt(chart, testing::CentreOf(f.picture()));
-    QPointer<Form15> reading = f.readings.window();
+    QPointer<ReadingWindow> reading = f.readings.window();
     QVERIFY(reading && reading->isVisible());
     QCOMPARE(f.principalStarColour(), kOrange);
 
@@ -240,9 +240,9 @@ void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing_data(
 void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing() {
     QFETCH(bool, byCloseBox);
     Fixture f;
-    Form11* chart = f.chart();
+    ChartWindow* chart = f.chart();
     testing::ClickAt(chart, testing::CentreOf(f.picture()));
-    Form15* reading = f.readings.window();
+    ReadingWindow* reading = f.readings.window();
     QVERIFY(reading);
 
     chart->close();
@@ -260,7 +260,7 @@ void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing() {
     QCOMPARE(TopLevelWindowsNamed("Form15"), 0);
 
     // The next chart comes in a fresh window, its 地星 cell black and showing its placeholder.
-    Form11* fresh = f.charts.showChart();
+    ChartWindow* fresh = f.charts.showChart();
     QCOMPARE(fresh->label(21)->palette().color(QPalette::WindowText), kBlackText);
     QCOMPARE(fresh->label(21)->text(), QString("21"));
 }

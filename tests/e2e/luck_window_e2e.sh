@@ -15,18 +15,13 @@ reference_tool=${2:?usage: luck_window_e2e.sh KESORA REFERENCE_TOOL}
 : "${DISPLAY:?run this under xvfb-run -a}"
 
 source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+source "$(dirname "$0")/../../scripts/lib/control_places.sh"
 source "$(dirname "$0")/chart_pictures.sh"
 
 readonly start_limit=60 window_limit=30
 readonly first_row='Period0_[0-5]'
 readonly decoy_minimum=40
 
-centre() { echo "$(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 ))"; }
-readonly year_box=$(centre 480 1320 600 300)
-readonly month_box=$(centre 1800 1320 600 300)
-readonly day_box=$(centre 3120 1320 600 300)
-readonly hour_box=$(centre 4440 1320 700 300)
-readonly chart_button=$(centre 720 1920 4095 375)
 readonly male_option=$(centre $(( 5940 + 120 )) $(( 1920 + 240 )) 495 180)
 readonly female_option=$(centre $(( 5940 + 120 )) $(( 1920 + 480 )) 495 180)
 readonly luck_button=$(centre 5430 6000 1350 495)  # TaiunNenun in the chart window

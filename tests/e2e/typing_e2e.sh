@@ -19,21 +19,16 @@ reference_tool=${2:?usage: typing_e2e.sh KESORA REFERENCE_TOOL}
 : "${DISPLAY:?run this under xvfb-run -a}"
 
 source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+source "$(dirname "$0")/../../scripts/lib/control_places.sh"
 source "$(dirname "$0")/chart_pictures.sh"
 
 readonly start_limit=60 window_limit=30
 readonly every_cell='Label[0-9]+'
 
 # Main window controls (twips rectangles from its layout) as pixel centres.
-centre() { echo "$(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 ))"; }
-readonly year_box=$(centre 480 1320 600 300)   # the text part of Combo1 at 480,1320,1095,300
-readonly month_box=$(centre 1800 1320 600 300)
-readonly day_box=$(centre 3120 1320 600 300)
-readonly hour_box=$(centre 4440 1320 700 300)
 readonly health_button=$(centre 4800 1920 1095 735)
 # Options window (no menu bar, no frame without a window manager).
 readonly stages_no=$(centre $(( 2880 + 1320 )) $(( 180 + 240 )) 615 255)  # Option6 in Frame2
-readonly options_ok=$(centre 4140 3960 975 255)
 
 copy_program "$kesora"
 mkdir -p "$config"

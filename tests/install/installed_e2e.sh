@@ -21,25 +21,19 @@ reference_tool=${2:?usage: installed_e2e.sh PACKAGE.deb REFERENCE_TOOL}
 : "${DISPLAY:?run this under xvfb-run -a}"
 
 source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"
+source "$(dirname "$0")/../../scripts/lib/control_places.sh"
 source "$(dirname "$0")/../e2e/chart_pictures.sh"
 
 readonly start_limit=60 window_limit=30 end_limit=20
 readonly shell_title='^KesoraＳ$'
 
-centre() { echo "$(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 ))"; }
 # Main window controls (twips rectangles from its layout).
 readonly name_box=$(centre 360 240 1455 270)
-readonly year_box=$(centre 480 1320 600 300)
-readonly month_box=$(centre 1800 1320 600 300)
-readonly day_box=$(centre 3120 1320 600 300)
-readonly hour_box=$(centre 4440 1320 700 300)
 readonly new_button=$(centre 5880 1320 735 255)
 readonly store_button=$(centre 5880 1560 735 255)
-readonly chart_button=$(centre 720 1920 4095 375)
 readonly database_button=$(centre 720 2280 4095 375)
 readonly end_button=$(centre 5880 4320 735 375)
 readonly folder_ok=$(centre 2400 360 735 255)   # the folder window データベース設定
-readonly options_ok=$(centre 4140 3960 975 255)  # the options window オプション
 
 # --- the installed tree and a new user ------------------------------------------
 root=$work/root

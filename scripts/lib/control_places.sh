@@ -1,0 +1,14 @@
+# Where the end-to-end runs click: pixel centres of controls from their
+# twips rectangles (Left, Top, Width, Height) in the windows' layouts, so
+# that a control that moves in a layout moves here once for every run.
+# Source after program_on_x.sh (px).
+centre() { echo "$(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 ))"; }
+
+# Main window; the boxes are the text parts of Combo1..4.
+readonly year_box=$(centre 480 1320 600 300)
+readonly month_box=$(centre 1800 1320 600 300)
+readonly day_box=$(centre 3120 1320 600 300)
+readonly hour_box=$(centre 4440 1320 700 300)
+readonly chart_button=$(centre 720 1920 4095 375)
+# Options window: OK.
+readonly options_ok=$(centre 4140 3960 975 255)

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/counting_boxes.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "japan_time.hpp"
+#include "calendar/japan_time.hpp"
 
 namespace kesora::calendar {
 

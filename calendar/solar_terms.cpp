@@ -1,4 +1,4 @@
-#include "solar_terms.hpp"
+#include "calendar/solar_terms.hpp"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "sun_longitude.hpp"
+#include "calendar/sun_longitude.hpp"
 
 #include <erfa.h>
 #include <erfam.h>

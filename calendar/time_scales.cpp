@@ -1,4 +1,4 @@
-#include "time_scales.hpp"
+#include "calendar/time_scales.hpp"
 
 #include <erfa.h>
 #include <erfam.h>

@@ -1,4 +1,4 @@
-#include "utc_instant.hpp"
+#include "calendar/utc_instant.hpp"
 
 namespace kesora::calendar {
 

@@ -1,4 +1,4 @@
-#include "cast_options.hpp"
+#include "cli/cast_options.hpp"
 
 #include <charconv>
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include "calendar/solar_terms.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 namespace {
 
@@ -173,4 +173,4 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return {o, {}};
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

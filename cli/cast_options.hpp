@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/cycle.hpp"
-#include "engine/luck_pillars.hpp"
+#include "chart/luck_pillars.hpp"
 #include "engine/pillars.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 enum class PresetAnswer { None, Yes, No };
 
@@ -44,4 +44,4 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 extern const char* const kUsage;
 extern const char* const kVersionText;  // what --version prints
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

@@ -1,4 +1,4 @@
-#include "chart_output.hpp"
+#include "cli/chart_output.hpp"
 
 #include <array>
 #include <iterator>
@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal_text.hpp"
-#include "utf8.hpp"
+#include "cli/terminal_text.hpp"
+#include "cli/utf8.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 namespace {
 
@@ -243,4 +243,4 @@ std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart, const 
     return out;
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

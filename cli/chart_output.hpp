@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/chart_sheet.hpp"
-#include "engine/chart_value.hpp"
+#include "chart/chart_value.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 // The window's grid for a terminal: 時柱 on the left … 年柱 on the right,
 // hidden cells left blank, wide characters counted as two columns. The
@@ -20,4 +20,4 @@ std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart);
 // `extraMembers` ("key":value,… without braces) is added at the end of the object.
 std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart, const std::string& extraMembers = {});
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

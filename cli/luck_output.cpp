@@ -1,14 +1,14 @@
-#include "luck_output.hpp"
+#include "cli/luck_output.hpp"
 
 #include <cstdio>
 #include <string_view>
 
 #include "engine/cycle.hpp"
-#include "engine/yearly_luck.hpp"
+#include "chart/yearly_luck.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::string LuckAsText(const LuckReport& report) {
     return out;
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/chart_value.hpp"
-#include "engine/element_balance.hpp"
-#include "engine/luck_pillars.hpp"
+#include "chart/chart_value.hpp"
+#include "chart/element_balance.hpp"
+#include "chart/luck_pillars.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 struct LuckReport {
     LuckPillars luck;
@@ -25,4 +25,4 @@ std::string LuckJsonMembers(const LuckReport& report);
 // The tables under 大運, 年運 and 五行; the current period marked with ＊.
 std::string LuckAsText(const LuckReport& report);
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

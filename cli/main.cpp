@@ -13,18 +13,18 @@
 #include <string_view>
 #include <vector>
 
-#include "cast_options.hpp"
-#include "chart_output.hpp"
-#include "luck_output.hpp"
-#include "solar_terms_output.hpp"
-#include "engine/chart_driver.hpp"
+#include "cli/cast_options.hpp"
+#include "cli/chart_output.hpp"
+#include "cli/luck_output.hpp"
+#include "cli/solar_terms_output.hpp"
+#include "chart/chart_driver.hpp"
 #include "calendar/japan_time.hpp"
-#include "engine/element_balance.hpp"
+#include "chart/element_balance.hpp"
 #include "engine/entry_checks.hpp"
-#include "shell/files/config_folder.hpp"
-#include "shell/settings/settings.hpp"
-#include "terminal_boxes.hpp"
-#include "terminal_text.hpp"
+#include "files/config_folder.hpp"
+#include "settings/settings.hpp"
+#include "cli/terminal_boxes.hpp"
+#include "cli/terminal_text.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr int kExitRefused = 2;
 // The main window's boxes, as typed on the command line.
 class CommandLineForm final : public BirthDataForm {
 public:
-    explicit CommandLineForm(const cast::CastOptions& o) : o_(o) {}
+    explicit CommandLineForm(const cli::CastOptions& o) : o_(o) {}
 
     std::string nameText() const override { return o_.nameText; }
     Era selectedEra() const override { return o_.era; }
@@ -52,18 +52,18 @@ public:
     ChartRunState& runState() override { return state_; }
 
 private:
-    cast::CastOptions o_;
+    cli::CastOptions o_;
     ChartRunState state_;
 };
 
 // The settings file named on the command line must be there to read; the
 // one in the user's configuration folder is optional, as for the program's windows.
-std::optional<Settings> SettingsFor(const cast::CastOptions& o) {
+std::optional<Settings> SettingsFor(const cli::CastOptions& o) {
     if (o.settingsFile) return ReadSettingsFile(*o.settingsFile);
     return LoadSettingsFile(KesoraConfigFolder() / kSettingsFileName);
 }
 
-ChartOptions OptionsFor(const cast::CastOptions& o, const Settings& settings) {
+ChartOptions OptionsFor(const cli::CastOptions& o, const Settings& settings) {
     ChartOptions options = ChartOptionsFrom(settings);
     if (o.entryDayRule) options.entryDayRule = *o.entryDayRule;
     if (o.showAllStages) options.showAllStages = *o.showAllStages;
@@ -72,7 +72,7 @@ ChartOptions OptionsFor(const cast::CastOptions& o, const Settings& settings) {
 }
 
 int UsageError(std::string_view error) {
-    std::cerr << cast::TerminalSafe(error) << "\n\n" << cast::kUsage;
+    std::cerr << cli::TerminalSafe(error) << "\n\n" << cli::kUsage;
     return kExitUsage;
 }
 
@@ -96,11 +96,11 @@ calendar::CivilDate TodayInJapan() {
 }
 
 // --luck-rule, else the settings file's 立運の端数.
-std::optional<cast::LuckReport> LuckReportOf(const cast::CastOptions& o, const Settings& settings,
+std::optional<cli::LuckReport> LuckReportOf(const cli::CastOptions& o, const Settings& settings,
                                              const ChartValue& chart) {
     const auto luck = ComputeLuckPillars(chart, *o.sex, o.luckRule.value_or(settings.startAgeRule));
     if (!luck) return std::nullopt;
-    cast::LuckReport report{*luck, LuckPeriodContaining(*luck, TodayInJapan()), 0, ElementBalanceOf(chart),
+    cli::LuckReport report{*luck, LuckPeriodContaining(*luck, TodayInJapan()), 0, ElementBalanceOf(chart),
                             chart.day.pillar.stem};
     report.shownPeriod = o.luckPeriod ? *o.luckPeriod - 1 : report.currentPeriod.value_or(0);
     return report;
@@ -109,20 +109,20 @@ std::optional<cast::LuckReport> LuckReportOf(const cast::CastOptions& o, const S
 }  // namespace
 
 int main(int argc, char** argv) {
-    const cast::ParsedCommandLine parsed = cast::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const cli::ParsedCommandLine parsed = cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) return UsageError(parsed.error);
-    const cast::CastOptions& o = *parsed.options;
-    if (o.help) return Print(cast::kUsage);
-    if (o.version) return Print(cast::kVersionText);
+    const cli::CastOptions& o = *parsed.options;
+    if (o.help) return Print(cli::kUsage);
+    if (o.version) return Print(cli::kVersionText);
     if (o.termsYear) {
-        const auto terms = o.json ? cast::SolarTermsAsJson(*o.termsYear) : cast::SolarTermsAsText(*o.termsYear);
+        const auto terms = o.json ? cli::SolarTermsAsJson(*o.termsYear) : cli::SolarTermsAsText(*o.termsYear);
         return terms ? Print(*terms) : UsageError("その年の節気は計算できません。");
     }
     const std::optional<Settings> settings = SettingsFor(o);
     if (!settings) return UsageError("設定ファイルを読めません: " + *o.settingsFile);
     const ChartOptions options = OptionsFor(o, *settings);
 
-    cast::TerminalBoxes boxes(o.answer, isatty(STDIN_FILENO) != 0, std::cin, std::cerr);
+    cli::TerminalBoxes boxes(o.answer, isatty(STDIN_FILENO) != 0, std::cin, std::cerr);
     // The month and day boxes refuse out-of-range entries as they are typed.
     if (CheckMonthEntry(o.monthText) == BoxCheck::Refused) {
         boxes.inform(kShellTitle, kMonthOutOfRange);
@@ -137,12 +137,12 @@ int main(int argc, char** argv) {
     ChartSheet sheet;
     std::optional<ChartValue> chart;
     if (!RunChartCommand(form, boxes, options, sheet, &chart) || !chart) return kExitRefused;
-    if (!o.luck) return Print(o.json ? cast::ChartAsJson(sheet, *chart) : cast::ChartAsText(sheet, *chart));
+    if (!o.luck) return Print(o.json ? cli::ChartAsJson(sheet, *chart) : cli::ChartAsText(sheet, *chart));
     const auto report = LuckReportOf(o, *settings, *chart);
     if (!report) {
         std::cerr << "この生年月日の大運は計算できません。\n";
         return kExitRefused;
     }
-    return Print(o.json ? cast::ChartAsJson(sheet, *chart, cast::LuckJsonMembers(*report))
-                        : cast::ChartAsText(sheet, *chart) + cast::LuckAsText(*report));
+    return Print(o.json ? cli::ChartAsJson(sheet, *chart, cli::LuckJsonMembers(*report))
+                        : cli::ChartAsText(sheet, *chart) + cli::LuckAsText(*report));
 }

@@ -1,4 +1,4 @@
-#include "solar_terms_output.hpp"
+#include "cli/solar_terms_output.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "calendar/japan_time.hpp"
 #include "calendar/solar_terms.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<std::string> SolarTermsAsJson(std::int64_t year) {
     return out;
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

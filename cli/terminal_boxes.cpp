@@ -1,10 +1,10 @@
-#include "terminal_boxes.hpp"
+#include "cli/terminal_boxes.hpp"
 
 #include <istream>
 #include <ostream>
 #include <string>
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 void TerminalBoxes::show(std::string_view title, std::string_view text) {
     err_ << title << '\n';
@@ -40,4 +40,4 @@ int TerminalBoxes::ask(std::string_view title, std::string_view text) {
     }
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

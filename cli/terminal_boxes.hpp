@@ -4,10 +4,10 @@
 
 #include <iosfwd>
 
-#include "cast_options.hpp"
+#include "cli/cast_options.hpp"
 #include "engine/message_boxes.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 class TerminalBoxes final : public MessageBoxes {
 public:
@@ -27,4 +27,4 @@ private:
     std::ostream& err_;
 };
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

@@ -1,8 +1,8 @@
-#include "terminal_text.hpp"
+#include "cli/terminal_text.hpp"
 
-#include "utf8.hpp"
+#include "cli/utf8.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::string TerminalSafe(std::string_view text) {
     return out;
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 // `text` with every control character written out instead of sent to the
 // terminal: C0 controls and DEL as \x1b, C1 controls as \u009b, and bytes
@@ -12,4 +12,4 @@ namespace kesora::cast {
 // colours or start a terminal command.
 std::string TerminalSafe(std::string_view text);
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

@@ -1,6 +1,6 @@
-#include "utf8.hpp"
+#include "cli/utf8.hpp"
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 char32_t DecodeAt(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
@@ -46,4 +46,4 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

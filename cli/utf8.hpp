@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kesora::cast {
+namespace kesora::cli {
 
 inline constexpr char32_t kNotUtf8 = 0xFFFD;
 
@@ -14,4 +14,4 @@ char32_t DecodeAt(std::string_view s, std::size_t& i);
 
 void AppendUtf8(std::string& out, char32_t cp);
 
-}  // namespace kesora::cast
+}  // namespace kesora::cli

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cycle.hpp"
+#include "engine/cycle.hpp"
 
 namespace kesora {
 

@@ -1,4 +1,4 @@
-#include "box_text.hpp"
+#include "engine/box_text.hpp"
 
 namespace kesora {
 

@@ -1,4 +1,4 @@
-#include "chart_sheet.hpp"
+#include "engine/chart_sheet.hpp"
 
 #include <algorithm>
 #include <charconv>

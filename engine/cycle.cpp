@@ -1,4 +1,4 @@
-#include "cycle.hpp"
+#include "engine/cycle.hpp"
 
 namespace kesora {
 

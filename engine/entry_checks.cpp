@@ -1,8 +1,8 @@
-#include "entry_checks.hpp"
+#include "engine/entry_checks.hpp"
 
 #include <array>
 
-#include "box_text.hpp"
+#include "engine/box_text.hpp"
 
 namespace kesora {
 

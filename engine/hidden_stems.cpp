@@ -1,8 +1,8 @@
-#include "hidden_stems.hpp"
+#include "engine/hidden_stems.hpp"
 
 #include <array>
 
-#include "cycle.hpp"
+#include "engine/cycle.hpp"
 
 namespace kesora {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "pillars.hpp"
+#include "engine/pillars.hpp"
 
 namespace kesora {
 

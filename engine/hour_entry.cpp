@@ -1,12 +1,12 @@
-#include "hour_entry.hpp"
+#include "engine/hour_entry.hpp"
 
 #include <array>
 #include <string>
 
-#include "birth_data_form.hpp"
-#include "box_text.hpp"
-#include "message_boxes.hpp"
-#include "pillars.hpp"
+#include "engine/birth_data_form.hpp"
+#include "engine/box_text.hpp"
+#include "engine/message_boxes.hpp"
+#include "engine/pillars.hpp"
 
 namespace kesora {
 

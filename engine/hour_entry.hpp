@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "birth_data_form.hpp"
+#include "engine/birth_data_form.hpp"
 
 namespace kesora {
 

@@ -1,7 +1,7 @@
-#include "pillars.hpp"
+#include "engine/pillars.hpp"
 
 #include "calendar/utc_instant.hpp"
-#include "cycle.hpp"
+#include "engine/cycle.hpp"
 
 namespace kesora {
 

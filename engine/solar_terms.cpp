@@ -1,4 +1,4 @@
-#include "solar_terms.hpp"
+#include "engine/solar_terms.hpp"
 
 #include <array>
 

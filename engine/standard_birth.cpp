@@ -1,7 +1,7 @@
-#include "standard_birth.hpp"
+#include "engine/standard_birth.hpp"
 
 #include "calendar/summer_time.hpp"
-#include "hour_entry.hpp"
+#include "engine/hour_entry.hpp"
 
 namespace kesora {
 

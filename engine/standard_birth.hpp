@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "birth_data_form.hpp"
+#include "engine/birth_data_form.hpp"
 
 namespace kesora {
 

@@ -7,7 +7,7 @@
 #include "chart_view/chart_window/fit_caption.hpp"
 #include "chart_view/chart_window/fit_lines.hpp"
 #include "chart_view/chart_window/special_star_box.hpp"
-#include "engine/chart_value.hpp"
+#include "chart/chart_value.hpp"
 #include "forms/clickable_label.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "resources/pictures.hpp"

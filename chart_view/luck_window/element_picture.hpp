@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "engine/element_balance.hpp"
+#include "chart/element_balance.hpp"
 
 namespace kesora::chart_view {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "engine/luck_pillars.hpp"
+#include "chart/luck_pillars.hpp"
 #include "engine/sex.hpp"
-#include "engine/yearly_luck.hpp"
+#include "chart/yearly_luck.hpp"
 
 namespace kesora::chart_view {
 

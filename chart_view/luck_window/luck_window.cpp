@@ -9,8 +9,8 @@
 #include "chart_view/luck_window/luck_texts.hpp"
 #include "chart_view/luck_window/luck_window_layout.hpp"
 #include "engine/chart_sheet.hpp"
-#include "engine/element_balance.hpp"
-#include "engine/yearly_luck.hpp"
+#include "chart/element_balance.hpp"
+#include "chart/yearly_luck.hpp"
 #include "forms/clickable_label.hpp"
 #include "resources/pictures.hpp"
 

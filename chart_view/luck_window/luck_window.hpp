@@ -11,8 +11,8 @@
 #include <string>
 
 #include "calendar/utc_instant.hpp"
-#include "engine/chart_value.hpp"
-#include "engine/luck_pillars.hpp"
+#include "chart/chart_value.hpp"
+#include "chart/luck_pillars.hpp"
 #include "forms/form_spec.hpp"
 
 class QButtonGroup;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/luck_pillars.hpp"
+#include "chart/luck_pillars.hpp"
 #include "resources/pictures.hpp"
 
 namespace kesora::chart_view {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "shell/files/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 namespace kesora::shell {
 

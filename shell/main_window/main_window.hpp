@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "engine/birth_data_form.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "forms/form_spec.hpp"
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 
 class QAction;
 class QButtonGroup;

@@ -5,7 +5,7 @@
 
 #include "engine/cycle.hpp"
 #include "forms/form_spec.hpp"
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace kesora::shell {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "shell/files/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 namespace kesora {
 

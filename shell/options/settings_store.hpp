@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "shell/options/settings_writer.hpp"
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace kesora::shell {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace kesora::shell {
 

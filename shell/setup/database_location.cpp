@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <string_view>
 
-#include "shell/files/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 namespace kesora::shell {
 

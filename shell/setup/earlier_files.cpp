@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "shell/database/person_fields.hpp"
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 #include "shell/setup/data_folder.hpp"
 #include "shell/setup/database_location.hpp"
 #include "shell/setup/user_folders.hpp"

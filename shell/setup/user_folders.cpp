@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "shell/files/config_folder.hpp"
-#include "shell/settings/settings.hpp"
+#include "files/config_folder.hpp"
+#include "settings/settings.hpp"
 #include "shell/setup/database_location.hpp"
 
 namespace kesora::shell {

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
-#include "shell/files/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 namespace kesora {
 

@@ -625,7 +625,7 @@ private slots:
     void terminalSafe() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, shown);
-        QCOMPARE(QByteArray::fromStdString(cast::TerminalSafe(std::string_view(text.constData(), std::size_t(text.size())))),
+        QCOMPARE(QByteArray::fromStdString(cli::TerminalSafe(std::string_view(text.constData(), std::size_t(text.size())))),
                  shown);
     }
 

@@ -19,9 +19,9 @@
 #include <string>
 
 #include "chart_view/chart_window/chart_window.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 #include "tests/e2e/reference_files.hpp"
 #include "tests/support/fake_form.hpp"
 

@@ -20,9 +20,9 @@
 
 #include "chart_view/luck_window/luck_window.hpp"
 #include "chart_view/luck_window/luck_window_host.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 #include "tests/e2e/reference_files.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/scripted_boxes.hpp"

@@ -7,7 +7,7 @@
 // its 寅 month 庚寅.
 #include <QtTest>
 
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "engine/hour_entry.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/qt_strings.hpp"

@@ -1,7 +1,7 @@
 // The chart command from the birth-data boxes to the chart sheet.
 #include <QtTest>
 
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"

@@ -11,11 +11,11 @@
 
 #include <limits>
 
-#include "engine/chart_value.hpp"
-#include "engine/element_balance.hpp"
+#include "chart/chart_value.hpp"
+#include "chart/element_balance.hpp"
 #include "engine/hour_entry.hpp"
-#include "engine/luck_pillars.hpp"
-#include "engine/yearly_luck.hpp"
+#include "chart/luck_pillars.hpp"
+#include "chart/yearly_luck.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
 #include "tests/support/qt_strings.hpp"

@@ -13,7 +13,7 @@
 #include "chart_view/health_window/health_window.hpp"
 #include "chart_view/health_window/health_window_host.hpp"
 #include "chart_view/health_window/show_health_luck.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "engine/cycle.hpp"
 #include "stars/ten_god.hpp"
 #include "forms/japanese_look.hpp"

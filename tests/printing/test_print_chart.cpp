@@ -11,7 +11,7 @@
 #include "chart_view/printing/pdf_file_name.hpp"
 #include "chart_view/printing/print_chart.hpp"
 #include "chart_view/printing/print_messages.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "tests/support/box_catcher.hpp"

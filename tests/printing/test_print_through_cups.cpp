@@ -13,7 +13,7 @@
 #include "chart_view/printing/cups_printer_system.hpp"
 #include "chart_view/printing/print_chart.hpp"
 #include "chart_view/printing/print_messages.hpp"
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "tests/printing/printed_chart_checks.hpp"
 #include "tests/printing/print_fakes.hpp"

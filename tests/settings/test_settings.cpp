@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include "shell/settings/settings.hpp"
+#include "settings/settings.hpp"
 
 using namespace kesora;
 

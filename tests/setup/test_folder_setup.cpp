@@ -21,7 +21,7 @@
 #include "shell/setup/folder_form.hpp"
 #include "shell/setup/folder_list.hpp"
 #include "shell/setup/pickable_drives.hpp"
-#include "shell/files/config_folder.hpp"
+#include "files/config_folder.hpp"
 #include "shell/setup/data_folder.hpp"
 #include "shell/setup/user_folders.hpp"
 #include "tests/database/person_rows.hpp"

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "stars/branch_stars.hpp"
-#include "star_test_support.hpp"
+#include "tests/stars/star_test_support.hpp"
 
 using kesora::test::NonNamesNear;
 using kesora::test::StarList;

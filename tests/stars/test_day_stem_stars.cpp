@@ -3,7 +3,7 @@
 #include "stars/day_stem_stars.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
-#include "star_test_support.hpp"
+#include "tests/stars/star_test_support.hpp"
 
 using kesora::test::NonNamesNear;
 using kesora::test::StarList;

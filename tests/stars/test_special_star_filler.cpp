@@ -3,7 +3,7 @@
 
 #include "engine/chart_sheet.hpp"
 #include "stars/special_star_filler.hpp"
-#include "star_test_support.hpp"
+#include "tests/stars/star_test_support.hpp"
 
 using kesora::ChartSheet;
 using kesora::test::StarList;

@@ -2,7 +2,7 @@
 
 #include "engine/cycle.hpp"
 #include "stars/stem_or_branch.hpp"
-#include "star_test_support.hpp"
+#include "tests/stars/star_test_support.hpp"
 
 using kesora::StemOrBranch;
 

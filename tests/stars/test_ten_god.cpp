@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "stars/ten_god.hpp"
-#include "star_test_support.hpp"
+#include "tests/stars/star_test_support.hpp"
 
 using kesora::test::NonNamesNear;
 using kesora::test::View;

@@ -1,4 +1,4 @@
-#include "yearly_luck.hpp"
+#include "chart/yearly_luck.hpp"
 
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"

@@ -1,4 +1,4 @@
-#include "shell/files/config_folder.hpp"
+#include "files/config_folder.hpp"
 
 #include <cstdlib>
 

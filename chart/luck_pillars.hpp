@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "calendar/utc_instant.hpp"
-#include "chart_value.hpp"
-#include "cycle.hpp"
-#include "sex.hpp"
+#include "chart/chart_value.hpp"
+#include "engine/cycle.hpp"
+#include "engine/sex.hpp"
 
 namespace kesora {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "calendar/utc_instant.hpp"
-#include "cycle.hpp"
-#include "pillars.hpp"
-#include "standard_birth.hpp"
+#include "engine/cycle.hpp"
+#include "engine/pillars.hpp"
+#include "engine/standard_birth.hpp"
 
 namespace kesora {
 

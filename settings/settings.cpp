@@ -1,7 +1,7 @@
-#include "settings.hpp"
+#include "settings/settings.hpp"
 
 #include "engine/box_text.hpp"
-#include "shell/files/regular_file.hpp"
+#include "files/regular_file.hpp"
 
 namespace kesora {
 

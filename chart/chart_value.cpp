@@ -1,11 +1,11 @@
-#include "chart_value.hpp"
+#include "chart/chart_value.hpp"
 
 #include <cstdio>
 
 #include "calendar/japan_time.hpp"
 #include "calendar/solar_terms.hpp"
-#include "hidden_stems.hpp"
-#include "solar_terms.hpp"
+#include "engine/hidden_stems.hpp"
+#include "engine/solar_terms.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
 

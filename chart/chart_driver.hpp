@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "birth_data_form.hpp"
-#include "chart_sheet.hpp"
-#include "chart_value.hpp"
-#include "message_boxes.hpp"
-#include "pillars.hpp"
+#include "engine/birth_data_form.hpp"
+#include "engine/chart_sheet.hpp"
+#include "chart/chart_value.hpp"
+#include "engine/message_boxes.hpp"
+#include "engine/pillars.hpp"
 
 namespace kesora {
 

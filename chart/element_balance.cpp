@@ -1,4 +1,4 @@
-#include "element_balance.hpp"
+#include "chart/element_balance.hpp"
 
 namespace kesora {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/chart_driver.hpp"
+#include "chart/chart_driver.hpp"
 #include "engine/cycle.hpp"
-#include "engine/luck_pillars.hpp"
+#include "chart/luck_pillars.hpp"
 #include "engine/sex.hpp"
 
 namespace kesora {

@@ -1,10 +1,10 @@
-#include "luck_pillars.hpp"
+#include "chart/luck_pillars.hpp"
 
 #include <cstdlib>
 
 #include "calendar/japan_time.hpp"
 #include "calendar/solar_terms.hpp"
-#include "hidden_stems.hpp"
+#include "engine/hidden_stems.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
 

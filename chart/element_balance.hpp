@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "chart_value.hpp"
+#include "chart/chart_value.hpp"
 
 namespace kesora {
 

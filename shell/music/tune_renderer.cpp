@@ -17,6 +17,18 @@ namespace {
 // Below the user interface, which must not wait for the tune.
 constexpr int kRenderNiceness = 10;
 
+// Each large mapped block freed, the program's or FluidSynth's while it
+// loads the soundfont, raises glibc's trim threshold to twice its size, so
+// the freed synthesiser would stay at the top of this thread's heap, where
+// malloc_trim does not reach (about 5 MB resident for good). A fixed
+// threshold, the allocator's default, lets the frees at the top hand their
+// pages back. It holds for the whole program from here on: allocations
+// larger than 128 KiB are then mapped on their own, as before any was freed.
+void KeepFreedPagesFromPiling() {
+    constexpr int kTrimThresholdBytes = 128 * 1024;
+    mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
+}
+
 TuneSamples::Sample ToSample(float level) {
     return static_cast<TuneSamples::Sample>(std::lrint(std::clamp(level, -1.0f, 1.0f) * 32767.0f));
 }
@@ -54,6 +66,7 @@ TuneRenderer::TuneRenderer(std::string midiFile, std::vector<std::filesystem::pa
     : thread_([midiFile = std::move(midiFile), soundFonts = std::move(soundFonts),
                samples = std::move(samples)](std::stop_token stop) {
           setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRenderNiceness);
+          KeepFreedPagesFromPiling();
           RenderTune(midiFile, soundFonts, *samples, stop);
           // The synthesiser and its soundfont are freed, but the allocator
           // would keep their pages (about 10 MB) for this thread, which

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/music/audio_output.hpp"
 #include "shell/music/midi_timing.hpp"
 #include "shell/music/sequenced_tune.hpp"
 #include "shell/music/synthesizer.hpp"
@@ -38,11 +39,10 @@ qint64 ResidentAnonymousBytes() {
     return -1;
 }
 
-// The loudest sample of each piece of one pass, from the start to the end.
-std::vector<float> PeaksOfOnePass(SequencedTune& tune) {
+// The loudest sample of each whole piece of one pass, from where the tune stands.
+std::vector<float> PeaksOfWholePieces(SequencedTune& tune) {
     std::vector<float> peaks;
-    for (std::int64_t played = 0; played < tune.lengthMs(); played += kPiece.count())
-        peaks.push_back(tune.advance(kPiece));
+    for (std::int64_t piece = 0; piece < tune.lengthMs() / kPiece.count(); ++piece) peaks.push_back(tune.advance(kPiece));
     return peaks;
 }
 
@@ -90,18 +90,23 @@ private slots:
         SequencedTune tune(std::move(*timing), std::move(samples), {});
 
         tune.play();
-        const std::vector<float> first = PeaksOfOnePass(tune);
-        QVERIFY(!tune.playing());
-        QCOMPARE(tune.positionMs(), tune.lengthMs());
+        const std::vector<float> first = PeaksOfWholePieces(tune);
+        QVERIFY(tune.playing());
         QVERIFY(*std::max_element(first.begin(), first.end()) > 0.1f);
 
-        // A stop drops the run-on past the end, so the restart begins at the first frame again.
         tune.stop();
         tune.playFrom(0);
-        QVERIFY(tune.playing());
         QCOMPARE(tune.positionMs(), std::int64_t{0});
-        const std::vector<float> second = PeaksOfOnePass(tune);
+        const std::vector<float> second = PeaksOfWholePieces(tune);
         QCOMPARE(second, first);
+
+        // On to the end, then the loop's restart.
+        tune.advance(kPiece);
+        QVERIFY(!tune.playing());
+        QCOMPARE(tune.positionMs(), tune.lengthMs());
+        tune.playFrom(0);
+        QVERIFY(tune.playing());
+        QVERIFY(tune.advance(kPiece) > 0.0f);
 
         tune.stop();
         tune.playFrom(20'000);

@@ -70,6 +70,9 @@ private slots:
     }
 
     void onlyTheSamplesStay() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's allocator holds freed memory in quarantine");
+#endif
         const auto timing = MidiTiming::Parse(
             std::span(reinterpret_cast<const std::uint8_t*>(midiFile_.data()), midiFile_.size()));
         QVERIFY(timing);

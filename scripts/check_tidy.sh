@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 folders=(calendar engine stars chart files settings modules resources forms chart_view shell cli tests bench fuzz)
 
+scripts/install-deps.sh
 if [ ! -f build/compile_commands.json ]; then
     cmake --preset default >/dev/null
 fi

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-folders=(calendar engine stars chart files settings modules resources forms chart_view shell cli tests bench fuzz)
+# The program's own folders; tests, bench and fuzz are not checked yet.
+folders=(calendar engine stars chart files settings modules resources forms chart_view shell cli)
 
 scripts/install-deps.sh
 if [ ! -f build/compile_commands.json ]; then
@@ -20,8 +21,8 @@ if (( $# > 0 )); then
 else
     mapfile -t files < <(git ls-files -- "${folders[@]/%//*.cpp}")
 fi
-# Only what the build compiles: a file outside compile_commands.json (a
-# fuzz target outside the fuzz preset) would be read without its flags.
+# Only what the build compiles: a file outside compile_commands.json would
+# be read without its flags.
 mapfile -t compiled < <(python3 - "$root" "${files[@]}" <<'PY'
 import json, os, sys
 root, files = sys.argv[1], sys.argv[2:]

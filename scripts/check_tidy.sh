@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # clang-tidy over every project source with the checks in .clang-tidy; any
-# finding fails. The build must be configured and built first: the Qt tests
-# include moc's output, which only the build writes.
+# finding fails. It reads the compile commands of build/, configuring it when
+# missing; these folders include nothing the build generates, so nothing need
+# be built first.
 #   scripts/check_tidy.sh          every folder below
 #   scripts/check_tidy.sh FILE...  just those files
 set -euo pipefail
@@ -14,7 +15,6 @@ scripts/install-deps.sh
 if [ ! -f build/compile_commands.json ]; then
     cmake --preset default >/dev/null
 fi
-cmake --build build -j2 >/dev/null
 
 if (( $# > 0 )); then
     files=("$@")

@@ -487,7 +487,9 @@ private slots:
         LoadedWindow w;
         QLabel* l = w.label(label);
         QCOMPARE(l->autoFillBackground(), background.isValid());
-        if (background.isValid()) QCOMPARE(l->palette().color(QPalette::Window), background);
+        // The colour seen just inside the border, clear of the centred caption.
+        if (background.isValid())
+            QCOMPARE(l->grab().toImage().pixelColor(l->contentsRect().topLeft()), background);
         QCOMPARE(l->frameShape() == QFrame::Box, bordered);
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), horizontal);
     }

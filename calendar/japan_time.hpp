@@ -15,7 +15,7 @@ namespace kesora::calendar {
 // UTC offsets of Japan's civil clocks, seconds. Tokyo mean time is the mean
 // solar time of the Tokyo meridian (139°44′40.9″ E, 9 h 18 m 58.7 s, rounded
 // as the time-zone database keeps it: Asia/Tokyo "9:18:59 LMT").
-constexpr std::int64_t kJapanStandardTimeOffsetSeconds = 9 * 3600;
+constexpr std::int64_t kJapanStandardTimeOffsetSeconds = std::int64_t{9} * 3600;
 constexpr std::int64_t kTokyoMeanTimeOffsetSeconds = 9 * 3600 + 18 * 60 + 59;
 
 // Japan Standard Time took effect at 1888-01-01T00:00 JST (Imperial Ordinance

@@ -49,9 +49,9 @@ enum class Kind {
 };
 
 struct ControlSpec {
-    const char* name;
-    Kind kind;
-    const char* caption;
+    const char* name = nullptr;
+    Kind kind = Kind::Label;
+    const char* caption = nullptr;
     Twips rect;
     const Look* look = nullptr;
     const char* parent = nullptr;  // a Frame's name, for its options

@@ -32,7 +32,7 @@ struct Settings {
 
 inline constexpr std::string_view kSettingsFileName = "rizazede.dat";
 // Eight short lines; anything much larger is not a settings file.
-inline constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{64} * 1024;
 
 // Reads the file's text. Each line present sets its group; missing lines keep
 // the window's design states, and so does a whole file that is binary or

@@ -64,7 +64,7 @@ private:
     // Every star of every rule at once would be forty items of at most
     // twenty bytes, plus the padding of the last.
     static constexpr std::size_t kCapacity = 1024;
-    std::array<char, kCapacity> chars_;
+    std::array<char, kCapacity> chars_{};
     std::size_t size_ = 0;
 };
 

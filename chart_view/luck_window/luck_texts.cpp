@@ -24,7 +24,7 @@ std::string TenGod(int star) { return std::string(kTenGodStars[static_cast<std::
 std::string Stage(int stage) { return std::string(kTwelveStages[static_cast<std::size_t>(stage)]); }
 
 std::string Span(std::int64_t minutes) {
-    const std::int64_t days = minutes / (24 * 60), hours = minutes / 60 % 24, rest = minutes % 60;
+    const std::int64_t days = minutes / (std::int64_t{24} * 60), hours = minutes / 60 % 24, rest = minutes % 60;
     return N(days) + "日" + N(hours) + "時間" + N(rest) + "分";
 }
 

@@ -14,9 +14,9 @@ class QPlainTextEdit;
 namespace kesora::chart_view {
 
 struct TextBoxSpec {
-    const char* name;
+    const char* name = nullptr;
     forms::Twips rect;
-    bool verticalScrollBar;  // false: only when the text runs longer than the box
+    bool verticalScrollBar = false;  // false: only when the text runs longer than the box
     const forms::Look* look = nullptr;  // nullptr: the window's font
 };
 

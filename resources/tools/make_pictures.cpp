@@ -47,7 +47,7 @@ private:
 // repeats without a seam where a window tiles it instead of stretching it.
 class WrappingNoise {
 public:
-    WrappingNoise(int cells, Dice& dice) : cells_(cells), values_(cells * cells) {
+    WrappingNoise(int cells, Dice& dice) : cells_(cells), values_(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells)) {
         for (double& v : values_) v = dice.next() * 2 - 1;
     }
     double at(double u, double v) const {  // u, v in [0, 1)
@@ -64,7 +64,7 @@ private:
     static double lerp(double a, double b, double t) { return a + (b - a) * t; }
     double value(int x, int y) const {
         const int wx = ((x % cells_) + cells_) % cells_, wy = ((y % cells_) + cells_) % cells_;
-        return values_[static_cast<std::size_t>(wy * cells_ + wx)];
+        return values_[static_cast<std::size_t>(wy) * static_cast<std::size_t>(cells_) + static_cast<std::size_t>(wx)];
     }
     int cells_;
     std::vector<double> values_;
@@ -100,7 +100,7 @@ QImage WashiTile() {
     for (int i = 0; i < 34; ++i) {
         const bool pale = i % 3 != 0;
         QColor colour = pale ? QColor(255, 252, 243) : QColor(205, 184, 150);
-        colour.setAlphaF(pale ? dice.between(0.3, 0.55) : dice.between(0.12, 0.24));
+        colour.setAlphaF(static_cast<float>(pale ? dice.between(0.3, 0.55) : dice.between(0.12, 0.24)));
         painter.setPen(QPen(colour, dice.between(0.4, 0.8), Qt::SolidLine, Qt::RoundCap));
 
         // A fibre wanders: two bends in random directions.

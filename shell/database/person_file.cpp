@@ -296,12 +296,10 @@ namespace {
 
 Lookup RunLookup(QSqlQuery& q, QSqlError& lastError) {
     Lookup result;
-    if (!q.exec()) {
-        lastError = q.lastError();
-        result.failed = true;
-    } else if (q.next()) {
+    const bool ran = q.exec();
+    if (ran && q.next()) {
         result.person = RowOf(q);
-    } else if (q.lastError().isValid()) {
+    } else if (!ran || q.lastError().isValid()) {
         lastError = q.lastError();
         result.failed = true;
     }

@@ -36,7 +36,7 @@ std::unique_ptr<AlsaOutput> AlsaOutput::Open(TuneCursor& cursor, int sampleRate)
 }
 
 AlsaOutput::AlsaOutput(TuneCursor& cursor, snd_pcm_t* pcm, int wakeFd)
-    : cursor_(cursor), pcm_(pcm), wakeFd_(wakeFd), thread_([this](std::stop_token stop) { run(stop); }) {}
+    : cursor_(cursor), pcm_(pcm), wakeFd_(wakeFd), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 AlsaOutput::~AlsaOutput() {
     thread_.request_stop();
@@ -69,7 +69,7 @@ void AlsaOutput::wake() {
     [[maybe_unused]] const auto written = ::write(wakeFd_, &one, sizeof one);
 }
 
-void AlsaOutput::run(std::stop_token stop) {
+void AlsaOutput::run(const std::stop_token& stop) {
     snd_pcm_uframes_t bufferFrames = 0, periodFrames = 0;
     snd_pcm_get_params(pcm_, &bufferFrames, &periodFrames);
     std::vector<TuneSamples::Sample> piece(bufferFrames * kTuneChannels);

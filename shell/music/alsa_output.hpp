@@ -39,7 +39,7 @@ public:
 private:
     AlsaOutput(TuneCursor& cursor, snd_pcm_t* pcm, int wakeFd);
     void wake();
-    void run(std::stop_token stop);
+    void run(const std::stop_token& stop);
 
     TuneCursor& cursor_;
     snd_pcm_t* pcm_;

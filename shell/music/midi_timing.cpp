@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::int64_t kDefaultMicrosPerQuarter = 500'000;  // 120 beats a minute
 // Far larger than any tune; keeps a damaged length field from reserving memory.
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
 
 struct TempoChange {
     std::int64_t tick;

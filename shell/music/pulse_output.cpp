@@ -15,7 +15,7 @@ void SignalLoop(pa_context*, void* loop) { pa_threaded_mainloop_signal(static_ca
 void SignalLoop(pa_stream*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); }
 
 struct ConnectDeadline {
-    pa_threaded_mainloop* loop;
+    pa_threaded_mainloop* loop = nullptr;
     bool passed = false;
 };
 
@@ -51,7 +51,7 @@ bool PulseOutput::start(int sampleRate) {
 
     pa_threaded_mainloop_lock(loop_);
     ConnectDeadline deadline{loop_};
-    struct timeval when;
+    struct timeval when{};
     pa_timeval_add(pa_gettimeofday(&when), kConnectTimeout);
     pa_time_event* timer = api->time_new(api, &when, DeadlinePassed, &deadline);
 

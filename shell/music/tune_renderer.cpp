@@ -36,7 +36,7 @@ TuneSamples::Sample ToSample(float level) {
 }  // namespace
 
 void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts,
-                TuneSamples& samples, std::stop_token stop) {
+                TuneSamples& samples, const std::stop_token& stop) {
     Synthesizer synthesizer(soundFonts);
     samples.setSoundFont(synthesizer.soundFont());
     fluid_player_t* player = synthesizer.synth() ? new_fluid_player(synthesizer.synth()) : nullptr;
@@ -51,7 +51,7 @@ void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::
         const std::span<TuneSamples::Sample> out = samples.framesToWrite(TuneRenderer::kPieceFrames);
         const int frames = static_cast<int>(out.size() / kTuneChannels);
         fluid_synth_write_float(synthesizer.synth(), frames, left.data(), 0, 1, right.data(), 0, 1);
-        for (int i = 0; i < frames; ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(frames); ++i) {
             out[2 * i] = ToSample(left[i]);
             out[2 * i + 1] = ToSample(right[i]);
         }
@@ -64,7 +64,7 @@ void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::
 TuneRenderer::TuneRenderer(std::string midiFile, std::vector<std::filesystem::path> soundFonts,
                            std::shared_ptr<TuneSamples> samples)
     : thread_([midiFile = std::move(midiFile), soundFonts = std::move(soundFonts),
-               samples = std::move(samples)](std::stop_token stop) {
+               samples = std::move(samples)](const std::stop_token& stop) {
           setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRenderNiceness);
           KeepFreedPagesFromPiling();
           RenderTune(midiFile, soundFonts, *samples, stop);

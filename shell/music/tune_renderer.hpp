@@ -35,6 +35,6 @@ private:
 // The same work on the caller's thread; returns when the pass is rendered or
 // `stop` is requested.
 void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts,
-                TuneSamples& samples, std::stop_token stop = {});
+                TuneSamples& samples, const std::stop_token& stop = {});
 
 }  // namespace kesora

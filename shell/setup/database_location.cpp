@@ -10,7 +10,7 @@ namespace kesora::shell {
 
 namespace {
 // One folder path; a longer first line is not a location file.
-constexpr qint64 kMaxLineBytes = 64 * 1024;
+constexpr qint64 kMaxLineBytes = qint64{64} * 1024;
 }  // namespace
 
 QString ReadDatabaseLocation(const QString& path) {

@@ -17,7 +17,7 @@ namespace kesora {
 
 // A click is short: a larger file, or one that plays longer, is not used and
 // plays nothing, as if it were missing.
-inline constexpr std::size_t kMaxClickFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxClickFileBytes = std::size_t{1024} * 1024;
 inline constexpr int kMaxClickSeconds = 5;
 
 // How long the audio device stays open after a sound has finished. An open

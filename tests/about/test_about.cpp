@@ -11,6 +11,7 @@
 #include "shell/about/version_form.hpp"
 #include "shell/about/version_window.hpp"
 #include "tests/support/scripted_boxes.hpp"
+#include "tests/support/shown_text.hpp"
 
 using namespace kesora;
 using namespace kesora::shell;
@@ -63,20 +64,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");  // empty: checked by the test itself
         QTest::addColumn<QPoint>("topLeft");
-        QTest::addColumn<qreal>("pointSize");
-        QTest::newRow("product name") << "Label1" << "KesoraS" << QPoint(56, 16) << 24.0;
-        QTest::newRow("version") << "Label2" << "Ver 1.08" << QPoint(104, 64) << 20.25;
-        QTest::newRow("contact heading") << "Label4" << "連絡先" << QPoint(48, 104) << 11.25;
-        QTest::newRow("contact address") << "Label3" << QString() << QPoint(104, 104) << 11.25;
+        QTest::addColumn<QString>("face");  // the installed font the text is seen in
+        QTest::addColumn<int>("pixels");    // its height on the screen's 96 dpi
+        QTest::newRow("product name") << "Label1" << "KesoraS" << QPoint(56, 16) << "IPAPGothic" << 32;
+        QTest::newRow("version") << "Label2" << "Ver 1.08" << QPoint(104, 64) << "IPAPGothic" << 27;
+        QTest::newRow("contact heading") << "Label4" << "連絡先" << QPoint(48, 104) << "IPAMincho" << 15;
+        QTest::newRow("contact address") << "Label3" << QString() << QPoint(104, 104) << "IPAPGothic" << 15;
     }
     void version_labels() {
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QPoint, topLeft);
-        QFETCH(qreal, pointSize);
+        QFETCH(QString, face);
+        QFETCH(int, pixels);
         VersionWindow window;
         window.show();
-        const auto* label = window.form()->findChild<QLabel*>(name);
+        auto* label = window.form()->findChild<QLabel*>(name);
         QVERIFY(label);
         if (text.isEmpty()) {
             QVERIFY2(label->text().startsWith(' ') && label->text().size() > 1 && label->text()[1] != ' ',
@@ -84,7 +87,9 @@ private slots:
         } else {
             QCOMPARE(label->text(), text);
         }
-        QCOMPARE(label->font().pointSizeF(), pointSize);
+        QCOMPARE(QFontInfo(label->font()).family(), face);
+        QCOMPARE(QFontInfo(label->font()).pixelSize(), pixels);
+        QCOMPARE(testing::ShownInk(label), testing::ReferenceInk(label, face, pixels, false));
         // Sized to its text from its own corner, and wholly inside the window.
         QCOMPARE(label->pos(), topLeft);
         QCOMPARE(label->size(), label->sizeHint());

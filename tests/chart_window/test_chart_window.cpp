@@ -14,6 +14,7 @@
 #include "tests/support/readable_texts.hpp"
 #include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/scripted_boxes.hpp"
+#include "tests/support/shown_text.hpp"
 
 using namespace kesora;
 using chart_view::ChartWindow;
@@ -431,36 +432,38 @@ private slots:
         QCOMPARE(w.boxes.shown.size(), 1u);
     }
 
+    // What the user sees of each caption: the installed face it is set in,
+    // its height on the screen's 96 dpi and its weight, and the ink the label
+    // leaves matching that face drawn at that size in the same place.
     void fonts_data() {
         QTest::addColumn<int>("label");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("value cell") << 11 << "ＭＳ Ｐゴシック" << 20.25 << false;
-        QTest::newRow("pillar header") << 10 << "ＭＳ Ｐ明朝" << 21.75 << true;
-        QTest::newRow("row header") << 1 << "ＭＳ Ｐ明朝" << 20.25 << true;
-        QTest::newRow("special-star header") << 48 << "ＭＳ Ｐ明朝" << 15.75 << true;
-        QTest::newRow("name") << 37 << "ＭＳ Ｐゴシック" << 14.25 << false;
-        QTest::newRow("heading") << 45 << "ＭＳ Ｐゴシック" << 12.0 << false;
-        QTest::newRow("空亡") << 36 << "ＭＳ Ｐゴシック" << 9.75 << false;
-        QTest::newRow("special stars use the window's font") << 49 << "ＭＳ Ｐゴシック" << 9.0 << false;
+        QTest::newRow("value cell") << 11 << "IPAPGothic" << 27 << false;
+        QTest::newRow("pillar header") << 10 << "IPAPMincho" << 29 << true;
+        QTest::newRow("row header") << 1 << "IPAPMincho" << 27 << true;
+        QTest::newRow("special-star header") << 48 << "IPAPMincho" << 21 << true;
+        QTest::newRow("name") << 37 << "IPAPGothic" << 19 << false;
+        QTest::newRow("heading") << 45 << "IPAPGothic" << 16 << false;
+        QTest::newRow("空亡") << 36 << "IPAPGothic" << 13 << false;
+        QTest::newRow("special stars use the window's font") << 49 << "IPAPGothic" << 12 << false;
     }
     void fonts() {
         QFETCH(int, label);
-        QFETCH(QString, family);
-        QFETCH(double, points);
+        QFETCH(QString, face);
+        QFETCH(int, pixels);
         QFETCH(bool, bold);
         LoadedWindow w;
-        const QFont font = w.label(label)->font();
-        QCOMPARE(font.family(), family);
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.bold(), bold);
-    }
-
-    void fontsResolveToTheIpaFaces() {
-        LoadedWindow w;
-        QCOMPARE(QFontInfo(w.label(11)->font()).family(), QString("IPAPGothic"));
-        QCOMPARE(QFontInfo(w.label(10)->font()).family(), QString("IPAPMincho"));
+        WriteChart(w.sheet);
+        QLabel* l = w.label(label);
+        const QFontInfo shown(l->font());
+        QCOMPARE(shown.family(), face);
+        QCOMPARE(shown.pixelSize(), pixels);
+        QCOMPARE(shown.bold(), bold);
+        const QRect ink = testing::ShownInk(l);
+        QVERIFY2(!ink.isEmpty(), qPrintable(l->text()));
+        QCOMPARE(ink, testing::ReferenceInk(l, face, pixels, bold));
     }
 
     void looks_data() {
@@ -484,7 +487,9 @@ private slots:
         LoadedWindow w;
         QLabel* l = w.label(label);
         QCOMPARE(l->autoFillBackground(), background.isValid());
-        if (background.isValid()) QCOMPARE(l->palette().color(QPalette::Window), background);
+        // The colour seen just inside the border, clear of the centred caption.
+        if (background.isValid())
+            QCOMPARE(l->grab().toImage().pixelColor(l->contentsRect().topLeft()), background);
         QCOMPARE(l->frameShape() == QFrame::Box, bordered);
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), horizontal);
     }

@@ -46,6 +46,27 @@ ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute, 
     return ComputeChartValue(ToStandardTime(clock, correctSummerTime), options);
 }
 
+// The birth columns a table of luck cases starts with: a time typed to the
+// minute and the sex, which steers the direction of the luck.
+void AddBirthColumns() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<Sex>("sex");
+}
+
+// The chart of the current row's birth columns.
+ChartValue FetchedBirthChart() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    return ChartOf(year, month, day, hour, minute);
+}
+
 QString AgeText(const StartAge& age) { return QString("%1y%2m%3d").arg(age.years).arg(age.months).arg(age.days); }
 
 }  // namespace
@@ -84,12 +105,7 @@ private slots:
     }
 
     void startAge_data() {
-        QTest::addColumn<int>("year");
-        QTest::addColumn<int>("month");
-        QTest::addColumn<int>("day");
-        QTest::addColumn<int>("hour");
-        QTest::addColumn<int>("minute");
-        QTest::addColumn<Sex>("sex");
+        AddBirthColumns();
         QTest::addColumn<StartAgeRule>("rule");
         QTest::addColumn<QString>("age");
         // 1984-02-05 00:30, after 立春 (甲子 yang). A man counts forward to
@@ -137,15 +153,10 @@ private slots:
         QTest::newRow("after 白露, backward, up") << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
     }
     void startAge() {
-        QFETCH(int, year);
-        QFETCH(int, month);
-        QFETCH(int, day);
-        QFETCH(int, hour);
-        QFETCH(int, minute);
         QFETCH(Sex, sex);
         QFETCH(StartAgeRule, rule);
         QFETCH(QString, age);
-        const auto luck = ComputeLuckPillars(ChartOf(year, month, day, hour, minute), sex, rule);
+        const auto luck = ComputeLuckPillars(FetchedBirthChart(), sex, rule);
         QVERIFY(luck);
         QCOMPARE(AgeText(luck->startAge), age);
         QCOMPARE(luck->rule, rule);
@@ -226,12 +237,7 @@ private slots:
     // Charts worked by hand from the 節 above, the month pillar from the year
     // stem (乙・庚 years open with 戊寅, 戊・癸 years with 甲寅).
     void workedCharts_data() {
-        QTest::addColumn<int>("year");
-        QTest::addColumn<int>("month");
-        QTest::addColumn<int>("day");
-        QTest::addColumn<int>("hour");
-        QTest::addColumn<int>("minute");
-        QTest::addColumn<Sex>("sex");
+        AddBirthColumns();
         QTest::addColumn<QString>("monthPillar");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QString>("age");
@@ -253,18 +259,13 @@ private slots:
                                        << "2011-04-04" << "壬戌 辛酉 庚申 己未 戊午 丁巳 丙辰 乙卯 甲寅 癸丑";
     }
     void workedCharts() {
-        QFETCH(int, year);
-        QFETCH(int, month);
-        QFETCH(int, day);
-        QFETCH(int, hour);
-        QFETCH(int, minute);
         QFETCH(Sex, sex);
         QFETCH(QString, monthPillar);
         QFETCH(bool, forward);
         QFETCH(QString, age);
         QFETCH(QString, firstStart);
         QFETCH(QString, pillars);
-        const ChartValue chart = ChartOf(year, month, day, hour, minute);
+        const ChartValue chart = FetchedBirthChart();
         QCOMPARE(Name(chart.month.pillar), monthPillar);
         const auto luck = ComputeLuckPillars(chart, sex, StartAgeRule::Exact);
         QVERIFY(luck);

@@ -143,8 +143,10 @@ private slots:
         QCOMPARE(f.control("Combo4")->geometry(), QRect(296, 88, 89, 20));
         QCOMPARE(f.window->centralWidget()->size(), QSize(445, 188));
         QCOMPARE(f.control<QPushButton>("itiran")->text(), QString("命　式　表　示"));
-        QVERIFY(f.control("itiran")->font().bold());
-        QCOMPARE(f.control("itiran")->font().pointSizeF(), 15.75);
+        const QFontInfo chartButtonFont(f.control("itiran")->font());
+        QCOMPARE(chartButtonFont.family(), QString("IPAPGothic"));
+        QCOMPARE(chartButtonFont.pixelSize(), 21);
+        QVERIFY(chartButtonFont.bold());
         const QStringList menus = [&] {
             QStringList titles;
             for (QAction* a : f.window->menuBar()->actions()) titles << a->text();

@@ -7,7 +7,7 @@
 
 #include "engine/chart_sheet.hpp"
 #include "engine/message_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 class QLabel;
 

@@ -6,7 +6,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -42,7 +42,7 @@ const Look kNoteLine{.fontFamily = forms::kGothic, .pointSize = 9, .border = tru
                      .background = QColor(255, 255, 192), .wordWrap = true};
 
 // Left, top, width, height in twips.
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 7095, 6735}},
 
     // Heading: the name in its frame, then the birth data as entered.
@@ -128,6 +128,6 @@ const ControlSpec kControls[] = {
 
 const forms::Look& Form11WindowLook() { return kWindowLook; }
 
-std::span<const ControlSpec> Form11Controls() { return kControls; }
+std::span<const ControlLayout> Form11Controls() { return kControls; }
 
 }  // namespace kesora::chart_view

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::chart_view {
 
@@ -27,6 +27,6 @@ inline constexpr const char* kLuckButtonName = "TaiunNenun";
 const forms::Look& Form11WindowLook();
 
 // Background first, so that every label lies on top of it.
-std::span<const forms::ControlSpec> Form11Controls();
+std::span<const forms::ControlLayout> Form11Controls();
 
 }  // namespace kesora::chart_view

@@ -6,7 +6,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -21,7 +21,7 @@ const Look kKey{.fontFamily = forms::kGothic, .pointSize = 15, .alignment = Qt::
 // Left, top, width, height in twips. The background reaches past the left
 // edge, as the window was drawn. "ここでは、", "比肩" and "甲" are the captions
 // the window is loaded with, overwritten whenever it is filled.
-const ControlSpec kLabels[] = {
+const ControlLayout kLabels[] = {
     {"Image1", Kind::Picture, pictures::kBackgroundTile, {-120, 0, 7455, 6735}},
     {"Label4", Kind::Label, "健　康　運", {2040, 120, 2775, 495}, &kTitle},
     {"Label3", Kind::Label, "ここでは、", {600, 840, 5655, 1215}, &kIntroduction},
@@ -31,7 +31,7 @@ const ControlSpec kLabels[] = {
     {"Label5", Kind::Label, "甲", {3480, 4200, 855, 375}, &kKey},     // day stem
 };
 
-const TextBoxSpec kTextBoxes[] = {
+const TextBoxLayout kTextBoxes[] = {
     {"Text2", {960, 2760, 5295, 1215}, true},   // by principal star
     {"Text1", {960, 4680, 5295, 1095}, true},   // by day stem
 };

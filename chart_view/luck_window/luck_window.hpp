@@ -13,7 +13,7 @@
 #include "calendar/utc_instant.hpp"
 #include "chart/chart_value.hpp"
 #include "chart/luck_pillars.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 class QButtonGroup;
 class QLabel;

@@ -11,7 +11,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -39,7 +39,7 @@ constexpr int kYearWidths[kYearColumns] = {660, 1140, 660, 600, 840, 720};
 constexpr const char* kYearHeaders[kYearColumns] = {"西暦", "和暦", "年齢", "干支", "通変星", "十二運"};
 
 // Left, top, width, height in twips.
-const ControlSpec kFixedControls[] = {
+const ControlLayout kFixedControls[] = {
     {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 11340, 8520}},
 
     // Heading: the name in its frame, the birth as typed, then how the luck was reckoned.
@@ -59,16 +59,16 @@ const ControlSpec kFixedControls[] = {
     {"Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9630, 7665, 1350, 495}},
 };
 
-void AddTable(std::vector<ControlSpec>& specs, std::deque<std::string>& names, const char* prefix, int rows,
+void AddTable(std::vector<ControlLayout>& layouts, std::deque<std::string>& names, const char* prefix, int rows,
               int left, std::span<const int> widths, std::span<const char* const> headers) {
     int x = left;
     for (std::size_t column = 0; column < widths.size(); ++column) {
         names.push_back(std::string(prefix) + "Head" + std::to_string(column));
-        specs.push_back({names.back().c_str(), Kind::Label, headers[column], {x, kTableTop, widths[column], kRowHeight},
+        layouts.push_back({names.back().c_str(), Kind::Label, headers[column], {x, kTableTop, widths[column], kRowHeight},
                          &kColumnHeader});
         for (int row = 0; row < rows; ++row) {
             names.push_back(std::string(prefix) + std::to_string(row) + "_" + std::to_string(column));
-            specs.push_back({names.back().c_str(), Kind::Label, nullptr,
+            layouts.push_back({names.back().c_str(), Kind::Label, nullptr,
                              {x, kTableTop + kRowHeight * (row + 1), widths[column], kRowHeight}, &kCell});
         }
         x += widths[column];
@@ -82,14 +82,14 @@ const forms::Look& LuckWindowLook() { return kWindowLook; }
 QString PeriodCellName(int row, int column) { return QStringLiteral("Period%1_%2").arg(row).arg(column); }
 QString YearCellName(int row, int column) { return QStringLiteral("Year%1_%2").arg(row).arg(column); }
 
-std::span<const ControlSpec> LuckWindowControls() {
+std::span<const ControlLayout> LuckWindowControls() {
     // The names of the cells live as long as the program, as the fixed names do.
     static std::deque<std::string> names;
-    static const std::vector<ControlSpec> controls = [] {
-        std::vector<ControlSpec> specs(std::begin(kFixedControls), std::end(kFixedControls));
-        AddTable(specs, names, "Period", kLuckPeriodCount, kPeriodLeft, kPeriodWidths, kPeriodHeaders);
-        AddTable(specs, names, "Year", kYearsPerLuckPeriod, kYearLeft, kYearWidths, kYearHeaders);
-        return specs;
+    static const std::vector<ControlLayout> controls = [] {
+        std::vector<ControlLayout> layouts(std::begin(kFixedControls), std::end(kFixedControls));
+        AddTable(layouts, names, "Period", kLuckPeriodCount, kPeriodLeft, kPeriodWidths, kPeriodHeaders);
+        AddTable(layouts, names, "Year", kYearsPerLuckPeriod, kYearLeft, kYearWidths, kYearHeaders);
+        return layouts;
     }();
     return controls;
 }

@@ -8,7 +8,7 @@
 
 #include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/luck_window/luck_texts.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::chart_view {
 
@@ -44,6 +44,6 @@ QString PeriodCellName(int row, int column);
 QString YearCellName(int row, int column);
 
 // Background first, so that every label lies on top of it.
-std::span<const forms::ControlSpec> LuckWindowControls();
+std::span<const forms::ControlLayout> LuckWindowControls();
 
 }  // namespace kesora::chart_view

@@ -4,8 +4,8 @@
 
 namespace kesora::chart_view {
 
-void BuildTextBoxes(QWidget* form, std::span<const TextBoxSpec> specs, forms::Controls& controls) {
-    for (const TextBoxSpec& description : specs) {
+void BuildTextBoxes(QWidget* form, std::span<const TextBoxLayout> layouts, forms::Controls& controls) {
+    for (const TextBoxLayout& description : layouts) {
         auto* box = new QPlainTextEdit(form);
         box->setObjectName(QString::fromUtf8(description.name));
         box->setGeometry(description.rect.toPixels());

@@ -7,13 +7,13 @@
 #include <span>
 #include <string_view>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 class QPlainTextEdit;
 
 namespace kesora::chart_view {
 
-struct TextBoxSpec {
+struct TextBoxLayout {
     const char* name;
     forms::Twips rect;
     bool verticalScrollBar;  // false: only when the text runs longer than the box
@@ -21,7 +21,7 @@ struct TextBoxSpec {
 };
 
 // Builds the boxes onto `form` in order and adds them to `controls` by name.
-void BuildTextBoxes(QWidget* form, std::span<const TextBoxSpec> specs, forms::Controls& controls);
+void BuildTextBoxes(QWidget* form, std::span<const TextBoxLayout> layouts, forms::Controls& controls);
 
 // Shows a stored text in a box; its lines are joined by CR LF.
 void SetBoxText(QPlainTextEdit* box, std::string_view text);

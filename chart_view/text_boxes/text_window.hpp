@@ -6,7 +6,7 @@
 #include <span>
 
 #include "chart_view/text_boxes/text_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,8 +19,8 @@ struct TextWindowLayout {
     const forms::Look& look;
     int widthTwips;
     int heightTwips;
-    std::span<const forms::ControlSpec> labels;
-    std::span<const TextBoxSpec> textBoxes;
+    std::span<const forms::ControlLayout> labels;
+    std::span<const TextBoxLayout> textBoxes;
 };
 
 class TextWindow : public QWidget {

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 

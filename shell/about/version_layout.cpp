@@ -6,7 +6,7 @@ namespace kesora::shell {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -17,7 +17,7 @@ const Look kContactHeading{.fontFamily = forms::kPlainMincho, .pointSize = 11.25
 const Look kContact{.fontFamily = forms::kGothic, .pointSize = 11.25};
 
 // Left, top, width, height in twips; the labels then size themselves to their text.
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {"Image1", Kind::Picture, pictures::kIcon32, {120, 120, 480, 480}},
     {"Label1", Kind::Label, "KesoraS", {840, 240, 3015, 495}, &kProductName},
     {"Label2", Kind::Label, "Ver 1.08", {1560, 960, 1425, 405}, &kVersion},
@@ -27,6 +27,6 @@ const ControlSpec kControls[] = {
 
 }  // namespace
 
-std::span<const forms::ControlSpec> VersionControls() { return kControls; }
+std::span<const forms::ControlLayout> VersionControls() { return kControls; }
 
 }  // namespace kesora::shell

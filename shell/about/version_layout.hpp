@@ -3,13 +3,13 @@
 
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 
 inline constexpr int kVersionClientWidth = 4170;
 inline constexpr int kVersionClientHeight = 1950;
 
-std::span<const forms::ControlSpec> VersionControls();
+std::span<const forms::ControlLayout> VersionControls();
 
 }  // namespace kesora::shell

@@ -11,7 +11,7 @@
 
 #include "engine/birth_data_form.hpp"
 #include "chart/chart_driver.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "settings/settings.hpp"
 
 class QAction;

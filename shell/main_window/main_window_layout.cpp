@@ -4,7 +4,7 @@ namespace kesora::shell {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -23,7 +23,7 @@ const Look kStrip{.border = true};
 const Look kHiddenLabel{.fontFamily = forms::kGothic, .pointSize = 8.25};
 
 // Left, top, width, height in twips, relative to the client area (options to their frame).
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {"Label2", Kind::Label, "", {0, 0, 6735, 15}, &kStrip},
     {"Text1", Kind::TextBox, "氏名", {360, 240, 1455, 270}},
     // Six eras in three rows, oldest first; the frame reaches down beside the
@@ -63,6 +63,6 @@ const ControlSpec kControls[] = {
 
 }  // namespace
 
-std::span<const forms::ControlSpec> MainWindowControls() { return kControls; }
+std::span<const forms::ControlLayout> MainWindowControls() { return kControls; }
 
 }  // namespace kesora::shell

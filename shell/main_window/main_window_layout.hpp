@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/cycle.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "settings/settings.hpp"
 
 namespace kesora::shell {
@@ -37,6 +37,6 @@ struct SexOption {
 };
 inline constexpr SexOption kSexOptions[] = {{"Option7", Sex::Male}, {"Option8", Sex::Female}};
 
-std::span<const forms::ControlSpec> MainWindowControls();
+std::span<const forms::ControlLayout> MainWindowControls();
 
 }  // namespace kesora::shell

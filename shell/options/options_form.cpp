@@ -26,11 +26,11 @@ QIcon NoIcon() {
 
 // A frame's caption sits on its border line, clear of the options below it.
 // Style sheets override palettes, so a frame's fill colour is restated here.
-QString FrameStyle(std::span<const forms::ControlSpec> controls) {
+QString FrameStyle(std::span<const forms::ControlLayout> controls) {
     QString style = QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
-    for (const forms::ControlSpec& control : controls) {
+    for (const forms::ControlLayout& control : controls) {
         if (control.kind != forms::Kind::Frame || !control.look || !control.look->background) continue;
         style += QStringLiteral("QGroupBox#%1, QGroupBox#%1::title { background-color: %2; }")
                      .arg(QString::fromUtf8(control.name), control.look->background->name());

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "engine/message_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "shell/options/settings_store.hpp"
 
 class QButtonGroup;

@@ -4,14 +4,14 @@ namespace kesora::shell {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
 const Look kGreyFrame{.background = QColor(0xC0, 0xC0, 0xC0)};
 
 // Left, top, width, height in twips, relative to the client area (options to their frame).
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     // Six eras in three rows, oldest first; the frames below make room for the third row.
     {"Frame1", Kind::Frame, "年代の初期値", {360, 120, 2175, 960}, &kGreyFrame},
     {"Option12", Kind::Option, "明治", {240, 240, 680, 180}, nullptr, "Frame1"},
@@ -62,6 +62,6 @@ const ControlSpec kControls[] = {
 
 }  // namespace
 
-std::span<const forms::ControlSpec> OptionsControls() { return kControls; }
+std::span<const forms::ControlLayout> OptionsControls() { return kControls; }
 
 }  // namespace kesora::shell

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 
@@ -15,6 +15,6 @@ inline constexpr const char* kOkButton = "OkButton";
 inline constexpr const char* kUpdateButton = "UpdateButton";
 inline constexpr const char* kCancelButton = "CancelButton";
 
-std::span<const forms::ControlSpec> OptionsControls();
+std::span<const forms::ControlLayout> OptionsControls();
 
 }  // namespace kesora::shell

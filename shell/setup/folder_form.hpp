@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/message_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "shell/setup/pickable_drives.hpp"
 
 class QComboBox;

@@ -4,13 +4,13 @@ namespace kesora::shell {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
 const Look kPrompt{.border = true, .wordWrap = true};
 
-const ControlSpec kControls[] = {
+const ControlLayout kControls[] = {
     {"Command1", Kind::Button, "OK", {2400, 360, 735, 255}},
     {"Command2", Kind::Button, "ｷｬﾝｾﾙ", {2400, 720, 735, 255}},
     {"Label1", Kind::Label, "Kesoraフォルダ（ディレクトリ）を選択してください。", {120, 2880, 3015, 495}, &kPrompt},
@@ -18,6 +18,6 @@ const ControlSpec kControls[] = {
 
 }  // namespace
 
-std::span<const forms::ControlSpec> FolderControls() { return kControls; }
+std::span<const forms::ControlLayout> FolderControls() { return kControls; }
 
 }  // namespace kesora::shell

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 
@@ -13,6 +13,6 @@ inline constexpr forms::Twips kFolderListRect{120, 120, 2175, 2130};  // Dir1
 inline constexpr forms::Twips kDriveListRect{120, 2400, 1695, 300};   // Drive1
 
 // The buttons and the prompt; the folder and drive lists are placed by the window.
-std::span<const forms::ControlSpec> FolderControls();
+std::span<const forms::ControlLayout> FolderControls();
 
 }  // namespace kesora::shell

@@ -3,7 +3,7 @@
 // border line passes above the first row of options.
 #include <QtTest>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "forms/japanese_look.hpp"
 #include "tests/support/option_ring.hpp"
 
@@ -14,7 +14,7 @@ namespace {
 
 const Look kGrey{.background = QColor(0xC0, 0xC0, 0xC0)};
 
-const ControlSpec kEraFrame[] = {
+const ControlLayout kEraFrame[] = {
     {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 735}, &kGrey},
     {"Option1", Kind::Option, "大正", {120, 240, 680, 180}, &kGrey, "Frame1"},
     {"Option2", Kind::Option, "昭和", {840, 240, 680, 180}, nullptr, "Frame1"},

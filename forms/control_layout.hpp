@@ -48,7 +48,7 @@ enum class Kind {
     Rule,           // a horizontal line
 };
 
-struct ControlSpec {
+struct ControlLayout {
     const char* name;
     Kind kind;
     const char* caption;
@@ -72,7 +72,7 @@ private:
 };
 
 // Builds every control onto `form` in order; later controls lie on top.
-Controls BuildControls(QWidget* form, std::span<const ControlSpec> specs);
+Controls BuildControls(QWidget* form, std::span<const ControlLayout> layouts);
 
 // Applies a look to any widget (font, colours, border, alignment).
 void ApplyLook(QWidget* widget, const Look& look);

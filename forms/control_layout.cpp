@@ -1,4 +1,4 @@
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 #include <QComboBox>
 #include <QFrame>
@@ -48,7 +48,7 @@ void ApplyLook(QWidget* widget, const Look& look) {
 
 namespace {
 
-QWidget* Create(const ControlSpec& control, QWidget* parent) {
+QWidget* Create(const ControlLayout& control, QWidget* parent) {
     const QString caption = QString::fromUtf8(control.caption ? control.caption : "");
     switch (control.kind) {
     case Kind::Label:
@@ -90,9 +90,9 @@ QWidget* Create(const ControlSpec& control, QWidget* parent) {
 
 }  // namespace
 
-Controls BuildControls(QWidget* form, std::span<const ControlSpec> specs) {
+Controls BuildControls(QWidget* form, std::span<const ControlLayout> layouts) {
     Controls controls;
-    for (const ControlSpec& control : specs) {
+    for (const ControlLayout& control : layouts) {
         QWidget* parent = control.parent ? controls[QString::fromUtf8(control.parent)] : form;
         if (!parent) parent = form;
         QWidget* widget = Create(control, parent);

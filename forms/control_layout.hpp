@@ -4,10 +4,12 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "forms/twips.hpp"
 
@@ -48,31 +50,86 @@ enum class Kind {
     Rule,           // a horizontal line
 };
 
+// A row of a window's layout: the control's id in the window's own enum
+// class (what the window's code reaches it by; none for captions and
+// pictures the code never touches), its object name (what tests and scripts
+// find it by), and how it is drawn.
+template <class Id>
 struct ControlLayout {
+    std::optional<Id> id;
     const char* name;
     Kind kind;
     const char* caption;
     Twips rect;
     const Look* look = nullptr;
-    const char* parent = nullptr;  // a Frame's name, for its options
+    std::optional<Id> parent = std::nullopt;  // a Frame, for its options
 };
 
-// The built controls of one window, by name.
-class Controls {
-public:
-    QWidget* operator[](const QString& name) const { return byName_.value(name); }
-    template <class T>
-    T* get(const QString& name) const {
-        return qobject_cast<T*>(byName_.value(name));
+// The id of a row that the window's code never reaches.
+inline constexpr std::nullopt_t kDecoration = std::nullopt;
+
+// True when no id is given to two rows; checked at compile time by each window.
+template <class Id>
+constexpr bool EachIdOnce(std::span<const ControlLayout<Id>> layouts) {
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        if (!layouts[i].id) continue;
+        for (std::size_t j = i + 1; j < layouts.size(); ++j)
+            if (layouts[j].id == layouts[i].id) return false;
     }
-    void add(const QString& name, QWidget* w) { byName_.insert(name, w); }
+    return true;
+}
+
+// The built controls of one window, by the window's ids.
+template <class Id>
+class Controls {
+    static_assert(std::is_enum_v<Id>);
+
+public:
+    QWidget* operator[](Id id) const { return byId_.value(Key(id)); }
+    template <class T>
+    T* get(Id id) const {
+        return qobject_cast<T*>(byId_.value(Key(id)));
+    }
+    void add(Id id, QWidget* widget) { byId_.insert(Key(id), widget); }
+
+    // Tests and scripts know the controls by their object names only.
+    template <class T = QWidget>
+    T* objectNamed(const QString& name) const {
+        for (QWidget* widget : built_)
+            if (widget->objectName() == name) return qobject_cast<T*>(widget);
+        return nullptr;
+    }
+    void addNamed(QWidget* widget) { built_.append(widget); }
 
 private:
-    QHash<QString, QWidget*> byName_;
+    static int Key(Id id) { return static_cast<int>(id); }
+
+    QHash<int, QWidget*> byId_;
+    QList<QWidget*> built_;
 };
 
+// Makes one control of `kind` on `parent`, named, placed and with its look.
+QWidget* BuildControl(QWidget* parent, const char* name, Kind kind, const char* caption, Twips rect,
+                      const Look* look);
+
 // Builds every control onto `form` in order; later controls lie on top.
-Controls BuildControls(QWidget* form, std::span<const ControlLayout> layouts);
+template <class Id>
+Controls<Id> BuildControls(QWidget* form, std::span<const ControlLayout<Id>> layouts) {
+    Controls<Id> controls;
+    for (const ControlLayout<Id>& row : layouts) {
+        QWidget* parent = row.parent ? controls[*row.parent] : form;
+        if (!parent) parent = form;
+        QWidget* widget = BuildControl(parent, row.name, row.kind, row.caption, row.rect, row.look);
+        if (row.id) controls.add(*row.id, widget);
+        controls.addNamed(widget);
+    }
+    return controls;
+}
+
+template <class Id, std::size_t N>
+Controls<Id> BuildControls(QWidget* form, const ControlLayout<Id> (&layouts)[N]) {
+    return BuildControls(form, std::span<const ControlLayout<Id>>(layouts));
+}
 
 // Applies a look to any widget (font, colours, border, alignment).
 void ApplyLook(QWidget* widget, const Look& look);

@@ -10,6 +10,9 @@ namespace kesora::shell {
 inline constexpr int kVersionClientWidth = 4170;
 inline constexpr int kVersionClientHeight = 1950;
 
-std::span<const forms::ControlLayout> VersionControls();
+// The version window's controls.
+enum class VersionControl { Icon, ProductName, Version, ContactHeading, Contact };
+
+std::span<const forms::ControlLayout<VersionControl>> VersionControls();
 
 }  // namespace kesora::shell

@@ -61,7 +61,7 @@ class TestMainWindow : public QObject {
         }
         bool startUp() { return window->startUp(currentFolder.path(), programFolder.path()); }
         template <class T = QWidget>
-        T* control(const char* name) { return window->controls().get<T>(name); }
+        T* control(const char* name) { return window->controls().objectNamed<T>(name); }
         QComboBox* box(const char* name) { return control<QComboBox>(name); }
         void type(const char* boxName, const QString& text) {
             QComboBox* b = box(boxName);

@@ -75,6 +75,8 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
     chartButton_ = controls_.get<QPushButton>(MainControl::ChartButton);
     era_ = HeldText(controls_.get<QLabel>(MainControl::EraLabel));
     sex_ = HeldText(controls_.get<QLabel>(MainControl::SexLabel));
+    musicPosition_ = HeldText(controls_.get<QLabel>(MainControl::MusicPositionLabel));
+    musicLengthShown_ = HeldText(controls_.get<QLabel>(MainControl::MusicLengthLabel));
 
     controls_.get<QRadioButton>(MainControl::ShowaOption)->setChecked(true);
     sexOptions_ = new QButtonGroup(this);
@@ -270,10 +272,9 @@ QString MainWindow::tunePath() const {
     return programFolder_.isEmpty() ? QString() : QDir(programFolder_).filePath(QStringLiteral("M_S1.mid"));
 }
 
-QLabel* MainWindow::musicPositionLabel() const { return controls_.get<QLabel>(MainControl::MusicPositionLabel); }
-
 void MainWindow::setMusicLength(std::int32_t milliseconds) {
-    controls_.get<QLabel>(MainControl::MusicLengthLabel)->setText(QStringLiteral("/") + QString::number(milliseconds));
+    musicLength_ = milliseconds;
+    musicLengthShown_.setText(QStringLiteral("/") + QString::number(milliseconds));
 }
 
 void MainWindow::eraClicked(QRadioButton* option) {

@@ -79,8 +79,11 @@ public:
     const QString& databasePath() const { return databasePath_; }
     const QString& clickSoundPath() const { return clickSoundPath_; }
     QString tunePath() const;
-    // Hidden labels for the tune's position while it plays, and "/" + its length.
-    QLabel* musicPositionLabel() const;
+    // The tune's position while it plays, as the music timer last told it,
+    // and its length in ms; hidden labels mirror both.
+    const QString& musicPosition() const { return musicPosition_.text(); }
+    void showMusicPosition(const QString& position) { musicPosition_.setText(position); }
+    std::optional<std::int32_t> musicLength() const { return musicLength_; }
     void setMusicLength(std::int32_t milliseconds);
     // ApplyFolderChoice: the database and the click sound come from `folder`
     // from now on; the database there is opened at once (unless the program
@@ -172,6 +175,9 @@ private:
     // The texts the record's 年代 and 性別 fields take, as the era and sex options chose them.
     HeldText era_;
     HeldText sex_;
+    HeldText musicPosition_;
+    HeldText musicLengthShown_;  // "/" + the length
+    std::optional<std::int32_t> musicLength_;
     QAction* exitAction_ = nullptr;
     QAction* featuresAction_ = nullptr;
     QMenu* databaseMenu_ = nullptr;

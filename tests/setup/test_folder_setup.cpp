@@ -93,11 +93,11 @@ struct Program {
         return records && records->hasCurrent() ? records->field(shell::Field::Name) : QString();
     }
     void typePerson(const QString& name) const {
-        const forms::Controls& c = window->controls();
-        QTest::mouseClick(c["Command3"], Qt::LeftButton);
-        c.get<QLineEdit>("Text1")->setText(name);
+        const auto& c = window->controls();
+        QTest::mouseClick(c.objectNamed("Command3"), Qt::LeftButton);
+        c.objectNamed<QLineEdit>("Text1")->setText(name);
         const char* typed[][2] = {{"Combo1", "６０"}, {"Combo2", "１"}, {"Combo3", "１５"}, {"Combo4", "時刻不明"}};
-        for (const auto& [box, text] : typed) c.get<QComboBox>(box)->setEditText(QString::fromUtf8(text));
+        for (const auto& [box, text] : typed) c.objectNamed<QComboBox>(box)->setEditText(QString::fromUtf8(text));
     }
     void storePerson(const QString& name) const {
         typePerson(name);

@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     window->fillSampleDate();
-    auto* chartButton = window->controls().get<QPushButton>(QStringLiteral("itiran"));
-    auto* dayBox = window->controls().get<QComboBox>(QStringLiteral("Combo3"));
+    auto* chartButton = window->controls().objectNamed<QPushButton>(QStringLiteral("itiran"));
+    auto* dayBox = window->controls().objectNamed<QComboBox>(QStringLiteral("Combo3"));
 
     ChartPaintWatch watch;
     app.installEventFilter(&watch);

@@ -96,7 +96,7 @@ struct Program {
     }
     template <class T = QWidget>
     T* control(const char* name) const {
-        return window->controls().get<T>(QString::fromLatin1(name));
+        return window->controls().objectNamed<T>(QString::fromLatin1(name));
     }
     QToolButton* nextArrow() const { return control<shell::RecordNavigator>("Data2")->nextButton(); }
 };

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::forms {
 

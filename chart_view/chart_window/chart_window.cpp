@@ -36,9 +36,9 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
     setFixedSize(forms::PxSize(kClientWidthTwips, kClientHeightTwips));
 
     controls_ = forms::BuildControls(this, Form11Controls());
-    controls_.get<QLabel>(QString::fromUtf8(kBackgroundName))->setScaledContents(true);
+    controls_.get<QLabel>(ChartControl::Background)->setScaledContents(true);
     for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n) {
-        QLabel* cell = controls_.get<QLabel>(QStringLiteral("Label%1").arg(n));
+        QLabel* cell = controls_.get<QLabel>(CellControl(n));
         Q_ASSERT(cell);
         // Captions are data: a name like "<b>" must show as typed.
         cell->setTextFormat(Qt::PlainText);
@@ -89,7 +89,7 @@ void ChartWindow::fitNoteStrip() {
     const int heightTwips = kClientHeightTwips + (sheet_.visible(cell::Notes) ? kNoteStripHeightTwips : 0);
     if (size() == forms::PxSize(kClientWidthTwips, heightTwips)) return;
     setFixedSize(forms::PxSize(kClientWidthTwips, heightTwips));
-    QWidget* background = controls_[QString::fromUtf8(kBackgroundName)];
+    QWidget* background = controls_[ChartControl::Background];
     background->resize(background->width(), height());
 }
 
@@ -103,7 +103,7 @@ void ChartWindow::connectEvents() {
         });
     }
 
-    auto* principalStar = controls_.get<ClickableLabel>(QString::fromUtf8(kPrincipalStarButtonName));
+    auto* principalStar = controls_.get<ClickableLabel>(ChartControl::PrincipalStarButton);
     // The orange marks the cell the reading is about, from the press on, before the reading opens.
     connect(principalStar, &ClickableLabel::pressed, this,
             [this] { sheet_.setColor(cell::MonthHiddenStar, kMarkOrange); });
@@ -116,13 +116,13 @@ void ChartWindow::connectEvents() {
         boxes_.notify(kChartTitle, std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(cell::OtherChart));
     });
 
-    auto* print = controls_.get<ClickableLabel>(QString::fromUtf8(kPrintButtonName));
+    auto* print = controls_.get<ClickableLabel>(ChartControl::PrintButton);
     connect(print, &ClickableLabel::clicked, this, &ChartWindow::printRequested);
 
-    auto* luck = controls_.get<ClickableLabel>(QString::fromUtf8(kLuckButtonName));
+    auto* luck = controls_.get<ClickableLabel>(ChartControl::LuckButton);
     connect(luck, &ClickableLabel::clicked, this, &ChartWindow::luckRequested);
 
-    auto* background = controls_.get<ClickableLabel>(QString::fromUtf8(kBackgroundName));
+    auto* background = controls_.get<ClickableLabel>(ChartControl::Background);
     connect(background, &ClickableLabel::doubleClicked, this, &QWidget::close);
 }
 

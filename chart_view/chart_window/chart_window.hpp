@@ -7,7 +7,8 @@
 
 #include "engine/chart_sheet.hpp"
 #include "engine/message_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "chart_view/chart_window/chart_window_layout.hpp"
+#include "forms/control_layout.hpp"
 
 class QLabel;
 
@@ -26,8 +27,8 @@ public:
     // Renders every cell from the sheet.
     void refill();
 
-    // Label1 … Label54, Image1, Meisiki_Insatu, GessiGenmei, TaiunNenun.
-    QWidget* control(const QString& name) const { return controls_[name]; }
+    QWidget* control(ChartControl id) const { return controls_[id]; }
+    const forms::Controls<ChartControl>& controls() const { return controls_; }
     QLabel* label(int number) const;
     const ChartSheet& sheet() const { return sheet_; }
 
@@ -51,7 +52,7 @@ private:
     ChartSheet& sheet_;
     MessageBoxes& boxes_;
     bool attached_ = true;
-    forms::Controls controls_;
+    forms::Controls<ChartControl> controls_;
     std::array<QLabel*, ChartSheet::kLastLabel + 1> labels_{};
 };
 

@@ -6,7 +6,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -42,92 +42,94 @@ const Look kNoteLine{.fontFamily = forms::kGothic, .pointSize = 9, .border = tru
                      .background = QColor(255, 255, 192), .wordWrap = true};
 
 // Left, top, width, height in twips.
-const ControlSpec kControls[] = {
-    {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 7095, 6735}},
+constexpr ControlLayout<ChartControl> kControls[] = {
+    {ChartControl::Background, "Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 7095, 6735}},
 
     // Heading: the name in its frame, then the birth data as entered.
-    {"Label47", Kind::Label, nullptr, {360, 240, 1935, 375}, &kNameFrame},
-    {"Label37", Kind::Label, nullptr, {360, 285, 1935, 375}, &kName},
-    {"Label38", Kind::Label, nullptr, {2400, 360, 495, 255}, &kHeadingCentred},  // era
-    {"Label39", Kind::Label, nullptr, {2760, 360, 735, 255}, &kHeadingRight},    // year
-    {"Label40", Kind::Label, nullptr, {3485, 360, 255, 255}, &kHeading},         // 年
-    {"Label41", Kind::Label, nullptr, {3660, 360, 375, 255}, &kHeadingRight},    // month
-    {"Label42", Kind::Label, nullptr, {4020, 360, 255, 255}, &kHeading},         // 月
-    {"Label43", Kind::Label, nullptr, {4200, 360, 375, 255}, &kHeadingRight},    // day
-    {"Label44", Kind::Label, nullptr, {4560, 360, 255, 255}, &kHeading},         // 日
-    {"Label45", Kind::Label, nullptr, {4800, 360, 1215, 255}, &kHeadingRight},   // hour slot
-    {"Label46", Kind::Label, nullptr, {6000, 360, 735, 255}, &kHeading},         // 生まれ
+    {CellControl(47), "Label47", Kind::Label, nullptr, {360, 240, 1935, 375}, &kNameFrame},
+    {CellControl(37), "Label37", Kind::Label, nullptr, {360, 285, 1935, 375}, &kName},
+    {CellControl(38), "Label38", Kind::Label, nullptr, {2400, 360, 495, 255}, &kHeadingCentred},  // era
+    {CellControl(39), "Label39", Kind::Label, nullptr, {2760, 360, 735, 255}, &kHeadingRight},    // year
+    {CellControl(40), "Label40", Kind::Label, nullptr, {3485, 360, 255, 255}, &kHeading},         // 年
+    {CellControl(41), "Label41", Kind::Label, nullptr, {3660, 360, 375, 255}, &kHeadingRight},    // month
+    {CellControl(42), "Label42", Kind::Label, nullptr, {4020, 360, 255, 255}, &kHeading},         // 月
+    {CellControl(43), "Label43", Kind::Label, nullptr, {4200, 360, 375, 255}, &kHeadingRight},    // day
+    {CellControl(44), "Label44", Kind::Label, nullptr, {4560, 360, 255, 255}, &kHeading},         // 日
+    {CellControl(45), "Label45", Kind::Label, nullptr, {4800, 360, 1215, 255}, &kHeadingRight},   // hour slot
+    {CellControl(46), "Label46", Kind::Label, nullptr, {6000, 360, 735, 255}, &kHeading},         // 生まれ
 
     // Pillar headers, hour pillar on the left.
-    {"Label10", Kind::Label, nullptr, {360, 780, 1095, 495}, &kPillarHeader},   // 時柱
-    {"Label9", Kind::Label, nullptr, {1740, 780, 1095, 495}, &kPillarHeader},   // 日柱
-    {"Label8", Kind::Label, nullptr, {3120, 780, 1095, 495}, &kPillarHeader},   // 月柱
-    {"Label7", Kind::Label, nullptr, {4500, 780, 1095, 495}, &kPillarHeader},   // 年柱
+    {CellControl(10), "Label10", Kind::Label, nullptr, {360, 780, 1095, 495}, &kPillarHeader},   // 時柱
+    {CellControl(9), "Label9", Kind::Label, nullptr, {1740, 780, 1095, 495}, &kPillarHeader},   // 日柱
+    {CellControl(8), "Label8", Kind::Label, nullptr, {3120, 780, 1095, 495}, &kPillarHeader},   // 月柱
+    {CellControl(7), "Label7", Kind::Label, nullptr, {4500, 780, 1095, 495}, &kPillarHeader},   // 年柱
 
     // Row headers on the right.
-    {"Label1", Kind::Label, nullptr, {5820, 1440, 1095, 495}, &kRowHeader},  // 天干
-    {"Label2", Kind::Label, nullptr, {5820, 2040, 1095, 495}, &kRowHeader},  // 地支
-    {"Label3", Kind::Label, nullptr, {5820, 2640, 1095, 495}, &kRowHeader},  // 蔵干
-    {"Label4", Kind::Label, nullptr, {5820, 3240, 1095, 495}, &kRowHeader},  // 天星
-    {"Label5", Kind::Label, nullptr, {5820, 3840, 1095, 495}, &kRowHeader},  // 地星
-    {"Label6", Kind::Label, nullptr, {5820, 4440, 1095, 495}, &kRowHeader},  // 補運
-    {"Label48", Kind::Label, nullptr, {5820, 5040, 1095, 795}, &kSpecialStarHeader},
+    {CellControl(1), "Label1", Kind::Label, nullptr, {5820, 1440, 1095, 495}, &kRowHeader},  // 天干
+    {CellControl(2), "Label2", Kind::Label, nullptr, {5820, 2040, 1095, 495}, &kRowHeader},  // 地支
+    {CellControl(3), "Label3", Kind::Label, nullptr, {5820, 2640, 1095, 495}, &kRowHeader},  // 蔵干
+    {CellControl(4), "Label4", Kind::Label, nullptr, {5820, 3240, 1095, 495}, &kRowHeader},  // 天星
+    {CellControl(5), "Label5", Kind::Label, nullptr, {5820, 3840, 1095, 495}, &kRowHeader},  // 地星
+    {CellControl(6), "Label6", Kind::Label, nullptr, {5820, 4440, 1095, 495}, &kRowHeader},  // 補運
+    {CellControl(48), "Label48", Kind::Label, nullptr, {5820, 5040, 1095, 795}, &kSpecialStarHeader},
 
     // 天干: stems.
-    {"Label29", Kind::Label, nullptr, {600, 1440, 615, 465}, &kValueCell},
-    {"Label23", Kind::Label, nullptr, {1980, 1440, 615, 465}, &kValueCell},
-    {"Label17", Kind::Label, nullptr, {3360, 1440, 615, 465}, &kValueCell},
-    {"Label11", Kind::Label, nullptr, {4740, 1440, 615, 495}, &kValueCell},
+    {CellControl(29), "Label29", Kind::Label, nullptr, {600, 1440, 615, 465}, &kValueCell},
+    {CellControl(23), "Label23", Kind::Label, nullptr, {1980, 1440, 615, 465}, &kValueCell},
+    {CellControl(17), "Label17", Kind::Label, nullptr, {3360, 1440, 615, 465}, &kValueCell},
+    {CellControl(11), "Label11", Kind::Label, nullptr, {4740, 1440, 615, 495}, &kValueCell},
     // 地支: branches.
-    {"Label30", Kind::Label, nullptr, {600, 2040, 615, 495}, &kValueCell},
-    {"Label24", Kind::Label, nullptr, {1980, 2040, 615, 495}, &kValueCell},
-    {"Label18", Kind::Label, nullptr, {3360, 2040, 615, 495}, &kValueCell},
-    {"Label12", Kind::Label, nullptr, {4740, 2040, 615, 495}, &kValueCell},
+    {CellControl(30), "Label30", Kind::Label, nullptr, {600, 2040, 615, 495}, &kValueCell},
+    {CellControl(24), "Label24", Kind::Label, nullptr, {1980, 2040, 615, 495}, &kValueCell},
+    {CellControl(18), "Label18", Kind::Label, nullptr, {3360, 2040, 615, 495}, &kValueCell},
+    {CellControl(12), "Label12", Kind::Label, nullptr, {4740, 2040, 615, 495}, &kValueCell},
     // 蔵干: hidden stems.
-    {"Label31", Kind::Label, nullptr, {600, 2640, 615, 495}, &kValueCell},
-    {"Label25", Kind::Label, nullptr, {1980, 2640, 615, 495}, &kValueCell},
-    {"Label19", Kind::Label, nullptr, {3360, 2640, 615, 495}, &kValueCell},
-    {"Label13", Kind::Label, nullptr, {4740, 2640, 615, 495}, &kValueCell},
+    {CellControl(31), "Label31", Kind::Label, nullptr, {600, 2640, 615, 495}, &kValueCell},
+    {CellControl(25), "Label25", Kind::Label, nullptr, {1980, 2640, 615, 495}, &kValueCell},
+    {CellControl(19), "Label19", Kind::Label, nullptr, {3360, 2640, 615, 495}, &kValueCell},
+    {CellControl(13), "Label13", Kind::Label, nullptr, {4740, 2640, 615, 495}, &kValueCell},
     // 天星: ten-god stars of the stems.
-    {"Label32", Kind::Label, nullptr, {420, 3240, 975, 495}, &kValueCell},
-    {"Label26", Kind::Label, nullptr, {1800, 3240, 975, 495}, &kValueCell},
-    {"Label20", Kind::Label, nullptr, {3180, 3240, 975, 495}, &kValueCell},
-    {"Label14", Kind::Label, nullptr, {4560, 3240, 975, 495}, &kValueCell},
+    {CellControl(32), "Label32", Kind::Label, nullptr, {420, 3240, 975, 495}, &kValueCell},
+    {CellControl(26), "Label26", Kind::Label, nullptr, {1800, 3240, 975, 495}, &kValueCell},
+    {CellControl(20), "Label20", Kind::Label, nullptr, {3180, 3240, 975, 495}, &kValueCell},
+    {CellControl(14), "Label14", Kind::Label, nullptr, {4560, 3240, 975, 495}, &kValueCell},
     // 地星: ten-god stars of the hidden stems.
-    {"Label33", Kind::Label, nullptr, {420, 3840, 975, 495}, &kValueCell},
-    {"Label27", Kind::Label, nullptr, {1800, 3840, 975, 495}, &kValueCell},
-    {"Label21", Kind::Label, nullptr, {3180, 3840, 975, 495}, &kValueCell},
-    {"Label15", Kind::Label, nullptr, {4560, 3840, 975, 495}, &kValueCell},
+    {CellControl(33), "Label33", Kind::Label, nullptr, {420, 3840, 975, 495}, &kValueCell},
+    {CellControl(27), "Label27", Kind::Label, nullptr, {1800, 3840, 975, 495}, &kValueCell},
+    {CellControl(21), "Label21", Kind::Label, nullptr, {3180, 3840, 975, 495}, &kValueCell},
+    {CellControl(15), "Label15", Kind::Label, nullptr, {4560, 3840, 975, 495}, &kValueCell},
     // 補運: twelve-stage stars.
-    {"Label34", Kind::Label, nullptr, {420, 4440, 975, 495}, &kValueCell},
-    {"Label28", Kind::Label, nullptr, {1800, 4440, 975, 495}, &kValueCell},
-    {"Label22", Kind::Label, nullptr, {3180, 4440, 975, 495}, &kValueCell},
-    {"Label16", Kind::Label, nullptr, {4560, 4440, 975, 495}, &kValueCell},
+    {CellControl(34), "Label34", Kind::Label, nullptr, {420, 4440, 975, 495}, &kValueCell},
+    {CellControl(28), "Label28", Kind::Label, nullptr, {1800, 4440, 975, 495}, &kValueCell},
+    {CellControl(22), "Label22", Kind::Label, nullptr, {3180, 4440, 975, 495}, &kValueCell},
+    {CellControl(16), "Label16", Kind::Label, nullptr, {4560, 4440, 975, 495}, &kValueCell},
     // Special stars.
-    {"Label52", Kind::Label, nullptr, {435, 5040, 975, 795}, &kSpecialStarCell},
-    {"Label51", Kind::Label, nullptr, {1800, 5040, 975, 795}, &kSpecialStarCell},
-    {"Label50", Kind::Label, nullptr, {3180, 5040, 975, 795}, &kSpecialStarCell},
-    {"Label49", Kind::Label, nullptr, {4560, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(52), "Label52", Kind::Label, nullptr, {435, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(51), "Label51", Kind::Label, nullptr, {1800, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(50), "Label50", Kind::Label, nullptr, {3180, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(49), "Label49", Kind::Label, nullptr, {4560, 5040, 975, 795}, &kSpecialStarCell},
 
     // Void row and the picture buttons.
-    {"Label36", Kind::Label, nullptr, {360, 6000, 300, 495}, &kVoidHeader},
-    {"Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
-    {"Meisiki_Insatu", Kind::PictureButton, pictures::kPrintChartButton, {2250, 6000, 1350, 495}},
-    {"GessiGenmei", Kind::PictureButton, pictures::kPrincipalStarButton, {3840, 6000, 1350, 495}},
+    {CellControl(36), "Label36", Kind::Label, nullptr, {360, 6000, 300, 495}, &kVoidHeader},
+    {CellControl(35), "Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
+    {ChartControl::PrintButton, "Meisiki_Insatu", Kind::PictureButton, pictures::kPrintChartButton, {2250, 6000, 1350, 495}},
+    {ChartControl::PrincipalStarButton, "GessiGenmei", Kind::PictureButton, pictures::kPrincipalStarButton, {3840, 6000, 1350, 495}},
     // The luck pillars, the yearly luck and the element balance, in a window of their own.
-    {"TaiunNenun", Kind::PictureButton, pictures::kLuckButton, {5430, 6000, 1350, 495}},
+    {ChartControl::LuckButton, "TaiunNenun", Kind::PictureButton, pictures::kLuckButton, {5430, 6000, 1350, 495}},
 
     // What the birth time could not tell, in the strip the window grows by
     // while there is a note; a click shows the other chart.
-    {"Label53", Kind::Label, nullptr, {360, 6600, 6375, 480}, &kNoteLine},
+    {CellControl(53), "Label53", Kind::Label, nullptr, {360, 6600, 6375, 480}, &kNoteLine},
     // The other chart's pillars, for the note's box: data, never shown.
-    {"Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
+    {CellControl(54), "Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
 };
+
+static_assert(forms::EachIdOnce<ChartControl>(kControls));
 
 }  // namespace
 
 const forms::Look& Form11WindowLook() { return kWindowLook; }
 
-std::span<const ControlSpec> Form11Controls() { return kControls; }
+std::span<const ControlLayout<ChartControl>> Form11Controls() { return kControls; }
 
 }  // namespace kesora::chart_view

@@ -5,7 +5,8 @@
 #include <QSize>
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "engine/chart_sheet.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::chart_view {
 
@@ -18,15 +19,23 @@ inline constexpr int kClientHeightTwips = 6705;
 // The strip under the chart that holds a note, when there is one.
 inline constexpr int kNoteStripHeightTwips = 540;
 
-inline constexpr const char* kBackgroundName = "Image1";
-inline constexpr const char* kPrintButtonName = "Meisiki_Insatu";
-inline constexpr const char* kPrincipalStarButtonName = "GessiGenmei";
-inline constexpr const char* kLuckButtonName = "TaiunNenun";
+// The chart window's controls, as its code reaches them: the label of each
+// cell of the chart sheet takes the cell's number (CellControl), the pictures
+// come after the last cell.
+enum class ChartControl {
+    Background = ChartSheet::kLastLabel + 1,
+    PrintButton,
+    PrincipalStarButton,
+    LuckButton,
+};
+
+// The label that shows the chart sheet's cell `cellNumber`.
+constexpr ChartControl CellControl(int cellNumber) { return static_cast<ChartControl>(cellNumber); }
 
 // The window's own font, which the special-star cells use.
 const forms::Look& Form11WindowLook();
 
 // Background first, so that every label lies on top of it.
-std::span<const forms::ControlSpec> Form11Controls();
+std::span<const forms::ControlLayout<ChartControl>> Form11Controls();
 
 }  // namespace kesora::chart_view

@@ -8,12 +8,12 @@
 namespace kesora::chart_view {
 
 HealthWindow::HealthWindow(QWidget* parent) : TextWindow(Form20Layout(), parent) {
-    label(kHealthBackgroundName)->setScaledContents(true);
+    label(TextControl::Background)->setScaledContents(true);
     // The star and the stem are chart data: shown as they stand.
-    label("Label5")->setTextFormat(Qt::PlainText);
-    label("Label6")->setTextFormat(Qt::PlainText);
+    label(TextControl::DayStem)->setTextFormat(Qt::PlainText);
+    label(TextControl::PrincipalStar)->setTextFormat(Qt::PlainText);
     // Three wrapped paragraphs fill the introduction's box to its edge; it scrolls rather than cut the last line.
-    LetLabelScroll(label("Label3"));
+    LetLabelScroll(label(TextControl::Introduction));
 }
 
 }  // namespace kesora::chart_view

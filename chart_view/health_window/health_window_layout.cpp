@@ -6,7 +6,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -21,20 +21,22 @@ const Look kKey{.fontFamily = forms::kGothic, .pointSize = 15, .alignment = Qt::
 // Left, top, width, height in twips. The background reaches past the left
 // edge, as the window was drawn. "ここでは、", "比肩" and "甲" are the captions
 // the window is loaded with, overwritten whenever it is filled.
-const ControlSpec kLabels[] = {
-    {"Image1", Kind::Picture, pictures::kBackgroundTile, {-120, 0, 7455, 6735}},
-    {"Label4", Kind::Label, "健　康　運", {2040, 120, 2775, 495}, &kTitle},
-    {"Label3", Kind::Label, "ここでは、", {600, 840, 5655, 1215}, &kIntroduction},
-    {"Label2", Kind::Label, "元命から見た健康運", {600, 2280, 2655, 375}, &kHeading},
-    {"Label6", Kind::Label, "比肩", {3480, 2280, 855, 375}, &kKey},   // principal star
-    {"Label1", Kind::Label, "日主から見た健康運", {600, 4200, 2655, 375}, &kHeading},
-    {"Label5", Kind::Label, "甲", {3480, 4200, 855, 375}, &kKey},     // day stem
+constexpr ControlLayout<TextControl> kLabels[] = {
+    {TextControl::Background, "Image1", Kind::Picture, pictures::kBackgroundTile, {-120, 0, 7455, 6735}},
+    {forms::kDecoration, "Label4", Kind::Label, "健　康　運", {2040, 120, 2775, 495}, &kTitle},
+    {TextControl::Introduction, "Label3", Kind::Label, "ここでは、", {600, 840, 5655, 1215}, &kIntroduction},
+    {forms::kDecoration, "Label2", Kind::Label, "元命から見た健康運", {600, 2280, 2655, 375}, &kHeading},
+    {TextControl::PrincipalStar, "Label6", Kind::Label, "比肩", {3480, 2280, 855, 375}, &kKey},   // principal star
+    {forms::kDecoration, "Label1", Kind::Label, "日主から見た健康運", {600, 4200, 2655, 375}, &kHeading},
+    {TextControl::DayStem, "Label5", Kind::Label, "甲", {3480, 4200, 855, 375}, &kKey},     // day stem
 };
 
-const TextBoxSpec kTextBoxes[] = {
-    {"Text2", {960, 2760, 5295, 1215}, true},   // by principal star
-    {"Text1", {960, 4680, 5295, 1095}, true},   // by day stem
+const TextBoxLayout kTextBoxes[] = {
+    {TextControl::PrincipalStarText, "Text2", {960, 2760, 5295, 1215}, true},   // by principal star
+    {TextControl::DayStemText, "Text1", {960, 4680, 5295, 1095}, true},   // by day stem
 };
+
+static_assert(forms::EachIdOnce<TextControl>(kLabels));
 
 }  // namespace
 

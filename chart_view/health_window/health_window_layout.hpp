@@ -8,8 +8,6 @@
 
 namespace kesora::chart_view {
 
-inline constexpr const char* kHealthBackgroundName = "Image1";
-
 const TextWindowLayout& Form20Layout();
 
 }  // namespace kesora::chart_view

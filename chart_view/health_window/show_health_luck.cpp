@@ -47,14 +47,14 @@ void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataFo
     }
 
     HealthWindow* window = host.load();
-    window->label("Label3")->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    window->label(TextControl::Introduction)->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const std::string_view dayStem = TrimSpaces(sheet.text(cell::DayStem));
     const std::string_view principalStar = TrimSpaces(sheet.text(cell::MonthHiddenStar));
-    window->label("Label5")->setText(Q(dayStem));
-    window->label("Label6")->setText(Q(principalStar));
+    window->label(TextControl::DayStem)->setText(Q(dayStem));
+    window->label(TextControl::PrincipalStar)->setText(Q(principalStar));
     // A caption that names no stem or star leaves the box as it was.
-    if (const auto text = HealthTextForStem(dayStem)) SetBoxText(window->textBox("Text1"), *text);
-    if (const auto text = HealthTextForStar(principalStar)) SetBoxText(window->textBox("Text2"), *text);
+    if (const auto text = HealthTextForStem(dayStem)) SetBoxText(window->textBox(TextControl::DayStemText), *text);
+    if (const auto text = HealthTextForStar(principalStar)) SetBoxText(window->textBox(TextControl::PrincipalStarText), *text);
 
     if (sheet.holdsChart() && form.runState().lastAnswer != kAnswerNo) {
         const bool wasShown = window->isVisible();

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cstdio>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::chart_view {
 

@@ -42,19 +42,20 @@ LuckWindow::LuckWindow(Today today, QWidget* parent) : QWidget(parent, forms::kF
     setFixedSize(forms::PxSize(kLuckClientWidthTwips, kLuckClientHeightTwips));
 
     controls_ = forms::BuildControls(this, LuckWindowControls());
-    auto* background = controls_.get<forms::ClickableLabel>(QString::fromUtf8(kLuckBackgroundName));
+    auto* background = controls_.get<forms::ClickableLabel>(LuckControl::Background);
     background->setScaledContents(true);
     connect(background, &forms::ClickableLabel::doubleClicked, this, &QWidget::close);
-    for (const char* name : {kLuckNameName, kLuckBirthName, kLuckSummaryName, kLuckBirthTimeName})
-        label(name)->setTextFormat(Qt::PlainText);
+    for (LuckControl line : {LuckControl::Name, LuckControl::Birth, LuckControl::Summary, LuckControl::BirthTime})
+        label(line)->setTextFormat(Qt::PlainText);
 
     elements_ = new ElementPicture(this);
     elements_->setGeometry(kElementPictureRect.toPixels());
-    controls_.add(elements_->objectName(), elements_);
+    controls_.add(LuckControl::Elements, elements_);
+    controls_.addNamed(elements_);
 
     sexes_ = new QButtonGroup(this);
-    sexes_->addButton(controls_.get<QRadioButton>(QString::fromUtf8(kLuckMaleName)), int(Sex::Male));
-    sexes_->addButton(controls_.get<QRadioButton>(QString::fromUtf8(kLuckFemaleName)), int(Sex::Female));
+    sexes_->addButton(controls_.get<QRadioButton>(LuckControl::MaleOption), int(Sex::Male));
+    sexes_->addButton(controls_.get<QRadioButton>(LuckControl::FemaleOption), int(Sex::Female));
     connect(sexes_, &QButtonGroup::idClicked, this, [this](int id) {
         if (recordSex_) return;
         chosenSex_ = Sex(id);
@@ -64,21 +65,21 @@ LuckWindow::LuckWindow(Today today, QWidget* parent) : QWidget(parent, forms::kF
 
     for (int row = 0; row < kLuckPeriodCount; ++row) {
         for (int column = 0; column < kPeriodColumns; ++column) {
-            auto* cell = controls_.get<forms::ClickableLabel>(PeriodCellName(row, column));
+            auto* cell = controls_.get<forms::ClickableLabel>(PeriodCell(row, column));
             cell->setTextFormat(Qt::PlainText);
             connect(cell, &forms::ClickableLabel::clicked, this, [this, row] {
                 if (luck_) selectPeriod(row);
             });
         }
     }
-    connect(controls_.get<forms::ClickableLabel>(QString::fromUtf8(kLuckPrintButtonName)),
+    connect(controls_.get<forms::ClickableLabel>(LuckControl::PrintButton),
             &forms::ClickableLabel::clicked, this, &LuckWindow::printRequested);
     render();
 }
 
-QLabel* LuckWindow::label(const char* name) const { return controls_.get<QLabel>(QString::fromUtf8(name)); }
-QLabel* LuckWindow::periodCell(int row, int column) const { return controls_.get<QLabel>(PeriodCellName(row, column)); }
-QLabel* LuckWindow::yearCell(int row, int column) const { return controls_.get<QLabel>(YearCellName(row, column)); }
+QLabel* LuckWindow::label(LuckControl id) const { return controls_.get<QLabel>(id); }
+QLabel* LuckWindow::periodCell(int row, int column) const { return controls_.get<QLabel>(PeriodCell(row, column)); }
+QLabel* LuckWindow::yearCell(int row, int column) const { return controls_.get<QLabel>(YearCell(row, column)); }
 
 std::optional<Sex> LuckWindow::sexUsed() const { return recordSex_ ? recordSex_ : chosenSex_; }
 
@@ -122,8 +123,8 @@ void LuckWindow::recompute() {
 }
 
 void LuckWindow::render() {
-    label(kLuckNameName)->setText(chart_ ? Q(chart_->name) : QString());
-    label(kLuckBirthName)->setText(chart_ ? Q(chart_->birthAsTyped) : QString());
+    label(LuckControl::Name)->setText(chart_ ? Q(chart_->name) : QString());
+    label(LuckControl::Birth)->setText(chart_ ? Q(chart_->birthAsTyped) : QString());
     showSexChoice();
 
     const std::optional<Sex> sex = sexUsed();
@@ -132,11 +133,11 @@ void LuckWindow::render() {
     else if (!sex) summary = Q(kLuckAskSex);
     else if (!luck_) summary = Q(kLuckOutOfRange);
     else summary = Q(LuckSummaryLine(*sex, *luck_));
-    label(kLuckSummaryName)->setText(summary);
-    label(kLuckBirthTimeName)->setText(luck_ ? Q(BirthTimeLine(*luck_)) : QString());
-    label(kLuckPeriodsHeadingName)
+    label(LuckControl::Summary)->setText(summary);
+    label(LuckControl::BirthTime)->setText(luck_ ? Q(BirthTimeLine(*luck_)) : QString());
+    label(LuckControl::PeriodsHeading)
         ->setText(luck_ ? QStringLiteral("大運（%1）").arg(Q(LuckDirectionName(luck_->direction))) : QStringLiteral("大運"));
-    label(kLuckElementsHeadingName)
+    label(LuckControl::ElementsHeading)
         ->setText(QStringLiteral("五行のバランス（蔵干は%1として加算）").arg(kHiddenStemWeight));
     elements_->setBalance(chart_ ? std::optional(ElementBalanceOf(chart_->chart)) : std::nullopt);
     renderPeriods();
@@ -172,7 +173,7 @@ void LuckWindow::renderYears() {
     const std::int64_t thisYear = today_().year;
     std::array<LuckYear, kYearsPerLuckPeriod> years{};
     if (luck_) years = YearlyLuckOf(*luck_, selected_, chart_->chart.day.pillar.stem);
-    label(kLuckYearsHeadingName)
+    label(LuckControl::YearsHeading)
         ->setText(luck_ ? Q(YearlyLuckHeading(luck_->periods[static_cast<std::size_t>(selected_)])) : QStringLiteral("年運"));
     for (int row = 0; row < kYearsPerLuckPeriod; ++row) {
         const LuckYear& year = years[static_cast<std::size_t>(row)];

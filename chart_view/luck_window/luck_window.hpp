@@ -13,7 +13,8 @@
 #include "calendar/utc_instant.hpp"
 #include "chart/chart_value.hpp"
 #include "chart/luck_pillars.hpp"
-#include "forms/form_spec.hpp"
+#include "chart_view/luck_window/luck_window_layout.hpp"
+#include "forms/control_layout.hpp"
 
 class QButtonGroup;
 class QLabel;
@@ -56,8 +57,9 @@ public:
     // The record's sex, else the one chosen here; nothing while neither is known.
     std::optional<Sex> sexUsed() const;
 
-    QWidget* control(const QString& name) const { return controls_[name]; }
-    QLabel* label(const char* name) const;
+    QWidget* control(LuckControl id) const { return controls_[id]; }
+    const forms::Controls<LuckControl>& controls() const { return controls_; }
+    QLabel* label(LuckControl id) const;
     QLabel* periodCell(int row, int column) const;
     QLabel* yearCell(int row, int column) const;
     ElementPicture* elements() const { return elements_; }
@@ -77,7 +79,7 @@ private:
     void showSexChoice();
 
     Today today_;
-    forms::Controls controls_;
+    forms::Controls<LuckControl> controls_;
     ElementPicture* elements_ = nullptr;
     QButtonGroup* sexes_ = nullptr;
     std::optional<LuckChart> chart_;

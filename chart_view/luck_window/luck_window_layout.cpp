@@ -11,7 +11,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -39,37 +39,41 @@ constexpr int kYearWidths[kYearColumns] = {660, 1140, 660, 600, 840, 720};
 constexpr const char* kYearHeaders[kYearColumns] = {"西暦", "和暦", "年齢", "干支", "通変星", "十二運"};
 
 // Left, top, width, height in twips.
-const ControlSpec kFixedControls[] = {
-    {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 11340, 8520}},
+constexpr ControlLayout<LuckControl> kFixedControls[] = {
+    {LuckControl::Background, "Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 11340, 8520}},
 
     // Heading: the name in its frame, the birth as typed, then how the luck was reckoned.
-    {"Label5", Kind::Label, nullptr, {360, 240, 2415, 375}, &kNameFrame},
-    {"Label1", Kind::Label, nullptr, {360, 285, 2415, 375}, &kName},
-    {"Label2", Kind::Label, nullptr, {2985, 240, 7995, 375}, &kBirth},
-    {"Frame1", Kind::Frame, "性別", {360, 660, 1455, 495}},
-    {"Option1", Kind::Option, "男", {180, 225, 495, 180}, nullptr, "Frame1"},
-    {"Option2", Kind::Option, "女", {780, 225, 495, 180}, nullptr, "Frame1"},
-    {"Label3", Kind::Label, nullptr, {1980, 795, 9000, 285}, &kLine},
-    {"Label4", Kind::Label, nullptr, {360, 1215, 10620, 285}, &kLine},
+    {forms::kDecoration, "Label5", Kind::Label, nullptr, {360, 240, 2415, 375}, &kNameFrame},
+    {LuckControl::Name, "Label1", Kind::Label, nullptr, {360, 285, 2415, 375}, &kName},
+    {LuckControl::Birth, "Label2", Kind::Label, nullptr, {2985, 240, 7995, 375}, &kBirth},
+    {LuckControl::SexFrame, "Frame1", Kind::Frame, "性別", {360, 660, 1455, 495}},
+    {LuckControl::MaleOption, "Option1", Kind::Option, "男", {180, 225, 495, 180}, nullptr, LuckControl::SexFrame},
+    {LuckControl::FemaleOption, "Option2", Kind::Option, "女", {780, 225, 495, 180}, nullptr, LuckControl::SexFrame},
+    {LuckControl::Summary, "Label3", Kind::Label, nullptr, {1980, 795, 9000, 285}, &kLine},
+    {LuckControl::BirthTime, "Label4", Kind::Label, nullptr, {360, 1215, 10620, 285}, &kLine},
 
-    {"Label6", Kind::Label, "大運", {360, 1560, 5760, 300}, &kHeading},
-    {"Label7", Kind::Label, "年運", {6360, 1560, 4620, 300}, &kHeading},
-    {"Label8", Kind::Label, "五行のバランス", {360, 5430, 7200, 300}, &kHeading},
+    {LuckControl::PeriodsHeading, "Label6", Kind::Label, "大運", {360, 1560, 5760, 300}, &kHeading},
+    {LuckControl::YearsHeading, "Label7", Kind::Label, "年運", {6360, 1560, 4620, 300}, &kHeading},
+    {LuckControl::ElementsHeading, "Label8", Kind::Label, "五行のバランス", {360, 5430, 7200, 300}, &kHeading},
 
-    {"Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9630, 7665, 1350, 495}},
+    {LuckControl::PrintButton, "Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9630, 7665, 1350, 495}},
 };
 
-void AddTable(std::vector<ControlSpec>& specs, std::deque<std::string>& names, const char* prefix, int rows,
-              int left, std::span<const int> widths, std::span<const char* const> headers) {
+static_assert(forms::EachIdOnce<LuckControl>(kFixedControls));
+
+// A table's column headers are "<prefix>Head<column>", its cells "<prefix><row>_<column>".
+void AddTable(std::vector<ControlLayout<LuckControl>>& layouts, std::deque<std::string>& names, const char* prefix,
+              int rows, LuckControl (*cellId)(int row, int column), int left, std::span<const int> widths,
+              std::span<const char* const> headers) {
     int x = left;
     for (std::size_t column = 0; column < widths.size(); ++column) {
         names.push_back(std::string(prefix) + "Head" + std::to_string(column));
-        specs.push_back({names.back().c_str(), Kind::Label, headers[column], {x, kTableTop, widths[column], kRowHeight},
-                         &kColumnHeader});
+        layouts.push_back({forms::kDecoration, names.back().c_str(), Kind::Label, headers[column],
+                           {x, kTableTop, widths[column], kRowHeight}, &kColumnHeader});
         for (int row = 0; row < rows; ++row) {
             names.push_back(std::string(prefix) + std::to_string(row) + "_" + std::to_string(column));
-            specs.push_back({names.back().c_str(), Kind::Label, nullptr,
-                             {x, kTableTop + kRowHeight * (row + 1), widths[column], kRowHeight}, &kCell});
+            layouts.push_back({cellId(row, static_cast<int>(column)), names.back().c_str(), Kind::Label, nullptr,
+                               {x, kTableTop + kRowHeight * (row + 1), widths[column], kRowHeight}, &kCell});
         }
         x += widths[column];
     }
@@ -79,17 +83,15 @@ void AddTable(std::vector<ControlSpec>& specs, std::deque<std::string>& names, c
 
 const forms::Look& LuckWindowLook() { return kWindowLook; }
 
-QString PeriodCellName(int row, int column) { return QStringLiteral("Period%1_%2").arg(row).arg(column); }
-QString YearCellName(int row, int column) { return QStringLiteral("Year%1_%2").arg(row).arg(column); }
-
-std::span<const ControlSpec> LuckWindowControls() {
+std::span<const ControlLayout<LuckControl>> LuckWindowControls() {
     // The names of the cells live as long as the program, as the fixed names do.
     static std::deque<std::string> names;
-    static const std::vector<ControlSpec> controls = [] {
-        std::vector<ControlSpec> specs(std::begin(kFixedControls), std::end(kFixedControls));
-        AddTable(specs, names, "Period", kLuckPeriodCount, kPeriodLeft, kPeriodWidths, kPeriodHeaders);
-        AddTable(specs, names, "Year", kYearsPerLuckPeriod, kYearLeft, kYearWidths, kYearHeaders);
-        return specs;
+    static const std::vector<ControlLayout<LuckControl>> controls = [] {
+        std::vector<ControlLayout<LuckControl>> layouts(std::begin(kFixedControls), std::end(kFixedControls));
+        AddTable(layouts, names, "Period", kLuckPeriodCount, PeriodCell, kPeriodLeft, kPeriodWidths, kPeriodHeaders);
+        AddTable(layouts, names, "Year", kYearsPerLuckPeriod, YearCell, kYearLeft, kYearWidths, kYearHeaders);
+        Q_ASSERT(forms::EachIdOnce<LuckControl>(layouts));
+        return layouts;
     }();
     return controls;
 }

@@ -8,26 +8,39 @@
 
 #include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/luck_window/luck_texts.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::chart_view {
 
 inline constexpr int kLuckClientWidthTwips = 11340;
 inline constexpr int kLuckClientHeightTwips = 8520;
 
-inline constexpr const char* kLuckBackgroundName = "Image1";
-inline constexpr const char* kLuckPrintButtonName = "Insatu";
-inline constexpr const char* kLuckNameName = "Label1";        // the person's name, framed
-inline constexpr const char* kLuckBirthName = "Label2";       // the birth date as typed
-inline constexpr const char* kLuckSummaryName = "Label3";     // sex, direction, start age; or the question
-inline constexpr const char* kLuckBirthTimeName = "Label4";   // the birth time used and the 節
-inline constexpr const char* kLuckPeriodsHeadingName = "Label6";
-inline constexpr const char* kLuckYearsHeadingName = "Label7";
-inline constexpr const char* kLuckElementsHeadingName = "Label8";
-inline constexpr const char* kLuckSexFrameName = "Frame1";
-inline constexpr const char* kLuckMaleName = "Option1";
-inline constexpr const char* kLuckFemaleName = "Option2";
-inline constexpr const char* kLuckElementsName = "Picture1";
+// The luck window's controls, as its code reaches them; the cells of the two
+// tables follow the last of these, row by row (PeriodCell, YearCell).
+enum class LuckControl {
+    Background,
+    Name,       // the person's name, framed
+    Birth,      // the birth date as typed
+    SexFrame,
+    MaleOption,
+    FemaleOption,
+    Summary,    // sex, direction, start age; or the question
+    BirthTime,  // the birth time used and the 節
+    PeriodsHeading,
+    YearsHeading,
+    ElementsHeading,
+    PrintButton,
+    Elements,   // the five-element picture, built by the window itself
+    FirstTableCell,
+};
+
+// Row 0..9, column 0..5 of the luck pillars' table and of the yearly luck's.
+constexpr LuckControl PeriodCell(int row, int column) {
+    return static_cast<LuckControl>(static_cast<int>(LuckControl::FirstTableCell) + row * kPeriodColumns + column);
+}
+constexpr LuckControl YearCell(int row, int column) {
+    return static_cast<LuckControl>(static_cast<int>(PeriodCell(kLuckPeriodCount, 0)) + row * kYearColumns + column);
+}
 
 // The five-element picture's rectangle; it is drawn by a widget of its own.
 inline constexpr forms::Twips kElementPictureRect{360, 5760, 7200, 2400};
@@ -39,11 +52,7 @@ const forms::Look& LuckWindowLook();
 // window's row-header yellow.
 inline const QColor& kTodayBackground = kLightYellow;
 
-// "Period3_2": row 3 (0..9), column 2; the column headers are "PeriodHead2".
-QString PeriodCellName(int row, int column);
-QString YearCellName(int row, int column);
-
 // Background first, so that every label lies on top of it.
-std::span<const forms::ControlSpec> LuckWindowControls();
+std::span<const forms::ControlLayout<LuckControl>> LuckWindowControls();
 
 }  // namespace kesora::chart_view

@@ -9,9 +9,9 @@ namespace kesora::chart_view {
 
 ReadingWindow::ReadingWindow(QWidget* parent) : TextWindow(Form15Layout(), parent) {
     // The star name is data: shown as it stands.
-    label("Label3")->setTextFormat(Qt::PlainText);
+    label(TextControl::StarName)->setTextFormat(Qt::PlainText);
 
-    auto* background = controls().get<forms::ClickableLabel>(QString::fromUtf8(kReadingBackgroundName));
+    auto* background = controls().get<forms::ClickableLabel>(TextControl::Background);
     background->setScaledContents(true);
     connect(background, &forms::ClickableLabel::doubleClicked, this, &QWidget::close);
 }

@@ -6,7 +6,7 @@ namespace kesora::chart_view {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -19,17 +19,19 @@ const Look kText{.fontFamily = forms::kGothic, .pointSize = 9.75};
 
 // Left, top, width, height in twips. The captions are the ones the window is
 // loaded with; every reading overwrites them before the window is seen.
-const ControlSpec kLabels[] = {
-    {"Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 6255, 3855}},
-    {"Label1", Kind::Label, "補運とは", {120, 120, 1695, 285}, &kHeading},
-    {"Label3", Kind::Label, "補運３", {5280, 100, 735, 330}, &kStarName},
-    {"Label2", Kind::Label, "あなたの補運", {135, 1470, 1695, 285}, &kHeading},
+constexpr ControlLayout<TextControl> kLabels[] = {
+    {TextControl::Background, "Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 6255, 3855}},
+    {TextControl::IntroductionHeading, "Label1", Kind::Label, "補運とは", {120, 120, 1695, 285}, &kHeading},
+    {TextControl::StarName, "Label3", Kind::Label, "補運３", {5280, 100, 735, 330}, &kStarName},
+    {TextControl::ReadingHeading, "Label2", Kind::Label, "あなたの補運", {135, 1470, 1695, 285}, &kHeading},
 };
 
-const TextBoxSpec kTextBoxes[] = {
-    {"Text1", {240, 480, 5775, 870}, false, &kText},
-    {"Text2", {240, 1770, 5775, 1905}, true, &kText},
+const TextBoxLayout kTextBoxes[] = {
+    {TextControl::IntroductionText, "Text1", {240, 480, 5775, 870}, false, &kText},
+    {TextControl::ReadingText, "Text2", {240, 1770, 5775, 1905}, true, &kText},
 };
+
+static_assert(forms::EachIdOnce<TextControl>(kLabels));
 
 }  // namespace
 

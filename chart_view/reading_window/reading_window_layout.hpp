@@ -7,8 +7,6 @@
 
 namespace kesora::chart_view {
 
-inline constexpr const char* kReadingBackgroundName = "Image1";
-
 const TextWindowLayout& Form15Layout();
 
 }  // namespace kesora::chart_view

@@ -13,13 +13,13 @@ namespace kesora::chart_view {
 void ShowPrincipalStarReading(ReadingWindowHost& host, const std::function<void()>& playClickSound) {
     ReadingWindow* window = host.load();
     window->setWindowTitle(QStringLiteral("月支元命"));
-    window->label("Label1")->setText(QStringLiteral("月支元命とは"));
-    window->label("Label2")->setText(QStringLiteral("あなたの特性"));
-    SetBoxText(window->textBox("Text1"), kPrincipalStarIntroduction);
+    window->label(TextControl::IntroductionHeading)->setText(QStringLiteral("月支元命とは"));
+    window->label(TextControl::ReadingHeading)->setText(QStringLiteral("あなたの特性"));
+    SetBoxText(window->textBox(TextControl::IntroductionText), kPrincipalStarIntroduction);
 
     const std::string& star = host.sheet().text(cell::MonthHiddenStar);
-    SetBoxText(window->textBox("Text2"), PrincipalStarReading(star));
-    window->label("Label3")->setText(QString::fromStdString(star));
+    SetBoxText(window->textBox(TextControl::ReadingText), PrincipalStarReading(star));
+    window->label(TextControl::StarName)->setText(QString::fromStdString(star));
 
     if (playClickSound) playClickSound();
     const bool wasShown = window->isVisible();

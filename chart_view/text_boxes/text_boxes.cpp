@@ -4,8 +4,8 @@
 
 namespace kesora::chart_view {
 
-void BuildTextBoxes(QWidget* form, std::span<const TextBoxSpec> specs, forms::Controls& controls) {
-    for (const TextBoxSpec& description : specs) {
+void BuildTextBoxes(QWidget* form, std::span<const TextBoxLayout> layouts, forms::Controls<TextControl>& controls) {
+    for (const TextBoxLayout& description : layouts) {
         auto* box = new QPlainTextEdit(form);
         box->setObjectName(QString::fromUtf8(description.name));
         box->setGeometry(description.rect.toPixels());
@@ -21,7 +21,8 @@ void BuildTextBoxes(QWidget* form, std::span<const TextBoxSpec> specs, forms::Co
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Text, Qt::black);
         box->setPalette(palette);
-        controls.add(box->objectName(), box);
+        controls.add(description.id, box);
+        controls.addNamed(box);
     }
 }
 

@@ -18,11 +18,9 @@ TextWindow::TextWindow(const TextWindowLayout& layout, QWidget* parent) : QWidge
     BuildTextBoxes(this, layout.textBoxes, controls_);
 }
 
-QLabel* TextWindow::label(const char* name) const { return controls_.get<QLabel>(QString::fromUtf8(name)); }
+QLabel* TextWindow::label(TextControl id) const { return controls_.get<QLabel>(id); }
 
-QPlainTextEdit* TextWindow::textBox(const char* name) const {
-    return controls_.get<QPlainTextEdit>(QString::fromUtf8(name));
-}
+QPlainTextEdit* TextWindow::textBox(TextControl id) const { return controls_.get<QPlainTextEdit>(id); }
 
 void TextWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "chart_view/text_boxes/text_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,15 +19,16 @@ struct TextWindowLayout {
     const forms::Look& look;
     int widthTwips;
     int heightTwips;
-    std::span<const forms::ControlSpec> labels;
-    std::span<const TextBoxSpec> textBoxes;
+    std::span<const forms::ControlLayout<TextControl>> labels;
+    std::span<const TextBoxLayout> textBoxes;
 };
 
 class TextWindow : public QWidget {
     Q_OBJECT
 public:
-    QLabel* label(const char* name) const;
-    QPlainTextEdit* textBox(const char* name) const;
+    QLabel* label(TextControl id) const;
+    QPlainTextEdit* textBox(TextControl id) const;
+    const forms::Controls<TextControl>& controls() const { return controls_; }
 
 signals:
     // Closed, by whichever way the window offers.
@@ -36,10 +37,9 @@ signals:
 protected:
     TextWindow(const TextWindowLayout& layout, QWidget* parent);
     void closeEvent(QCloseEvent* event) override;
-    const forms::Controls& controls() const { return controls_; }
 
 private:
-    forms::Controls controls_;
+    forms::Controls<TextControl> controls_;
 };
 
 }  // namespace kesora::chart_view

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "forms/form_spec.hpp"
+#include "shell/about/version_layout.hpp"
 
 namespace kesora::shell {
 
@@ -13,10 +13,10 @@ class VersionForm final : public QWidget {
 public:
     explicit VersionForm(QWidget* parent = nullptr);
 
-    const forms::Controls& controls() const { return controls_; }
+    const forms::Controls<VersionControl>& controls() const { return controls_; }
 
 private:
-    forms::Controls controls_;
+    forms::Controls<VersionControl> controls_;
 };
 
 }  // namespace kesora::shell

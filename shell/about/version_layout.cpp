@@ -6,7 +6,7 @@ namespace kesora::shell {
 
 namespace {
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 using forms::Look;
 
@@ -17,16 +17,18 @@ const Look kContactHeading{.fontFamily = forms::kPlainMincho, .pointSize = 11.25
 const Look kContact{.fontFamily = forms::kGothic, .pointSize = 11.25};
 
 // Left, top, width, height in twips; the labels then size themselves to their text.
-const ControlSpec kControls[] = {
-    {"Image1", Kind::Picture, pictures::kIcon32, {120, 120, 480, 480}},
-    {"Label1", Kind::Label, "KesoraS", {840, 240, 3015, 495}, &kProductName},
-    {"Label2", Kind::Label, "Ver 1.08", {1560, 960, 1425, 405}, &kVersion},
-    {"Label4", Kind::Label, "連絡先", {720, 1560, 705, 225}, &kContactHeading},
-    {"Label3", Kind::Label, " info@kesora.example", {1560, 1560, 2400, 225}, &kContact},
+constexpr ControlLayout<VersionControl> kControls[] = {
+    {VersionControl::Icon, "Image1", Kind::Picture, pictures::kIcon32, {120, 120, 480, 480}},
+    {VersionControl::ProductName, "Label1", Kind::Label, "KesoraS", {840, 240, 3015, 495}, &kProductName},
+    {VersionControl::Version, "Label2", Kind::Label, "Ver 1.08", {1560, 960, 1425, 405}, &kVersion},
+    {VersionControl::ContactHeading, "Label4", Kind::Label, "連絡先", {720, 1560, 705, 225}, &kContactHeading},
+    {VersionControl::Contact, "Label3", Kind::Label, " info@kesora.example", {1560, 1560, 2400, 225}, &kContact},
 };
+
+static_assert(forms::EachIdOnce<VersionControl>(kControls));
 
 }  // namespace
 
-std::span<const forms::ControlSpec> VersionControls() { return kControls; }
+std::span<const forms::ControlLayout<VersionControl>> VersionControls() { return kControls; }
 
 }  // namespace kesora::shell

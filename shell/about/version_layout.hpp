@@ -3,13 +3,16 @@
 
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 
 inline constexpr int kVersionClientWidth = 4170;
 inline constexpr int kVersionClientHeight = 1950;
 
-std::span<const forms::ControlSpec> VersionControls();
+// The version window's controls.
+enum class VersionControl { Icon, ProductName, Version, ContactHeading, Contact };
+
+std::span<const forms::ControlLayout<VersionControl>> VersionControls();
 
 }  // namespace kesora::shell

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
         if (window->tunePath().isEmpty() || (!current.musicOn && !music)) return;
         if (!sequencer) sequencer = LoadSequencer(own.moduleFolder);
         if (!music) music.emplace(*sequencer);
-        const auto length =
-            music->follow(current.musicOn, window->tunePath().toStdString(), window->musicPositionLabel());
+        const auto length = music->follow(current.musicOn, window->tunePath().toStdString(),
+                                          [shown = QPointer(window.get())](const QString& position) {
+                                              if (shown) shown->showMusicPosition(position);
+                                          });
         if (length) window->setMusicLength(*length);
     };
     // An open luck window follows 立運の端数 at once too.

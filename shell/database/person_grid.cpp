@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 #include <limits>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 

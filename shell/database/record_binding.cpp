@@ -81,7 +81,7 @@ void RecordBinding::fillOne(Field field) {
     if (changed && shown_) shown_();
 }
 
-void RecordBinding::labelWritten(Field field) { boxEdited(field); }
+void RecordBinding::heldTextWritten(Field field) { boxEdited(field); }
 
 void RecordBinding::boxEdited(Field field) {
     if (filling_) return;

@@ -9,10 +9,10 @@
 #include <QPointer>
 #include <functional>
 
+#include "shell/database/held_text.hpp"
 #include "shell/database/record_set.hpp"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace kesora::shell {
@@ -23,8 +23,8 @@ struct BoundBoxes {
     QComboBox* month = nullptr;  // Combo2
     QComboBox* day = nullptr;    // Combo3
     QComboBox* hour = nullptr;   // Combo4
-    QLabel* era = nullptr;       // Label8
-    QLabel* sex = nullptr;       // Label9
+    HeldText* era = nullptr;
+    HeldText* sex = nullptr;
 };
 
 class RecordBinding final : public QObject {
@@ -36,8 +36,8 @@ public:
     RecordBinding(RecordSet& records, BoundBoxes boxes, std::function<void()> shown,
                   std::function<void(PersonFields&)> fillBlanks, QObject* parent = nullptr);
 
-    // The labels carry no change signal; whoever writes one calls this.
-    void labelWritten(Field field);
+    // The held texts carry no change signal; whoever writes one calls this.
+    void heldTextWritten(Field field);
 
     // What the boxes show, field by field.
     PersonFields shownFields() const;

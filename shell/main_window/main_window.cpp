@@ -61,43 +61,50 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
     navigator_ = new RecordNavigator(QString::fromUtf8(kNavigatorCaption), client);
     navigator_->setObjectName(QStringLiteral("Data2"));
     navigator_->setGeometry(kNavigatorRect.toPixels());
-    controls_.add(navigator_->objectName(), navigator_);
+    controls_.addNamed(navigator_);
     grid_ = new PersonGrid(client);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     grid_->setGeometry(kGridRect.toPixels());
-    controls_.add(grid_->objectName(), grid_);
+    controls_.addNamed(grid_);
 
-    name_ = controls_.get<QLineEdit>("Text1");
-    year_ = controls_.get<QComboBox>("Combo1");
-    month_ = controls_.get<QComboBox>("Combo2");
-    day_ = controls_.get<QComboBox>("Combo3");
-    hour_ = controls_.get<QComboBox>("Combo4");
-    chartButton_ = controls_.get<QPushButton>("itiran");
+    name_ = controls_.get<QLineEdit>(MainControl::NameBox);
+    year_ = controls_.get<QComboBox>(MainControl::YearBox);
+    month_ = controls_.get<QComboBox>(MainControl::MonthBox);
+    day_ = controls_.get<QComboBox>(MainControl::DayBox);
+    hour_ = controls_.get<QComboBox>(MainControl::HourBox);
+    chartButton_ = controls_.get<QPushButton>(MainControl::ChartButton);
+    era_ = HeldText(controls_.get<QLabel>(MainControl::EraLabel));
+    sex_ = HeldText(controls_.get<QLabel>(MainControl::SexLabel));
+    musicPosition_ = HeldText(controls_.get<QLabel>(MainControl::MusicPositionLabel));
+    musicLengthShown_ = HeldText(controls_.get<QLabel>(MainControl::MusicLengthLabel));
 
-    controls_.get<QRadioButton>("Option2")->setChecked(true);
+    controls_.get<QRadioButton>(MainControl::ShowaOption)->setChecked(true);
     sexOptions_ = new QButtonGroup(this);
-    for (const SexOption& option : kSexOptions) sexOptions_->addButton(controls_.get<QRadioButton>(option.name));
-    for (const char* hidden : {"Line1", "Label4", "Label5", "Label8", "Label9"}) controls_[hidden]->hide();
-    for (const char* disabled : {"itiran", "kenkou", "Command9"}) controls_[disabled]->setEnabled(false);
+    for (const SexOption& option : kSexOptions) sexOptions_->addButton(controls_.get<QRadioButton>(option.option));
+    for (const MainControl hidden : {MainControl::DatabaseViewRule, MainControl::MusicPositionLabel,
+                                     MainControl::MusicLengthLabel, MainControl::EraLabel, MainControl::SexLabel})
+        controls_[hidden]->hide();
+    for (const MainControl disabled : {MainControl::ChartButton, MainControl::HealthButton, MainControl::StoreButton})
+        controls_[disabled]->setEnabled(false);
 
     buildMenus();
     setTabOrder();
     connectEntryChecks();
 
     connect(chartButton_, &QPushButton::clicked, this, &MainWindow::runChartCommand);
-    connect(controls_.get<QPushButton>("kenkou"), &QPushButton::clicked, this, [this] {
+    connect(controls_.get<QPushButton>(MainControl::HealthButton), &QPushButton::clicked, this, [this] {
         if (hooks_.showHealthLuck) hooks_.showHealthLuck();
     });
-    connect(controls_.get<forms::ClickableLabel>("Label1"), &forms::ClickableLabel::clicked, this,
+    connect(controls_.get<forms::ClickableLabel>(MainControl::Prompt), &forms::ClickableLabel::clicked, this,
             &MainWindow::fillSampleDate);
-    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, [this] {
+    connect(controls_.get<QPushButton>(MainControl::ExitButton), &QPushButton::clicked, this, [this] {
         if (settleUnsavedEdits()) emit endRequested();
     });
-    connect(controls_.get<QPushButton>("Command3"), &QPushButton::clicked, this, &MainWindow::newPerson);
-    connect(controls_.get<QPushButton>("Command9"), &QPushButton::clicked, this, &MainWindow::storePerson);
-    connect(controls_.get<QPushButton>("Command10"), &QPushButton::clicked, this, &MainWindow::deletePerson);
-    connect(controls_.get<QPushButton>("Command12"), &QPushButton::clicked, this, &MainWindow::showDatabaseView);
-    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, &MainWindow::closeDatabaseView);
+    connect(controls_.get<QPushButton>(MainControl::NewButton), &QPushButton::clicked, this, &MainWindow::newPerson);
+    connect(controls_.get<QPushButton>(MainControl::StoreButton), &QPushButton::clicked, this, &MainWindow::storePerson);
+    connect(controls_.get<QPushButton>(MainControl::DeleteButton), &QPushButton::clicked, this, &MainWindow::deletePerson);
+    connect(controls_.get<QPushButton>(MainControl::DatabaseViewButton), &QPushButton::clicked, this, &MainWindow::showDatabaseView);
+    connect(controls_.get<QPushButton>(MainControl::CloseViewButton), &QPushButton::clicked, this, &MainWindow::closeDatabaseView);
     enableDatabaseControls(false);
     // Enter runs the chart command while it is offered, wherever the focus is,
     // except in the grid, where Enter ends the editing of a cell.
@@ -129,61 +136,65 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    QAction* owari = bar->addAction(QStringLiteral("終了(&E)"));
-    owari->setObjectName(QStringLiteral("owari"));
-    connect(owari, &QAction::triggered, this, &MainWindow::exitProgram);
+    exitAction_ = bar->addAction(QStringLiteral("終了(&E)"));
+    exitAction_->setObjectName(QStringLiteral("owari"));
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::exitProgram);
 
-    QAction* kinou = bar->addAction(QStringLiteral("できること(&K)"));
-    kinou->setObjectName(QStringLiteral("kinou"));
-    connect(kinou, &QAction::triggered, this, [this] {
+    featuresAction_ = bar->addAction(QStringLiteral("できること(&K)"));
+    featuresAction_->setObjectName(QStringLiteral("kinou"));
+    connect(featuresAction_, &QAction::triggered, this, [this] {
         if (hooks_.showFeatures) hooks_.showFeatures();
     });
 
-    QMenu* databesu = bar->addMenu(QStringLiteral("データベース(&D)"));
-    databesu->setObjectName(QStringLiteral("databesu"));
-    showViewItem_ = databesu->addAction(QStringLiteral("データベース表示(&H)"));
+    databaseMenu_ = bar->addMenu(QStringLiteral("データベース(&D)"));
+    databaseMenu_->setObjectName(QStringLiteral("databesu"));
+    showViewItem_ = databaseMenu_->addAction(QStringLiteral("データベース表示(&H)"));
     showViewItem_->setObjectName(QStringLiteral("datahyouzi"));
     connect(showViewItem_, &QAction::triggered, this, &MainWindow::showDatabaseView);
-    deleteItem_ = databesu->addAction(QStringLiteral("表示データ削除(&D)"));
+    deleteItem_ = databaseMenu_->addAction(QStringLiteral("表示データ削除(&D)"));
     deleteItem_->setObjectName(QStringLiteral("datadelete"));
     connect(deleteItem_, &QAction::triggered, this, &MainWindow::deletePerson);
-    databesu->addSeparator()->setObjectName(QStringLiteral("sen1"));
-    QAction* settei = databesu->addAction(QStringLiteral("設定(&S)"));
-    settei->setObjectName(QStringLiteral("settei"));
-    connect(settei, &QAction::triggered, this, &MainWindow::showDatabaseSetup);
+    databaseMenu_->addSeparator()->setObjectName(QStringLiteral("sen1"));
+    databaseSetupAction_ = databaseMenu_->addAction(QStringLiteral("設定(&S)"));
+    databaseSetupAction_->setObjectName(QStringLiteral("settei"));
+    connect(databaseSetupAction_, &QAction::triggered, this, &MainWindow::showDatabaseSetup);
 
-    QAction* ver = bar->addAction(QStringLiteral("バージョン情報(&V)"));
-    ver->setObjectName(QStringLiteral("Ver"));
-    connect(ver, &QAction::triggered, this, [this] {
+    versionAction_ = bar->addAction(QStringLiteral("バージョン情報(&V)"));
+    versionAction_->setObjectName(QStringLiteral("Ver"));
+    connect(versionAction_, &QAction::triggered, this, [this] {
         if (hooks_.showVersionWindow) hooks_.showVersionWindow();
     });
 
-    QAction* options = bar->addAction(QStringLiteral("オプション(&O)"));
-    options->setObjectName(QStringLiteral("option"));
-    connect(options, &QAction::triggered, this, [this] {
+    optionsAction_ = bar->addAction(QStringLiteral("オプション(&O)"));
+    optionsAction_->setObjectName(QStringLiteral("option"));
+    connect(optionsAction_, &QAction::triggered, this, [this] {
         if (hooks_.showOptionsWindow) hooks_.showOptionsWindow();
     });
 }
 
 void MainWindow::setTabOrder() {
-    std::vector<const char*> order{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran"};
-    for (const EraOption& option : kEraOptions) order.push_back(option.name);
-    for (const SexOption& option : kSexOptions) order.push_back(option.name);
-    for (const char* name : {"Command1", "Command2", "Command9", "Command3", "Command12", "Command10", "kenkou", "DBGrid1"})
-        order.push_back(name);
-    for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(controls_[order[i]], controls_[order[i + 1]]);
-    for (const char* name : {"Label1", "Label2", "Data2", "Label8", "Label9"})
-        controls_[name]->setFocusPolicy(Qt::NoFocus);
+    std::vector<QWidget*> order{name_, year_, month_, day_, hour_, chartButton_};
+    for (const EraOption& option : kEraOptions) order.push_back(controls_[option.option]);
+    for (const SexOption& option : kSexOptions) order.push_back(controls_[option.option]);
+    for (const MainControl button : {MainControl::CloseViewButton, MainControl::ExitButton, MainControl::StoreButton,
+                                     MainControl::NewButton, MainControl::DatabaseViewButton,
+                                     MainControl::DeleteButton, MainControl::HealthButton})
+        order.push_back(controls_[button]);
+    order.push_back(grid_);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+    for (QWidget* label : {controls_[MainControl::Prompt], controls_[MainControl::TopStrip],
+                           static_cast<QWidget*>(navigator_), controls_[MainControl::EraLabel],
+                           controls_[MainControl::SexLabel]})
+        label->setFocusPolicy(Qt::NoFocus);
 }
 
 void MainWindow::connectEntryChecks() {
     for (const EraOption& option : kEraOptions) {
-        auto* radio = controls_.get<QRadioButton>(option.name);
+        auto* radio = controls_.get<QRadioButton>(option.option);
         connect(radio, &QRadioButton::clicked, this, [this, radio] { eraClicked(radio); });
     }
     for (const SexOption& option : kSexOptions) {
-        auto* radio = controls_.get<QRadioButton>(option.name);
+        auto* radio = controls_.get<QRadioButton>(option.option);
         connect(radio, &QRadioButton::clicked, this, [this, radio] { sexClicked(radio); });
     }
     connect(day_, &QComboBox::editTextChanged, this, &MainWindow::dayChanged);
@@ -195,7 +206,7 @@ void MainWindow::connectEntryChecks() {
     for (QComboBox* box : {year_, hour_})
         connect(box, &QComboBox::editTextChanged, this, &MainWindow::inputChanged);
     // A new name is something to store, though not a new chart.
-    connect(name_, &QLineEdit::textChanged, this, [this] { controls_["Command9"]->setEnabled(records_ != nullptr); });
+    connect(name_, &QLineEdit::textChanged, this, [this] { controls_[MainControl::StoreButton]->setEnabled(records_ != nullptr); });
 }
 
 void MainWindow::fillLists() {
@@ -225,9 +236,9 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
     // person shown later brings their own.
     QRadioButton* startEra = defaultEraOption();
     startEra->setChecked(true);
-    controls_["Label8"]->setProperty("text", startEra->text());
+    era_.setText(startEra->text());
     // Likewise the sex a person typed into an empty table is stored with.
-    controls_.get<QLabel>("Label9")->setText(defaultSexText());
+    sex_.setText(defaultSexText());
     showSexOfRecord();
 
     const QString location = ReadDatabaseLocation(DatabaseLocationFile());
@@ -252,8 +263,8 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
 
 void MainWindow::awaitSetup() {
     awaitingSetup_ = true;
-    controls_["Data2"]->setEnabled(false);
-    controls_["Data2"]->hide();
+    navigator_->setEnabled(false);
+    navigator_->hide();
     showDatabaseSetup();
 }
 
@@ -261,44 +272,40 @@ QString MainWindow::tunePath() const {
     return programFolder_.isEmpty() ? QString() : QDir(programFolder_).filePath(QStringLiteral("M_S1.mid"));
 }
 
-QLabel* MainWindow::musicPositionLabel() const { return controls_.get<QLabel>("Label4"); }
-
 void MainWindow::setMusicLength(std::int32_t milliseconds) {
-    controls_.get<QLabel>("Label5")->setText(QStringLiteral("/") + QString::number(milliseconds));
+    musicLength_ = milliseconds;
+    musicLengthShown_.setText(QStringLiteral("/") + QString::number(milliseconds));
 }
 
 void MainWindow::eraClicked(QRadioButton* option) {
-    controls_["Label8"]->setProperty("text", option->text());
-    if (binding_) binding_->labelWritten(Field::Era);
-    controls_["Command9"]->setEnabled(records_ != nullptr);
+    era_.setText(option->text());
+    if (binding_) binding_->heldTextWritten(Field::Era);
+    controls_[MainControl::StoreButton]->setEnabled(records_ != nullptr);
     sheet_.markEmpty();
 }
 
 // The sex is stored with the person but casts no pillar, so the chart stays.
 void MainWindow::sexClicked(QRadioButton* option) {
-    auto* sex = controls_.get<QLabel>("Label9");
-    if (sex->text() == option->text()) return;
-    sex->setText(option->text());
-    if (binding_) binding_->labelWritten(Field::Sex);
-    controls_["Command9"]->setEnabled(records_ != nullptr);
+    if (sex_.text() == option->text()) return;
+    sex_.setText(option->text());
+    if (binding_) binding_->heldTextWritten(Field::Sex);
+    controls_[MainControl::StoreButton]->setEnabled(records_ != nullptr);
     if (hooks_.sexShown) hooks_.sexShown(sexOfRecord());
 }
 
 void MainWindow::showSexOfRecord() {
-    const QString sex = controls_.get<QLabel>("Label9")->text();
     QRadioButton* match = nullptr;
     for (const SexOption& known : kSexOptions) {
-        auto* option = controls_.get<QRadioButton>(known.name);
-        if (option->text() == sex) match = option;
+        auto* option = controls_.get<QRadioButton>(known.option);
+        if (option->text() == sex_.text()) match = option;
     }
     SelectOnly(*sexOptions_, match);
     if (hooks_.sexShown) hooks_.sexShown(sexOfRecord());
 }
 
 std::optional<Sex> MainWindow::sexOfRecord() const {
-    const QString sex = controls_.get<QLabel>("Label9")->text();
     for (const SexOption& known : kSexOptions)
-        if (controls_.get<QRadioButton>(known.name)->text() == sex) return known.sex;
+        if (controls_.get<QRadioButton>(known.option)->text() == sex_.text()) return known.sex;
     return std::nullopt;
 }
 
@@ -306,7 +313,7 @@ QString MainWindow::defaultSexText() const {
     const std::optional<Sex> sex = hooks_.defaultSex ? hooks_.defaultSex() : std::nullopt;
     if (!sex) return {};
     for (const SexOption& option : kSexOptions)
-        if (option.sex == *sex) return controls_.get<QRadioButton>(option.name)->text();
+        if (option.sex == *sex) return controls_.get<QRadioButton>(option.option)->text();
     return {};
 }
 
@@ -334,9 +341,9 @@ void MainWindow::monthChanged(const QString& text) {
 void MainWindow::inputChanged() {
     const bool filled = BirthDateFilled(yearText(), monthText(), dayText());
     chartButton_->setEnabled(filled);
-    controls_["kenkou"]->setEnabled(filled);
+    controls_[MainControl::HealthButton]->setEnabled(filled);
     if (!rewritingHourBox_) sheet_.markEmpty();
-    controls_["Command9"]->setEnabled(records_ != nullptr);
+    controls_[MainControl::StoreButton]->setEnabled(records_ != nullptr);
 }
 
 void MainWindow::runChartCommand() {
@@ -375,8 +382,8 @@ std::string MainWindow::nameText() const { return Utf8(name_->text()); }
 
 QRadioButton* MainWindow::eraOption(Era era) const {
     for (const EraOption& option : kEraOptions)
-        if (option.era == era) return controls_.get<QRadioButton>(option.name);
-    return controls_.get<QRadioButton>("Option2");
+        if (option.era == era) return controls_.get<QRadioButton>(option.option);
+    return controls_.get<QRadioButton>(MainControl::ShowaOption);
 }
 
 QRadioButton* MainWindow::defaultEraOption() const {
@@ -386,11 +393,11 @@ QRadioButton* MainWindow::defaultEraOption() const {
 
 Era MainWindow::selectedEra() const {
     for (const EraOption& option : kEraOptions)
-        if (controls_.get<QRadioButton>(option.name)->isChecked()) return option.era;
+        if (controls_.get<QRadioButton>(option.option)->isChecked()) return option.era;
     return Era::Showa;
 }
 
-std::string MainWindow::eraCaption() const { return Utf8(controls_["Label8"]->property("text").toString()); }
+std::string MainWindow::eraCaption() const { return Utf8(era_.text()); }
 std::string MainWindow::yearText() const { return Utf8(year_->currentText()); }
 std::string MainWindow::monthText() const { return Utf8(month_->currentText()); }
 std::string MainWindow::dayText() const { return Utf8(day_->currentText()); }

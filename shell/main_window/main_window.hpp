@@ -11,13 +11,16 @@
 
 #include "engine/birth_data_form.hpp"
 #include "chart/chart_driver.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "settings/settings.hpp"
+#include "shell/database/held_text.hpp"
+#include "shell/main_window/main_window_layout.hpp"
 
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -76,8 +79,11 @@ public:
     const QString& databasePath() const { return databasePath_; }
     const QString& clickSoundPath() const { return clickSoundPath_; }
     QString tunePath() const;
-    // Hidden labels for the tune's position while it plays, and "/" + its length.
-    QLabel* musicPositionLabel() const;
+    // The tune's position while it plays, as the music timer last told it,
+    // and its length in ms; hidden labels mirror both.
+    const QString& musicPosition() const { return musicPosition_.text(); }
+    void showMusicPosition(const QString& position) { musicPosition_.setText(position); }
+    std::optional<std::int32_t> musicLength() const { return musicLength_; }
     void setMusicLength(std::int32_t milliseconds);
     // ApplyFolderChoice: the database and the click sound come from `folder`
     // from now on; the database there is opened at once (unless the program
@@ -89,7 +95,7 @@ public:
     bool databaseViewOpen() const { return databaseViewOpen_; }
     FolderForm* folderForm() const { return folderForm_; }
 
-    const forms::Controls& controls() const { return controls_; }
+    const forms::Controls<MainControl>& controls() const { return controls_; }
 
     // BirthDataForm
     std::string nameText() const override;
@@ -132,7 +138,7 @@ private:
     void connectEntryChecks();
     void eraClicked(QRadioButton* option);
     void sexClicked(QRadioButton* option);
-    // Selects the option of the sex in Label9; neither for any other text.
+    // Selects the option of the record's sex; neither for any other text.
     void showSexOfRecord();
     // 性別の初期値 as the record stores it; empty when none is chosen.
     QString defaultSexText() const;
@@ -158,14 +164,26 @@ private:
     MessageBoxes& boxes_;
     ChartSheet& sheet_;
     MainWindowHooks hooks_;
-    forms::Controls controls_;
+    forms::Controls<MainControl> controls_;
     QLineEdit* name_ = nullptr;
     QComboBox* year_ = nullptr;
     QComboBox* month_ = nullptr;
     QComboBox* day_ = nullptr;
     QComboBox* hour_ = nullptr;
     QPushButton* chartButton_ = nullptr;
-    QButtonGroup* sexOptions_ = nullptr;  // 男 and 女, of which neither may be selected
+    QButtonGroup* sexOptions_ = nullptr;
+    // The texts the record's 年代 and 性別 fields take, as the era and sex options chose them.
+    HeldText era_;
+    HeldText sex_;
+    HeldText musicPosition_;
+    HeldText musicLengthShown_;  // "/" + the length
+    std::optional<std::int32_t> musicLength_;
+    QAction* exitAction_ = nullptr;
+    QAction* featuresAction_ = nullptr;
+    QMenu* databaseMenu_ = nullptr;
+    QAction* databaseSetupAction_ = nullptr;
+    QAction* versionAction_ = nullptr;
+    QAction* optionsAction_ = nullptr;  // 男 and 女, of which neither may be selected
     ChartRunState runState_;
     QString programFolder_;
     QString dataFolder_;  // named by "database.dat"

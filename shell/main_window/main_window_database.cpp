@@ -36,8 +36,9 @@ void MainWindow::useDataFolder(const QString& folder) {
 }
 
 void MainWindow::enableDatabaseControls(bool enabled) {
-    for (const char* name : {"Command3", "Command10", "Command12"}) controls_[name]->setEnabled(enabled);
-    if (!enabled) controls_["Command9"]->setEnabled(false);
+    for (const MainControl button : {MainControl::NewButton, MainControl::DeleteButton, MainControl::DatabaseViewButton})
+        controls_[button]->setEnabled(enabled);
+    if (!enabled) controls_[MainControl::StoreButton]->setEnabled(false);
     showViewItem_->setEnabled(enabled);
     deleteItem_->setEnabled(enabled);
     navigator_->setEnabled(enabled);
@@ -53,7 +54,7 @@ void MainWindow::openDatabase() {
     }
     personFile_ = std::move(file);
     records_ = std::make_unique<RecordSet>(*personFile_);
-    const BoundBoxes bound{name_, year_, month_, day_, hour_, controls_.get<QLabel>("Label8"), controls_.get<QLabel>("Label9")};
+    const BoundBoxes bound{name_, year_, month_, day_, hour_, &era_, &sex_};
     const auto shown = [this] {
         showSexOfRecord();
         inputChanged();
@@ -94,24 +95,24 @@ void MainWindow::showDatabaseView() {
     if (databaseViewOpen_) return;
     databaseViewOpen_ = true;
     setClientHeight(kMainCompactClientHeight + kDatabaseViewExtraHeight);
-    controls_["Line1"]->show();
-    controls_["Command12"]->setEnabled(false);
+    controls_[MainControl::DatabaseViewRule]->show();
+    controls_[MainControl::DatabaseViewButton]->setEnabled(false);
 }
 
 void MainWindow::closeDatabaseView() {
     if (!databaseViewOpen_) return;
     databaseViewOpen_ = false;
     setClientHeight(kMainCompactClientHeight);
-    controls_["Line1"]->hide();
-    controls_["Command12"]->setEnabled(records_ != nullptr);
+    controls_[MainControl::DatabaseViewRule]->hide();
+    controls_[MainControl::DatabaseViewButton]->setEnabled(records_ != nullptr);
 }
 
 QRadioButton* MainWindow::selectedOption() const {
     for (const EraOption& era : kEraOptions) {
-        auto* option = controls_.get<QRadioButton>(QString::fromLatin1(era.name));
+        auto* option = controls_.get<QRadioButton>(era.option);
         if (option->isChecked()) return option;
     }
-    return controls_.get<QRadioButton>(QStringLiteral("Option2"));
+    return controls_.get<QRadioButton>(MainControl::ShowaOption);
 }
 
 bool MainWindow::birthBoxesFilled() const {
@@ -170,15 +171,15 @@ void MainWindow::deletePerson() {
 }
 
 void MainWindow::syncEraFromRecord() {
-    const QString era = controls_.get<QLabel>("Label8")->text();
+    const QString era = era_.text();
     for (const EraOption& known : kEraOptions) {
-        auto* option = controls_.get<QRadioButton>(QString::fromLatin1(known.name));
+        auto* option = controls_.get<QRadioButton>(known.option);
         if (option->text() == era) {
             option->click();
             break;
         }
     }
-    controls_["Command9"]->setEnabled(false);
+    controls_[MainControl::StoreButton]->setEnabled(false);
 }
 
 void MainWindow::reportDatabaseError() {

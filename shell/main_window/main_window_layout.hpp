@@ -4,10 +4,45 @@
 #include <span>
 
 #include "engine/cycle.hpp"
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "settings/settings.hpp"
 
 namespace kesora::shell {
+
+// The main window's controls, as its code reaches them.
+enum class MainControl {
+    TopStrip,
+    NameBox,
+    EraFrame,
+    MeijiOption,
+    TaishoOption,
+    ShowaOption,
+    HeiseiOption,
+    ReiwaOption,
+    SeirekiOption,
+    SexFrame,
+    MaleOption,
+    FemaleOption,
+    Prompt,  // a click fills in a sample date
+    YearBox,
+    MonthBox,
+    DayBox,
+    HourBox,
+    NewButton,
+    StoreButton,
+    ChartButton,
+    HealthButton,
+    DatabaseViewButton,
+    DatabaseViewRule,
+    DeleteButton,
+    CloseViewButton,
+    ExitButton,
+    // Never shown: they mirror the tune's position and length, the era and the sex.
+    MusicPositionLabel,
+    MusicLengthLabel,
+    EraLabel,
+    SexLabel,
+};
 
 // Client area: the input rows only, and with the database view open below the rule.
 inline constexpr int kMainClientWidth = 6675;
@@ -22,21 +57,23 @@ inline constexpr forms::Twips kGridRect{240, 3120, 5415, 1575};
 // The era options of the frame 年代, in the order they are laid out and tabbed
 // through: oldest first, 西暦 last.
 struct EraOption {
-    const char* name;
+    MainControl option;
     Era era;
 };
-inline constexpr EraOption kEraOptions[] = {{"Option6", Era::Meiji}, {"Option1", Era::Taisho},
-                                            {"Option2", Era::Showa}, {"Option3", Era::Heisei},
-                                            {"Option5", Era::Reiwa}, {"Option4", Era::Seireki}};
+inline constexpr EraOption kEraOptions[] = {
+    {MainControl::MeijiOption, Era::Meiji},   {MainControl::TaishoOption, Era::Taisho},
+    {MainControl::ShowaOption, Era::Showa},   {MainControl::HeiseiOption, Era::Heisei},
+    {MainControl::ReiwaOption, Era::Reiwa},   {MainControl::SeirekiOption, Era::Seireki}};
 
 // The options of the frame 性別; each one's caption is the text the record's
 // 性別 field holds for it.
 struct SexOption {
-    const char* name;
+    MainControl option;
     Sex sex;
 };
-inline constexpr SexOption kSexOptions[] = {{"Option7", Sex::Male}, {"Option8", Sex::Female}};
+inline constexpr SexOption kSexOptions[] = {{MainControl::MaleOption, Sex::Male},
+                                            {MainControl::FemaleOption, Sex::Female}};
 
-std::span<const forms::ControlSpec> MainWindowControls();
+std::span<const forms::ControlLayout<MainControl>> MainWindowControls();
 
 }  // namespace kesora::shell

@@ -26,11 +26,11 @@ QIcon NoIcon() {
 
 // A frame's caption sits on its border line, clear of the options below it.
 // Style sheets override palettes, so a frame's fill colour is restated here.
-QString FrameStyle(std::span<const forms::ControlSpec> controls) {
+QString FrameStyle(std::span<const forms::ControlLayout<OptionsControl>> controls) {
     QString style = QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
-    for (const forms::ControlSpec& control : controls) {
+    for (const forms::ControlLayout<OptionsControl>& control : controls) {
         if (control.kind != forms::Kind::Frame || !control.look || !control.look->background) continue;
         style += QStringLiteral("QGroupBox#%1, QGroupBox#%1::title { background-color: %2; }")
                      .arg(QString::fromUtf8(control.name), control.look->background->name());
@@ -38,24 +38,24 @@ QString FrameStyle(std::span<const forms::ControlSpec> controls) {
     return style;
 }
 
-const char* EntryDayOption(EntryDayRule rule) {
+OptionsControl EntryDayOption(EntryDayRule rule) {
     switch (rule) {
     case EntryDayRule::CurrentMonth:
-        return "Tougetu11";
+        return OptionsControl::CurrentMonthEntry;
     case EntryDayRule::PreviousMonth:
-        return "Zengetu12";
+        return OptionsControl::PreviousMonthEntry;
     case EntryDayRule::AtInstant:
-        return "Setsuiri13";
+        return OptionsControl::InstantEntry;
     }
-    return "Zengetu12";
+    return OptionsControl::PreviousMonthEntry;
 }
 
 // The options of 立運の端数, each with its rule.
-constexpr std::pair<StartAgeRule, const char*> kStartAgeRuleOptions[] = {
-    {StartAgeRule::Exact, "StartAge_Exact"},
-    {StartAgeRule::Drop, "StartAge_Drop"},
-    {StartAgeRule::RoundHalfUp, "StartAge_Round"},
-    {StartAgeRule::AlwaysUp, "StartAge_Up"},
+constexpr std::pair<StartAgeRule, OptionsControl> kStartAgeRuleOptions[] = {
+    {StartAgeRule::Exact, OptionsControl::ExactStartAge},
+    {StartAgeRule::Drop, OptionsControl::DroppedStartAge},
+    {StartAgeRule::RoundHalfUp, OptionsControl::RoundedStartAge},
+    {StartAgeRule::AlwaysUp, OptionsControl::RaisedStartAge},
 };
 
 }  // namespace
@@ -72,49 +72,49 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
     setStyleSheet(FrameStyle(OptionsControls()));
 
     // In the order of kEras, so that an option's id is its era's place there.
-    eras_ = groupOf({"Option1", "Option2", "Option3", "Option4", "Option11", "Option12"});
-    stages_ = groupOf({"Option5", "Option6"});
-    sexes_ = groupOf({"Option7", "Option8"});
-    music_ = groupOf({"MIDI_Y", "MIDI_N"});
-    fonts_ = groupOf({"Option10", "Option9"});
-    entryDays_ = groupOf({"Tougetu11", "Zengetu12", "Setsuiri13"});
-    summerTime_ = groupOf({"SummerTime_Y", "SummerTime_N"});
-    startAgeRules_ = groupOf({"StartAge_Exact", "StartAge_Drop", "StartAge_Round", "StartAge_Up"});
+    eras_ = groupOf({OptionsControl::TaishoOption, OptionsControl::ShowaOption, OptionsControl::HeiseiOption, OptionsControl::SeirekiOption, OptionsControl::ReiwaOption, OptionsControl::MeijiOption});
+    stages_ = groupOf({OptionsControl::AllStagesYes, OptionsControl::AllStagesNo});
+    sexes_ = groupOf({OptionsControl::MaleOption, OptionsControl::FemaleOption});
+    music_ = groupOf({OptionsControl::MusicOn, OptionsControl::MusicOff});
+    fonts_ = groupOf({OptionsControl::SmallFonts, OptionsControl::LargeFonts});
+    entryDays_ = groupOf({OptionsControl::CurrentMonthEntry, OptionsControl::PreviousMonthEntry, OptionsControl::InstantEntry});
+    summerTime_ = groupOf({OptionsControl::SummerTimeOn, OptionsControl::SummerTimeOff});
+    startAgeRules_ = groupOf({OptionsControl::ExactStartAge, OptionsControl::DroppedStartAge, OptionsControl::RoundedStartAge, OptionsControl::RaisedStartAge});
     showSettings(Settings{});
 
     // Each change of the font choice flips the flag, so two changes cancel out.
     connect(fonts_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) fontChangePending_ ^= 1;
     });
-    connect(controls_.get<QPushButton>(kOkButton), &QPushButton::clicked, this, [this] {
+    connect(controls_.get<QPushButton>(OptionsControl::OkButton), &QPushButton::clicked, this, [this] {
         if (save()) close();
     });
-    connect(controls_.get<QPushButton>(kUpdateButton), &QPushButton::clicked, this, [this] { save(); });
-    connect(controls_.get<QPushButton>(kCancelButton), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.get<QPushButton>(OptionsControl::UpdateButton), &QPushButton::clicked, this, [this] { save(); });
+    connect(controls_.get<QPushButton>(OptionsControl::CancelButton), &QPushButton::clicked, this, &QWidget::close);
 }
 
-QRadioButton* OptionsForm::option(const char* name) const {
-    return controls_.get<QRadioButton>(QString::fromLatin1(name));
+QRadioButton* OptionsForm::option(OptionsControl id) const {
+    return controls_.get<QRadioButton>(id);
 }
 
-QButtonGroup* OptionsForm::groupOf(std::initializer_list<const char*> names) {
+QButtonGroup* OptionsForm::groupOf(std::initializer_list<OptionsControl> options) {
     auto* group = new QButtonGroup(this);
     int id = 0;
-    for (const char* name : names) group->addButton(option(name), id++);
+    for (const OptionsControl each : options) group->addButton(option(each), id++);
     return group;
 }
 
 void OptionsForm::showSettings(const Settings& s) {
     const auto era = s.defaultEra ? std::ranges::find(kEras, *s.defaultEra) : kEras.end();
     SelectOnly(*eras_, era != kEras.end() ? eras_->button(static_cast<int>(era - kEras.begin())) : nullptr);
-    SelectOnly(*stages_, s.showAllStages ? option(*s.showAllStages ? "Option5" : "Option6") : nullptr);
-    SelectOnly(*sexes_, s.defaultSex ? option(*s.defaultSex == Sex::Male ? "Option7" : "Option8") : nullptr);
-    SelectOnly(*music_, option(s.musicOn ? "MIDI_Y" : "MIDI_N"));
-    SelectOnly(*fonts_, option(s.smallFonts ? "Option10" : "Option9"));
+    SelectOnly(*stages_, s.showAllStages ? option(*s.showAllStages ? OptionsControl::AllStagesYes : OptionsControl::AllStagesNo) : nullptr);
+    SelectOnly(*sexes_, s.defaultSex ? option(*s.defaultSex == Sex::Male ? OptionsControl::MaleOption : OptionsControl::FemaleOption) : nullptr);
+    SelectOnly(*music_, option(s.musicOn ? OptionsControl::MusicOn : OptionsControl::MusicOff));
+    SelectOnly(*fonts_, option(s.smallFonts ? OptionsControl::SmallFonts : OptionsControl::LargeFonts));
     SelectOnly(*entryDays_, option(EntryDayOption(s.entryDayRule)));
-    SelectOnly(*summerTime_, option(s.correctSummerTime ? "SummerTime_Y" : "SummerTime_N"));
-    for (const auto& [rule, name] : kStartAgeRuleOptions)
-        if (rule == s.startAgeRule) SelectOnly(*startAgeRules_, option(name));
+    SelectOnly(*summerTime_, option(s.correctSummerTime ? OptionsControl::SummerTimeOn : OptionsControl::SummerTimeOff));
+    for (const auto& [rule, button] : kStartAgeRuleOptions)
+        if (rule == s.startAgeRule) SelectOnly(*startAgeRules_, option(button));
     fontChangePending_ = 0;
 }
 
@@ -122,20 +122,20 @@ Settings OptionsForm::selectedSettings() const {
     Settings s;
     const int era = eras_->checkedId();
     s.defaultEra = era >= 0 ? std::optional(kEras[static_cast<std::size_t>(era)]) : std::nullopt;
-    s.showAllStages = option("Option5")->isChecked()   ? std::optional(true)
-                      : option("Option6")->isChecked() ? std::optional(false)
+    s.showAllStages = option(OptionsControl::AllStagesYes)->isChecked()   ? std::optional(true)
+                      : option(OptionsControl::AllStagesNo)->isChecked() ? std::optional(false)
                                                        : std::nullopt;
-    s.defaultSex = option("Option7")->isChecked()   ? std::optional(Sex::Male)
-                   : option("Option8")->isChecked() ? std::optional(Sex::Female)
+    s.defaultSex = option(OptionsControl::MaleOption)->isChecked()   ? std::optional(Sex::Male)
+                   : option(OptionsControl::FemaleOption)->isChecked() ? std::optional(Sex::Female)
                                                     : std::nullopt;
-    s.musicOn = option("MIDI_Y")->isChecked();
-    s.smallFonts = option("Option10")->isChecked();
-    s.entryDayRule = option("Tougetu11")->isChecked()    ? EntryDayRule::CurrentMonth
-                     : option("Setsuiri13")->isChecked() ? EntryDayRule::AtInstant
+    s.musicOn = option(OptionsControl::MusicOn)->isChecked();
+    s.smallFonts = option(OptionsControl::SmallFonts)->isChecked();
+    s.entryDayRule = option(OptionsControl::CurrentMonthEntry)->isChecked()    ? EntryDayRule::CurrentMonth
+                     : option(OptionsControl::InstantEntry)->isChecked() ? EntryDayRule::AtInstant
                                                          : EntryDayRule::PreviousMonth;
-    s.correctSummerTime = !option("SummerTime_N")->isChecked();
-    for (const auto& [rule, name] : kStartAgeRuleOptions)
-        if (option(name)->isChecked()) s.startAgeRule = rule;
+    s.correctSummerTime = !option(OptionsControl::SummerTimeOff)->isChecked();
+    for (const auto& [rule, button] : kStartAgeRuleOptions)
+        if (option(button)->isChecked()) s.startAgeRule = rule;
     return s;
 }
 
@@ -143,7 +143,7 @@ bool OptionsForm::save() {
     const forms::BoxesOver overThisWindow(this);
     if (fontChangePending_ == 1 && boxes_.ask(kFontQuestionTitle, kFontQuestion) == kAnswerNo) {
         // Undoing the choice is itself a change, which clears the flag.
-        SelectOnly(*fonts_, option(option("Option10")->isChecked() ? "Option9" : "Option10"));
+        SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts : OptionsControl::SmallFonts));
     }
     if (const auto failure = store_.save(selectedSettings())) {
         boxes_.inform(kShellTitle, SaveFailureText(*failure, QFileInfo(store_.filePath()).absoluteFilePath()));

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "engine/message_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "shell/options/options_layout.hpp"
 #include "shell/options/settings_store.hpp"
 
 class QButtonGroup;
@@ -32,12 +32,12 @@ public:
     bool save();
 
 private:
-    QRadioButton* option(const char* name) const;
-    QButtonGroup* groupOf(std::initializer_list<const char*> names);
+    QRadioButton* option(OptionsControl id) const;
+    QButtonGroup* groupOf(std::initializer_list<OptionsControl> options);
 
     SettingsStore& store_;
     MessageBoxes& boxes_;
-    forms::Controls controls_;
+    forms::Controls<OptionsControl> controls_;
     QButtonGroup* eras_;
     QButtonGroup* stages_;
     QButtonGroup* sexes_;

@@ -3,18 +3,51 @@
 
 #include <span>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 namespace kesora::shell {
 
 inline constexpr int kOptionsClientWidth = 5430;
 inline constexpr int kOptionsClientHeight = 5115;
 
-// The three buttons have no names of their own in the layout sheet.
-inline constexpr const char* kOkButton = "OkButton";
-inline constexpr const char* kUpdateButton = "UpdateButton";
-inline constexpr const char* kCancelButton = "CancelButton";
+// The options window's controls, as its code reaches them.
+enum class OptionsControl {
+    EraFrame,
+    MeijiOption,
+    TaishoOption,
+    ShowaOption,
+    HeiseiOption,
+    ReiwaOption,
+    SeirekiOption,
+    StagesFrame,
+    AllStagesYes,
+    AllStagesNo,
+    SexFrame,
+    MaleOption,
+    FemaleOption,
+    MusicFrame,
+    MusicOn,
+    MusicOff,
+    FontFrame,
+    SmallFonts,
+    LargeFonts,
+    EntryDayFrame,
+    CurrentMonthEntry,
+    PreviousMonthEntry,
+    InstantEntry,
+    SummerTimeFrame,
+    SummerTimeOn,
+    SummerTimeOff,
+    StartAgeFrame,
+    ExactStartAge,
+    DroppedStartAge,
+    RoundedStartAge,
+    RaisedStartAge,
+    OkButton,
+    UpdateButton,
+    CancelButton,
+};
 
-std::span<const forms::ControlSpec> OptionsControls();
+std::span<const forms::ControlLayout<OptionsControl>> OptionsControls();
 
 }  // namespace kesora::shell

@@ -37,20 +37,20 @@ FolderForm::FolderForm(MessageBoxes& boxes, QString locationFile, FolderFormHook
     folders_ = new FolderList(this);
     folders_->setObjectName(QStringLiteral("Dir1"));
     folders_->setGeometry(kFolderListRect.toPixels());
-    controls_.add(folders_->objectName(), folders_);
+    controls_.addNamed(folders_);
     driveBox_ = new QComboBox(this);
     driveBox_->setObjectName(QStringLiteral("Drive1"));
     driveBox_->setGeometry(kDriveListRect.toPixels());
-    controls_.add(driveBox_->objectName(), driveBox_);
+    controls_.addNamed(driveBox_);
 
-    QWidget::setTabOrder(folders_, controls_["Command1"]);
-    QWidget::setTabOrder(controls_["Command1"], controls_["Command2"]);
-    QWidget::setTabOrder(controls_["Command2"], driveBox_);
-    controls_["Label1"]->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(folders_, controls_[FolderControl::OkButton]);
+    QWidget::setTabOrder(controls_[FolderControl::OkButton], controls_[FolderControl::CancelButton]);
+    QWidget::setTabOrder(controls_[FolderControl::CancelButton], driveBox_);
+    controls_[FolderControl::Prompt]->setFocusPolicy(Qt::NoFocus);
 
     connect(driveBox_, &QComboBox::currentIndexChanged, this, &FolderForm::driveChosen);
-    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, &FolderForm::applyFolderChoice);
-    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this, &FolderForm::cancel);
+    connect(controls_.get<QPushButton>(FolderControl::OkButton), &QPushButton::clicked, this, &FolderForm::applyFolderChoice);
+    connect(controls_.get<QPushButton>(FolderControl::CancelButton), &QPushButton::clicked, this, &FolderForm::cancel);
 }
 
 void FolderForm::showDrives(std::vector<Drive> drives, const QString& folder, Opening opening) {

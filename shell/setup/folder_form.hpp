@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/message_boxes.hpp"
-#include "forms/form_spec.hpp"
+#include "shell/setup/folder_layout.hpp"
 #include "shell/setup/pickable_drives.hpp"
 
 class QComboBox;
@@ -46,7 +46,7 @@ public:
     void applyFolderChoice();
     void cancel();
 
-    const forms::Controls& controls() const { return controls_; }
+    const forms::Controls<FolderControl>& controls() const { return controls_; }
     FolderList* folders() const { return folders_; }
     QComboBox* drives() const { return driveBox_; }
 
@@ -60,7 +60,7 @@ private:
     MessageBoxes& boxes_;
     QString locationFile_;
     FolderFormHooks hooks_;
-    forms::Controls controls_;
+    forms::Controls<FolderControl> controls_;
     FolderList* folders_;
     QComboBox* driveBox_;
     std::vector<Drive> driveList_;

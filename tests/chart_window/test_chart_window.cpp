@@ -34,7 +34,7 @@ struct LoadedWindow {
 
     LoadedWindow() { window->show(); }
     QLabel* label(int n) const { return window->label(n); }
-    QWidget* control(const char* name) const { return window->control(QString::fromLatin1(name)); }
+    QWidget* control(const char* name) const { return window->controls().objectNamed(QString::fromLatin1(name)); }
 };
 
 // The height of the whole lines a wrapping label sets `text` in.
@@ -293,7 +293,7 @@ private slots:
         QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
         QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
         QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
-        const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->control(control));
+        const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->controls().objectNamed(control));
         testing::ClickAt(w.window.get(), point);
         QVERIFY(w.boxes.shown.empty());
         QCOMPARE(reading.count() + print.count() + unloaded.count(), 0);
@@ -358,7 +358,7 @@ private slots:
         QFETCH(bool, unloads);
         LoadedWindow w;
         QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
-        const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->control(control));
+        const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->controls().objectNamed(control));
         testing::DoubleClickAt(w.window.get(), point);
         QCOMPARE(unloaded.count(), unloads ? 1 : 0);
         QCOMPARE(w.window->isVisible(), !unloads);
@@ -387,7 +387,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, pixels);
         LoadedWindow w;
-        QCOMPARE(w.window->control(control)->geometry(), pixels);
+        QCOMPARE(w.window->controls().objectNamed(control)->geometry(), pixels);
     }
 
     void clientAreaIsFixed() {
@@ -506,7 +506,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QSize, size);
         LoadedWindow w;
-        auto* picture = qobject_cast<QLabel*>(w.window->control(control));
+        auto* picture = qobject_cast<QLabel*>(w.window->controls().objectNamed(control));
         QVERIFY(picture);
         QCOMPARE(picture->pixmap().size(), size);
         QCOMPARE(picture->hasScaledContents(), control == "Image1");

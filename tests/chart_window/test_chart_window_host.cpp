@@ -129,9 +129,9 @@ private slots:
         // Also through a window loaded after an unload, and never twice.
         for (int round = 1; round <= 2; ++round) {
             ChartWindow* window = host.showChart();
-            testing::ClickAt(window, testing::CentreOf(window->control("GessiGenmei")));
-            testing::ClickAt(window, testing::CentreOf(window->control("Meisiki_Insatu")));
-            testing::ClickAt(window, testing::CentreOf(window->control("TaiunNenun")));
+            testing::ClickAt(window, testing::CentreOf(window->controls().objectNamed("GessiGenmei")));
+            testing::ClickAt(window, testing::CentreOf(window->controls().objectNamed("Meisiki_Insatu")));
+            testing::ClickAt(window, testing::CentreOf(window->controls().objectNamed("TaiunNenun")));
             QCOMPARE(reading.count(), round);
             QCOMPARE(print.count(), round);
             QCOMPARE(luck.count(), round);

@@ -30,21 +30,21 @@ int main(int argc, char** argv) {
     const QString action = args[3];
     if (action == "store") {
         // An edit in the middle of the table, then a new person at its end.
-        controls.get<QLineEdit>("Text1")->setText(QStringLiteral("書き換え"));
-        controls.get<QPushButton>("Command9")->click();
-        controls.get<QPushButton>("Command3")->click();
-        controls.get<QLineEdit>("Text1")->setText(QStringLiteral("新しい人"));
+        controls.objectNamed<QLineEdit>("Text1")->setText(QStringLiteral("書き換え"));
+        controls.objectNamed<QPushButton>("Command9")->click();
+        controls.objectNamed<QPushButton>("Command3")->click();
+        controls.objectNamed<QLineEdit>("Text1")->setText(QStringLiteral("新しい人"));
         const char* typed[][2] = {{"Combo1", "６０"}, {"Combo2", "１"}, {"Combo3", "１５"}, {"Combo4", "時刻不明"}};
-        for (const auto& [box, text] : typed) controls.get<QComboBox>(box)->setEditText(QString::fromUtf8(text));
-        controls.get<QPushButton>("Command9")->click();
+        for (const auto& [box, text] : typed) controls.objectNamed<QComboBox>(box)->setEditText(QString::fromUtf8(text));
+        controls.objectNamed<QPushButton>("Command9")->click();
     } else if (action == "delete") {
         window.records()->moveNext();
         boxes.answers = {kAnswerYes};
-        controls.get<QPushButton>("Command10")->click();
+        controls.objectNamed<QPushButton>("Command10")->click();
     }
     QTextStream out(stdout);
     if (!boxes.shown.empty()) out << "message: " << QString::fromStdString(boxes.shown.front().text) << '\n';
-    const QAbstractItemModel* grid = controls.get<shell::PersonGrid>("DBGrid1")->model();
+    const QAbstractItemModel* grid = controls.objectNamed<shell::PersonGrid>("DBGrid1")->model();
     for (int row = 0; grid && row < grid->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < 7; ++column) cells << grid->index(row, column).data().toString();

@@ -64,7 +64,7 @@ struct DatabaseWindow {
 
     template <class T = QWidget>
     T* control(const char* name) const {
-        return window->controls().get<T>(QString::fromLatin1(name));
+        return window->controls().objectNamed<T>(QString::fromLatin1(name));
     }
     QComboBox* box(const char* name) const { return control<QComboBox>(name); }
     shell::RecordSet& records() const { return *window->records(); }

@@ -3,7 +3,7 @@
 // border line passes above the first row of options.
 #include <QtTest>
 
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 #include "forms/japanese_look.hpp"
 #include "tests/support/option_ring.hpp"
 
@@ -14,10 +14,12 @@ namespace {
 
 const Look kGrey{.background = QColor(0xC0, 0xC0, 0xC0)};
 
-const ControlSpec kEraFrame[] = {
-    {"Frame1", Kind::Frame, "年代", {4560, 120, 1695, 735}, &kGrey},
-    {"Option1", Kind::Option, "大正", {120, 240, 680, 180}, &kGrey, "Frame1"},
-    {"Option2", Kind::Option, "昭和", {840, 240, 680, 180}, nullptr, "Frame1"},
+enum class EraControl { Frame, Taisho, Showa };
+
+const ControlLayout<EraControl> kEraFrame[] = {
+    {EraControl::Frame, "Frame1", Kind::Frame, "年代", {4560, 120, 1695, 735}, &kGrey},
+    {EraControl::Taisho, "Option1", Kind::Option, "大正", {120, 240, 680, 180}, &kGrey, EraControl::Frame},
+    {EraControl::Showa, "Option2", Kind::Option, "昭和", {840, 240, 680, 180}, nullptr, EraControl::Frame},
 };
 
 }  // namespace
@@ -36,10 +38,10 @@ private slots:
         QFETCH(QString, option);
         QWidget form;
         form.resize(PxSize(6675, 1000));
-        const Controls controls = BuildControls(&form, kEraFrame);
+        const Controls<EraControl> controls = BuildControls(&form, kEraFrame);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QWidget* button = controls[option];
+        QWidget* button = controls.objectNamed(option);
         QCOMPARE(button->geometry(), (Twips{option == "Option1" ? 120 : 840, 240, 680, 180}.toPixels()));
         const QImage image = button->grab().toImage();
         QVERIFY2(ShowsWholeRing(image), qPrintable(option));
@@ -48,10 +50,10 @@ private slots:
     void theFramesLinePassesAboveTheFirstRow() {
         QWidget form;
         form.resize(PxSize(6675, 1000));
-        const Controls controls = BuildControls(&form, kEraFrame);
+        const Controls<EraControl> controls = BuildControls(&form, kEraFrame);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QWidget* frame = controls["Frame1"];
+        QWidget* frame = controls[EraControl::Frame];
         const QImage image = frame->grab().toImage();
         const QColor fill(0xC0, 0xC0, 0xC0);
         // The top border line, looked for at the frame's right end, clear of the caption and the options.
@@ -61,7 +63,7 @@ private slots:
             if (image.pixelColor(x, y) != fill) line = y;
         }
         QVERIFY(line >= 0);
-        QVERIFY2(line < controls["Option1"]->y(), qPrintable(QString::number(line)));
+        QVERIFY2(line < controls[EraControl::Taisho]->y(), qPrintable(QString::number(line)));
     }
 };
 

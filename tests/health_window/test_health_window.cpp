@@ -175,13 +175,13 @@ void TestHealthWindow::paths() {
     QCOMPARE(Q(f.form.hour), hourAfter);
     QVERIFY(window);
     QVERIFY(!window->isModal());
-    QCOMPARE(window->label("Label3")->text(), kIntroduction);
+    QCOMPARE(window->label(chart_view::TextControl::Introduction)->text(), kIntroduction);
     if (!healthShown) return;
 
-    QCOMPARE(window->label("Label5")->text(), dayStem);
-    QCOMPARE(window->label("Label6")->text(), principalStar);
-    QCOMPARE(window->textBox("Text1")->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
-    QCOMPARE(window->textBox("Text2")->toPlainText(), Q(*HealthTextForStar(principalStar.toStdString())));
+    QCOMPARE(window->label(chart_view::TextControl::DayStem)->text(), dayStem);
+    QCOMPARE(window->label(chart_view::TextControl::PrincipalStar)->text(), principalStar);
+    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
+    QCOMPARE(window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(), Q(*HealthTextForStar(principalStar.toStdString())));
 }
 
 void TestHealthWindow::exampleChartShowsTheExampleTexts() {
@@ -190,15 +190,15 @@ void TestHealthWindow::exampleChartShowsTheExampleTexts() {
     HealthWindow* window = f.showHealthLuck();
     QVERIFY(f.healthInView());
     QCOMPARE(window->windowTitle(), QString("健康運"));
-    QCOMPARE(window->label("Label5")->text(), QString("甲"));
-    QCOMPARE(window->label("Label6")->text(), QString("比肩"));
+    QCOMPARE(window->label(chart_view::TextControl::DayStem)->text(), QString("甲"));
+    QCOMPARE(window->label(chart_view::TextControl::PrincipalStar)->text(), QString("比肩"));
     // Each text as one run: the pieces joined, no line added.
-    QCOMPARE(window->textBox("Text1")->toPlainText(),
+    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(),
              QString("　頭の病気やケガに注意が必要です。頭痛、頭重などの持病がある人が多いです。"
                      "甲が大運歳運ともに衰運にめぐり、それに加えて印綬も衰運にめぐる場合は、神経衰弱や脳腫瘍などの病気の危険があります。"
                      "また、むち打症のなどの危険もあり衰運の年は交通事故などにも注意が必要。"
                      "　しかし､他柱に己があって甲己の干合になる人には頭の病気がありません｡ "));
-    QCOMPARE(window->textBox("Text2")->toPlainText(),
+    QCOMPARE(window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(),
              QString("　健康面では恵まれていますが青年期の苦節が晩年に悪影響を及ぼすことが多く、過労による無理が出てきます。"
                      "病気や事故によるケガなど外科に縁が多いのがこの星の特徴で、内科の病でも手術をするようになります。"
                      "無茶をしなようにしてください。"
@@ -209,20 +209,20 @@ void TestHealthWindow::captionsAreTrimmedAndUnknownOnesKeepTheText() {
     Fixture f;
     f.writeChart(" 甲 ", "比肩 ");
     HealthWindow* window = f.showHealthLuck();
-    QCOMPARE(window->label("Label5")->text(), QString("甲"));
-    QCOMPARE(window->label("Label6")->text(), QString("比肩"));
-    const QString byStem = window->textBox("Text1")->toPlainText();
-    const QString byStar = window->textBox("Text2")->toPlainText();
+    QCOMPARE(window->label(chart_view::TextControl::DayStem)->text(), QString("甲"));
+    QCOMPARE(window->label(chart_view::TextControl::PrincipalStar)->text(), QString("比肩"));
+    const QString byStem = window->textBox(chart_view::TextControl::DayStemText)->toPlainText();
+    const QString byStar = window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText();
     QVERIFY(byStem.startsWith("　頭の病気やケガに注意が必要です。"));
     QVERIFY(byStar.startsWith("　健康面では恵まれていますが"));
 
     // Captions that name no stem or star: shown as they are, the texts stay.
     f.writeChart("****", "21");
     QCOMPARE(f.showHealthLuck(), window);
-    QCOMPARE(window->label("Label5")->text(), QString("****"));
-    QCOMPARE(window->label("Label6")->text(), QString("21"));
-    QCOMPARE(window->textBox("Text1")->toPlainText(), byStem);
-    QCOMPARE(window->textBox("Text2")->toPlainText(), byStar);
+    QCOMPARE(window->label(chart_view::TextControl::DayStem)->text(), QString("****"));
+    QCOMPARE(window->label(chart_view::TextControl::PrincipalStar)->text(), QString("21"));
+    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(), byStem);
+    QCOMPARE(window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(), byStar);
 }
 
 void TestHealthWindow::oneWindowRefilledThenClosed() {
@@ -231,8 +231,8 @@ void TestHealthWindow::oneWindowRefilledThenClosed() {
     QPointer<HealthWindow> first = f.showHealthLuck();
     f.writeChart("癸", "印綬");
     QCOMPARE(f.showHealthLuck(), first.data());
-    QCOMPARE(first->label("Label5")->text(), QString("癸"));
-    QVERIFY(first->textBox("Text1")->toPlainText().startsWith("　癸の人は"));
+    QCOMPARE(first->label(chart_view::TextControl::DayStem)->text(), QString("癸"));
+    QVERIFY(first->textBox(chart_view::TextControl::DayStemText)->toPlainText().startsWith("　癸の人は"));
     int healthWindows = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) healthWindows += w->objectName() == "Form20";
     QCOMPARE(healthWindows, 1);
@@ -245,8 +245,8 @@ void TestHealthWindow::oneWindowRefilledThenClosed() {
     f.writeChart("****", "21");
     HealthWindow* fresh = f.showHealthLuck();
     QVERIFY(fresh && fresh->isVisible());
-    QCOMPARE(fresh->textBox("Text1")->toPlainText(), QString());
-    QCOMPARE(fresh->textBox("Text2")->toPlainText(), QString());
+    QCOMPARE(fresh->textBox(chart_view::TextControl::DayStemText)->toPlainText(), QString());
+    QCOMPARE(fresh->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(), QString());
 }
 
 QTEST_MAIN(TestHealthWindow)
@@ -271,12 +271,12 @@ void TestHealthWindow::everyTextReadsWhole() {
     HealthWindow* window = f.showHealthLuck();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QSize laidOut = window->size();
-    QCOMPARE(window->textBox("Text1")->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
+    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
     const QStringList unreadable = testing::UnreadableTexts(window);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     QCOMPARE(window->size(), laidOut);
     // The introduction keeps its place and size on the window.
-    const QLabel* introduction = window->label("Label3");
+    const QLabel* introduction = window->label(chart_view::TextControl::Introduction);
     const QWidget* box = introduction;
     while (box->parentWidget() != window) box = box->parentWidget();
     QCOMPARE(QRect(box->mapTo(window, QPoint()), box->size()), (forms::Twips{600, 840, 5655, 1215}.toPixels()));

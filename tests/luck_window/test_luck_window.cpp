@@ -95,7 +95,7 @@ struct Fixture {
         return *chart;
     }
     LuckWindow* window() { return host.window(); }
-    QString text(const char* label) { return window()->label(label)->text(); }
+    QString text(chart_view::LuckControl label) { return window()->label(label)->text(); }
     QString firstPillar() { return window()->periodCell(0, 2)->text(); }
 };
 
@@ -151,16 +151,16 @@ void TestLuckWindow::cellsFollowTheEngine() {
     LuckWindow* w = f.host.showLuck();
     const LuckPillars luck = EngineLuck(chart, Sex(sex));
 
-    QCOMPARE(f.text(chart_view::kLuckNameName), QString("山田太郎"));
-    QVERIFY2(f.text(chart_view::kLuckBirthName).startsWith(QString("西暦%1年%2月%3日").arg(birth.year, birth.month, birth.day)),
-             qPrintable(f.text(chart_view::kLuckBirthName)));
-    const QString summary = f.text(chart_view::kLuckSummaryName);
+    QCOMPARE(f.text(chart_view::LuckControl::Name), QString("山田太郎"));
+    QVERIFY2(f.text(chart_view::LuckControl::Birth).startsWith(QString("西暦%1年%2月%3日").arg(birth.year, birth.month, birth.day)),
+             qPrintable(f.text(chart_view::LuckControl::Birth)));
+    const QString summary = f.text(chart_view::LuckControl::Summary);
     QVERIFY2(summary.startsWith((sex == int(Sex::Male) ? "男性　" : "女性　") + direction + "　立運 "), qPrintable(summary));
     QVERIFY2(summary.contains(QString("立運 %1歳%2ヶ月%3日").arg(luck.startAge.years).arg(luck.startAge.months).arg(luck.startAge.days)),
              qPrintable(summary));
-    QVERIFY2(f.text(chart_view::kLuckBirthTimeName).startsWith("生まれた時刻: " + birthTime + "　数えた節: "),
-             qPrintable(f.text(chart_view::kLuckBirthTimeName)));
-    QCOMPARE(f.text(chart_view::kLuckPeriodsHeadingName), "大運（" + direction + "）");
+    QVERIFY2(f.text(chart_view::LuckControl::BirthTime).startsWith("生まれた時刻: " + birthTime + "　数えた節: "),
+             qPrintable(f.text(chart_view::LuckControl::BirthTime)));
+    QCOMPARE(f.text(chart_view::LuckControl::PeriodsHeading), "大運（" + direction + "）");
     QCOMPARE(f.firstPillar(), first);
 
     for (int row = 0; row < kLuckPeriodCount; ++row) {
@@ -188,7 +188,7 @@ void TestLuckWindow::cellsFollowTheEngine() {
         QCOMPARE(w->yearCell(row, 5)->text(), StageName(y.stage));
     }
     const LuckPeriod& shown = luck.periods[static_cast<std::size_t>(period)];
-    QCOMPARE(f.text(chart_view::kLuckYearsHeadingName),
+    QCOMPARE(f.text(chart_view::LuckControl::YearsHeading),
              QString("年運（%1～%2歳の大運 %3）").arg(shown.fromAge).arg(shown.toAge).arg(PillarName(shown.pillar)));
     QVERIFY(f.boxes.shown.empty());
 }
@@ -240,8 +240,8 @@ void TestLuckWindow::clickedPeriodShowsItsYears() {
     QCOMPARE(w->yearCell(0, 0)->text(), QString("2044"));
     QCOMPARE(w->yearCell(9, 0)->text(), QString("2053"));
     QCOMPARE(w->yearCell(0, 2)->text(), QString("60歳"));
-    QVERIFY2(f.text(chart_view::kLuckYearsHeadingName).startsWith("年運（59～68歳の大運 "),
-             qPrintable(f.text(chart_view::kLuckYearsHeadingName)));
+    QVERIFY2(f.text(chart_view::LuckControl::YearsHeading).startsWith("年運（59～68歳の大運 "),
+             qPrintable(f.text(chart_view::LuckControl::YearsHeading)));
     // The clicked period is marked in orange; today's period keeps its yellow.
     for (int column = 0; column < chart_view::kPeriodColumns; ++column) {
         QCOMPARE(TextColour(w->periodCell(5, column)), QColor(255, 128, 0));
@@ -260,21 +260,21 @@ void TestLuckWindow::followsTheChartSheet() {
     f.cast(kYangYear, "一人目");
     LuckWindow* w = f.host.showLuck();
     QCOMPARE(f.firstPillar(), QString("丁卯"));
-    QCOMPARE(f.text(chart_view::kLuckNameName), QString("一人目"));
+    QCOMPARE(f.text(chart_view::LuckControl::Name), QString("一人目"));
 
     // A new chart refills the open window.
     f.cast(kYinYear, "二人目");
     QCOMPARE(f.host.window(), w);
     QCOMPARE(f.firstPillar(), QString("辛巳"));
-    QCOMPARE(f.text(chart_view::kLuckNameName), QString("二人目"));
-    QVERIFY(f.text(chart_view::kLuckBirthName).startsWith("西暦1985年6月15日"));
+    QCOMPARE(f.text(chart_view::LuckControl::Name), QString("二人目"));
+    QVERIFY(f.text(chart_view::LuckControl::Birth).startsWith("西暦1985年6月15日"));
 
     // The boxes changed: the chart window's sheet holds no chart, and the luck window clears.
     f.sheet.markEmpty();
     QCOMPARE(f.firstPillar(), QString());
-    QCOMPARE(f.text(chart_view::kLuckNameName), QString());
-    QCOMPARE(f.text(chart_view::kLuckSummaryName), Q(chart_view::kLuckNoChart));
-    QCOMPARE(f.text(chart_view::kLuckBirthTimeName), QString());
+    QCOMPARE(f.text(chart_view::LuckControl::Name), QString());
+    QCOMPARE(f.text(chart_view::LuckControl::Summary), Q(chart_view::kLuckNoChart));
+    QCOMPARE(f.text(chart_view::LuckControl::BirthTime), QString());
     QCOMPARE(w->yearCell(0, 0)->text(), QString());
     QVERIFY(!w->elements()->balance());
     QVERIFY(!w->luck());
@@ -296,10 +296,10 @@ void TestLuckWindow::unknownSexIsAskedFor() {
     Fixture f;
     f.cast(kYangYear);
     LuckWindow* w = f.host.showLuck();
-    auto* male = w->findChild<QRadioButton*>(chart_view::kLuckMaleName);
-    auto* female = w->findChild<QRadioButton*>(chart_view::kLuckFemaleName);
+    auto* male = w->findChild<QRadioButton*>("Option1");
+    auto* female = w->findChild<QRadioButton*>("Option2");
     QVERIFY(male && female);
-    QCOMPARE(f.text(chart_view::kLuckSummaryName), Q(chart_view::kLuckAskSex));
+    QCOMPARE(f.text(chart_view::LuckControl::Summary), Q(chart_view::kLuckAskSex));
     QVERIFY(male->isEnabled() && female->isEnabled());
     QVERIFY(!male->isChecked() && !female->isChecked());
     QCOMPARE(f.firstPillar(), QString());
@@ -310,7 +310,7 @@ void TestLuckWindow::unknownSexIsAskedFor() {
     female->click();
     QCOMPARE(w->sexUsed(), std::optional(Sex::Female));
     QCOMPARE(f.firstPillar(), QString("乙丑"));
-    QVERIFY(f.text(chart_view::kLuckSummaryName).startsWith("女性　逆行"));
+    QVERIFY(f.text(chart_view::LuckControl::Summary).startsWith("女性　逆行"));
     // A new chart of the same person keeps the answer.
     f.cast(kYinYear);
     QCOMPARE(f.firstPillar(), QString("癸未"));
@@ -325,7 +325,7 @@ void TestLuckWindow::unknownSexIsAskedFor() {
 
     // Another person without a sex: asked again, the earlier answer forgotten.
     f.host.setRecordSex(std::nullopt);
-    QCOMPARE(f.text(chart_view::kLuckSummaryName), Q(chart_view::kLuckAskSex));
+    QCOMPARE(f.text(chart_view::LuckControl::Summary), Q(chart_view::kLuckAskSex));
     QVERIFY(!male->isChecked() && !female->isChecked());
     QCOMPARE(f.firstPillar(), QString());
 
@@ -336,7 +336,7 @@ void TestLuckWindow::unknownSexIsAskedFor() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.host.window());
     f.host.showLuck();
-    QCOMPARE(f.text(chart_view::kLuckSummaryName), Q(chart_view::kLuckAskSex));
+    QCOMPARE(f.text(chart_view::LuckControl::Summary), Q(chart_view::kLuckAskSex));
     QCOMPARE(f.firstPillar(), QString());
     QVERIFY(f.boxes.shown.empty());
 }
@@ -348,16 +348,16 @@ void TestLuckWindow::roundingRuleOfTheSettings() {
     f.cast(kYangYear);
     f.host.showLuck();
     // 9 years 10 months rounds up to 10.
-    QCOMPARE(f.text(chart_view::kLuckSummaryName), QString("男性　順行　立運 10歳（立運の端数: 四捨五入）"));
+    QCOMPARE(f.text(chart_view::LuckControl::Summary), QString("男性　順行　立運 10歳（立運の端数: 四捨五入）"));
     QCOMPARE(f.host.window()->periodCell(0, 0)->text(), QString("10～19歳"));
     // Saved as another rule in the options window: the open window follows.
     f.rule = StartAgeRule::Drop;
     f.host.settingsChanged();
-    QCOMPARE(f.text(chart_view::kLuckSummaryName), QString("男性　順行　立運 9歳（立運の端数: 端数切り捨て）"));
+    QCOMPARE(f.text(chart_view::LuckControl::Summary), QString("男性　順行　立運 9歳（立運の端数: 端数切り捨て）"));
     QCOMPARE(f.host.window()->periodCell(0, 0)->text(), QString("9～18歳"));
     f.rule = StartAgeRule::Exact;
     f.host.settingsChanged();
-    QCOMPARE(f.text(chart_view::kLuckSummaryName),
+    QCOMPARE(f.text(chart_view::LuckControl::Summary),
              QString("男性　順行　立運 9歳10ヶ月29日（立運の端数: 年月まで（端数は日））"));
 }
 
@@ -376,7 +376,7 @@ void TestLuckWindow::elementPictureDrawsTheBalance() {
     QVERIFY(picture->balance());
     QCOMPARE(picture->balance()->characters, balance.characters);
     QCOMPARE(picture->balance()->hiddenStems, balance.hiddenStems);
-    QCOMPARE(f.text(chart_view::kLuckElementsHeadingName), QString("五行のバランス（蔵干は0.5として加算）"));
+    QCOMPARE(f.text(chart_view::LuckControl::ElementsHeading), QString("五行のバランス（蔵干は0.5として加算）"));
 
     // Bars as long as the counts, the hidden stems at half a character each.
     const double unit = picture->characterBar(0).width() / 3;
@@ -401,7 +401,7 @@ void TestLuckWindow::printsOnOnePage() {
     f.cast(kYangYear);
     LuckWindow* w = f.host.showLuck();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QWidget* button = w->control(QString::fromUtf8(chart_view::kLuckPrintButtonName));
+    QWidget* button = w->control(chart_view::LuckControl::PrintButton);
     FakePrinters printers;
     ScriptedPdfFiles files;
     QTemporaryDir folder;

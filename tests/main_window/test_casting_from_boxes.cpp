@@ -63,8 +63,8 @@ struct Program {
         window->show();
         if (!QTest::qWaitForWindowActive(window.get())) qFatal("main window never became active");
     }
-    QComboBox* box(const char* name) { return window->controls().get<QComboBox>(name); }
-    QWidget* control(const char* name) { return window->controls()[name]; }
+    QComboBox* box(const char* name) { return window->controls().objectNamed<QComboBox>(name); }
+    QWidget* control(const char* name) { return window->controls().objectNamed(name); }
 
     void enter(const char* boxName, const QString& text, Entry how = Entry::Keys) {
         QLineEdit* line = box(boxName)->lineEdit();
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!p.charts.window()->isVisible());
         QCOMPARE(p.box("Combo4")->currentText(), QString("時刻"));
         QCOMPARE(Cells(p.charts.sheet()), Cells(ChartCastHeadless("47", "5", "8", hour, p.options)));
-        QCOMPARE(p.health.window()->label("Label5")->text(), Q(p.charts.sheet().text(cell::DayStem)));
+        QCOMPARE(p.health.window()->label(chart_view::TextControl::DayStem)->text(), Q(p.charts.sheet().text(cell::DayStem)));
         QVERIFY(p.boxes.shown.empty());
 
         // A second click finds the chart and shows the same window again.

@@ -61,7 +61,7 @@ class TestMainWindow : public QObject {
         }
         bool startUp() { return window->startUp(currentFolder.path(), programFolder.path()); }
         template <class T = QWidget>
-        T* control(const char* name) { return window->controls().get<T>(name); }
+        T* control(const char* name) { return window->controls().objectNamed<T>(name); }
         QComboBox* box(const char* name) { return control<QComboBox>(name); }
         void type(const char* boxName, const QString& text) {
             QComboBox* b = box(boxName);
@@ -155,14 +155,18 @@ private slots:
         QCOMPARE(menus, (QStringList{"終了(&E)", "できること(&K)", "データベース(&D)", "バージョン情報(&V)", "オプション(&O)"}));
     }
 
-    // The tune's position and length go to labels nobody sees.
+    // The window holds the tune's position and length; labels nobody sees mirror them.
     void musicLabelsStayHidden() {
         Fixture f;
         QVERIFY(f.startUp());
         f.window->show();
+        QCOMPARE(f.window->musicLength(), std::nullopt);
         f.window->setMusicLength(45700);
+        QCOMPARE(f.window->musicLength(), std::optional<std::int32_t>(45700));
         QCOMPARE(f.control<QLabel>("Label5")->text(), QString("/45700"));
-        QCOMPARE(f.window->musicPositionLabel(), f.control<QLabel>("Label4"));
+        f.window->showMusicPosition(QStringLiteral("1200"));
+        QCOMPARE(f.window->musicPosition(), QString("1200"));
+        QCOMPARE(f.control<QLabel>("Label4")->text(), QString("1200"));
         for (const char* name : {"Label4", "Label5"}) QVERIFY2(!f.control(name)->isVisible(), name);
     }
 

@@ -1,6 +1,5 @@
 // The tune in the event loop: the music timer starts the loop, the loop's own
 // timer restarts the tune at its end, and ending the program stops it first.
-#include <QLabel>
 #include <QtTest>
 
 #include "shell/music/session/music_session.hpp"
@@ -43,22 +42,22 @@ private slots:
         QCOMPARE(device.count("play midifile"), 1);
     }
 
-    void positionLabelGetsThePositionWhilePlaying() {
+    void positionIsToldWhilePlaying() {
         RecordingDevice device;
-        QLabel position;
+        QString position;
         shell::MusicSession session(device);
-        session.start("M_S1.mid", &position);
-        QTRY_COMPARE_WITH_TIMEOUT(position.text(), QStringLiteral("1200"), 5000);
+        session.start("M_S1.mid", [&position](const QString& told) { position = told; });
+        QTRY_COMPARE_WITH_TIMEOUT(position, QStringLiteral("1200"), 5000);
     }
 
-    void positionLabelStaysEmptyWhileStopped() {
+    void positionIsNotToldWhileStopped() {
         RecordingDevice device;
         device.mode = "stopped";
-        QLabel position;
+        QStringList told;
         shell::MusicSession session(device);
-        session.start("M_S1.mid", &position);
+        session.start("M_S1.mid", [&told](const QString& position) { told << position; });
         QTRY_VERIFY_WITH_TIMEOUT(device.count("status midifile mode") >= 3, 5000);
-        QVERIFY(position.text().isEmpty());
+        QVERIFY(told.isEmpty());
         QCOMPARE(device.count("status midifile position"), 0);
     }
 

@@ -26,6 +26,11 @@ using testing::ScriptedBoxes;
 
 namespace {
 
+// The buttons' object names, which the layout keeps.
+constexpr const char* kOkButton = "OkButton";
+constexpr const char* kUpdateButton = "UpdateButton";
+constexpr const char* kCancelButton = "CancelButton";
+
 const QByteArray kExampleFile = "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";  // 昭和, YES, 男, music, small, 当月
 // As the window saves it: summer time corrected, which a six-line file leaves on.
 const QByteArray kExampleSaved = kExampleFile + "1\r\n1\r\n";

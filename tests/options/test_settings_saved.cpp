@@ -14,6 +14,14 @@
 using namespace kesora;
 using namespace kesora::shell;
 
+namespace {
+
+// The buttons' object names, which the layout keeps.
+constexpr const char* kOkButton = "OkButton";
+constexpr const char* kUpdateButton = "UpdateButton";
+
+}  // namespace
+
 class TestSettingsSaved : public QObject {
     Q_OBJECT
 private slots:

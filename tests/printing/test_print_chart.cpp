@@ -73,14 +73,14 @@ struct Fixture {
         if (!RunChartCommand(form, chartBoxes, ChartOptions{}, host.sheet())) qFatal("no chart cast");
         window = host.showChart();
         boxes.watch = [this] {
-            return buttonShowing(chart_view::kPrintButtonName) || buttonShowing(chart_view::kPrincipalStarButtonName) ||
-                   buttonShowing(chart_view::kLuckButtonName);
+            return buttonShowing(chart_view::ChartControl::PrintButton) || buttonShowing(chart_view::ChartControl::PrincipalStarButton) ||
+                   buttonShowing(chart_view::ChartControl::LuckButton);
         };
     }
-    bool buttonShowing(const char* name) const { return !window->control(QString::fromUtf8(name))->isHidden(); }
+    bool buttonShowing(chart_view::ChartControl button) const { return !window->control(button)->isHidden(); }
     bool buttonsShowing() const {
-        return buttonShowing(chart_view::kPrintButtonName) && buttonShowing(chart_view::kPrincipalStarButtonName) &&
-               buttonShowing(chart_view::kLuckButtonName);
+        return buttonShowing(chart_view::ChartControl::PrintButton) && buttonShowing(chart_view::ChartControl::PrincipalStarButton) &&
+               buttonShowing(chart_view::ChartControl::LuckButton);
     }
     void print() { chart_view::PrintChart(*window, boxes, printers, files); }
     QStringList seen() const {

@@ -60,7 +60,7 @@ struct Fixture {
         });
     }
     ChartWindow* chart() { return charts.showChart(); }
-    QWidget* picture() { return charts.window()->control("GessiGenmei"); }
+    QWidget* picture() { return charts.window()->controls().objectNamed("GessiGenmei"); }
     QColor principalStarColour() { return charts.window()->label(21)->palette().color(QPalette::WindowText); }
     ReadingWindow* read(std::string_view caption) {
         charts.sheet().setText(cell::MonthHiddenStar, caption);
@@ -123,15 +123,15 @@ void TestReadingWindow::readingForEachCaption() {
     QVERIFY(!window->isModal());
 
     QCOMPARE(window->windowTitle(), QString("月支元命"));
-    QCOMPARE(window->label("Label1")->text(), QString("月支元命とは"));
-    QCOMPARE(window->label("Label2")->text(), QString("あなたの特性"));
-    QCOMPARE(window->label("Label3")->text(), caption);
-    QCOMPARE(window->textBox("Text1")->toPlainText(),
+    QCOMPARE(window->label(chart_view::TextControl::IntroductionHeading)->text(), QString("月支元命とは"));
+    QCOMPARE(window->label(chart_view::TextControl::ReadingHeading)->text(), QString("あなたの特性"));
+    QCOMPARE(window->label(chart_view::TextControl::StarName)->text(), caption);
+    QCOMPARE(window->textBox(chart_view::TextControl::IntroductionText)->toPlainText(),
              QString("　ここでは、月支元命（日柱地星）より基本特性をみます。\n"
                      "　月支元命は命式の中心となる重要な星です。ここわかる基本特性はすべて根本になる大切な要素です。\n"
                      "　また、その人のだいたいの傾向を素早く知ることにも役立ちます。"));
 
-    const QString reading = window->textBox("Text2")->toPlainText();
+    const QString reading = window->textBox(chart_view::TextControl::ReadingText)->toPlainText();
     if (openingSentence.isEmpty()) {
         QCOMPARE(reading, QString());
         return;
@@ -160,12 +160,12 @@ void TestReadingWindow::everyTextReadsWhole() {
     f.chart();
     ReadingWindow* window = f.read(caption.toStdString());
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(!window->textBox("Text1")->toPlainText().isEmpty());
-    QVERIFY(!window->textBox("Text2")->toPlainText().isEmpty());
+    QVERIFY(!window->textBox(chart_view::TextControl::IntroductionText)->toPlainText().isEmpty());
+    QVERIFY(!window->textBox(chart_view::TextControl::ReadingText)->toPlainText().isEmpty());
     const QStringList unreadable = testing::UnreadableTexts(window);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     QCOMPARE(window->size(), forms::PxSize(6240, 3870));
-    QCOMPARE(window->textBox("Text1")->geometry(), (forms::Twips{240, 480, 5775, 870}.toPixels()));
+    QCOMPARE(window->textBox(chart_view::TextControl::IntroductionText)->geometry(), (forms::Twips{240, 480, 5775, 870}.toPixels()));
 }
 
 void TestReadingWindow::aSecondRequestRefillsTheSameWindow() {
@@ -174,8 +174,8 @@ void TestReadingWindow::aSecondRequestRefillsTheSameWindow() {
     QPointer<ReadingWindow> first = f.read("比肩");
     ReadingWindow* second = f.read("印綬");
     QCOMPARE(second, first.data());
-    QCOMPARE(second->label("Label3")->text(), QString("印綬"));
-    QVERIFY(second->textBox("Text2")->toPlainText().startsWith("  印綬は、"));
+    QCOMPARE(second->label(chart_view::TextControl::StarName)->text(), QString("印綬"));
+    QVERIFY(second->textBox(chart_view::TextControl::ReadingText)->toPlainText().startsWith("  印綬は、"));
     QCOMPARE(TopLevelWindowsNamed("Form15"), 1);
     QCOMPARE(f.clicks, 2);
 }
@@ -186,7 +186,7 @@ void TestReadingWindow::clickSoundsBeforeTheWindowShows() {
     testing::ClickAt(chart, testing::CentreOf(f.picture()));
     QCOMPARE(f.readingShownAtClick, QList<bool>{false});
     QVERIFY(f.readings.window()->isVisible());
-    QCOMPARE(f.readings.window()->label("Label3")->text(), QString("偏財"));
+    QCOMPARE(f.readings.window()->label(chart_view::TextControl::StarName)->text(), QString("偏財"));
 }
 
 void TestReadingWindow::orangeFromPressUntilTheReadingCloses_data() {

@@ -93,19 +93,19 @@ struct Program {
         return records && records->hasCurrent() ? records->field(shell::Field::Name) : QString();
     }
     void typePerson(const QString& name) const {
-        const forms::Controls& c = window->controls();
-        QTest::mouseClick(c["Command3"], Qt::LeftButton);
-        c.get<QLineEdit>("Text1")->setText(name);
+        const auto& c = window->controls();
+        QTest::mouseClick(c.objectNamed("Command3"), Qt::LeftButton);
+        c.objectNamed<QLineEdit>("Text1")->setText(name);
         const char* typed[][2] = {{"Combo1", "６０"}, {"Combo2", "１"}, {"Combo3", "１５"}, {"Combo4", "時刻不明"}};
-        for (const auto& [box, text] : typed) c.get<QComboBox>(box)->setEditText(QString::fromUtf8(text));
+        for (const auto& [box, text] : typed) c.objectNamed<QComboBox>(box)->setEditText(QString::fromUtf8(text));
     }
     void storePerson(const QString& name) const {
         typePerson(name);
-        QTest::mouseClick(window->controls()["Command9"], Qt::LeftButton);
+        QTest::mouseClick(window->controls().objectNamed("Command9"), Qt::LeftButton);
     }
     FolderForm* form() const { return window->folderForm(); }
     void choose(const QString& folder) const { form()->folders()->setPath(folder); }
-    void click(const char* button) const { QTest::mouseClick(form()->controls()[button], Qt::LeftButton); }
+    void click(const char* button) const { QTest::mouseClick(form()->controls().objectNamed(button), Qt::LeftButton); }
     QAction* menuItem(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 };
 
@@ -195,17 +195,17 @@ private slots:
         FolderForm form(boxes, "database.dat", {});
         QCOMPARE(form.windowTitle(), QString("データベース設定"));
         QCOMPARE(form.size(), QSize(218, 232));
-        QCOMPARE(form.controls()["Dir1"]->geometry(), QRect(8, 8, 145, 142));
-        QCOMPARE(form.controls()["Drive1"]->geometry(), QRect(8, 160, 113, 20));
-        QCOMPARE(form.controls().get<QPushButton>("Command1")->text(), QString("OK"));
-        QCOMPARE(form.controls().get<QPushButton>("Command2")->text(), QString("ｷｬﾝｾﾙ"));
-        QCOMPARE(form.controls().get<QLabel>("Label1")->text(), QString("Kesoraフォルダ（ディレクトリ）を選択してください。"));
+        QCOMPARE(form.controls().objectNamed("Dir1")->geometry(), QRect(8, 8, 145, 142));
+        QCOMPARE(form.controls().objectNamed("Drive1")->geometry(), QRect(8, 160, 113, 20));
+        QCOMPARE(form.controls().objectNamed<QPushButton>("Command1")->text(), QString("OK"));
+        QCOMPARE(form.controls().objectNamed<QPushButton>("Command2")->text(), QString("ｷｬﾝｾﾙ"));
+        QCOMPARE(form.controls().objectNamed<QLabel>("Label1")->text(), QString("Kesoraフォルダ（ディレクトリ）を選択してください。"));
         QStringList tabOrder;
-        QWidget* w = form.controls()["Dir1"];
+        QWidget* w = form.controls().objectNamed("Dir1");
         do {
             if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) tabOrder << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != form.controls()["Dir1"]);
+        } while (w != form.controls().objectNamed("Dir1"));
         QCOMPARE(tabOrder, (QStringList{"Dir1", "Command1", "Command2", "Drive1"}));
     }
 
@@ -289,8 +289,8 @@ private slots:
         QVERIFY(p.window->awaitingSetup());
         QVERIFY(p.form() && p.form()->isVisible());
         QVERIFY(!p.window->records());
-        QVERIFY(!p.window->controls()["Data2"]->isEnabled());
-        QVERIFY(!p.window->controls()["Command3"]->isEnabled());
+        QVERIFY(!p.window->controls().objectNamed("Data2")->isEnabled());
+        QVERIFY(!p.window->controls().objectNamed("Command3")->isEnabled());
         p.choose(chosen);
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 2u);
@@ -404,7 +404,7 @@ private slots:
         QVERIFY(MakeDatabase(DatabaseIn(first.path()), {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
         QVERIFY(p.start());
         QCOMPARE(p.firstName(), QString("山田"));
-        p.window->controls().get<QLineEdit>("Text1")->setText("山田太郎");  // edited, not stored
+        p.window->controls().objectNamed<QLineEdit>("Text1")->setText("山田太郎");  // edited, not stored
         p.menuItem("settei")->trigger();
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.form()->folders()->path(), first.path());

@@ -2,10 +2,10 @@
 
 namespace kesora::shell {
 
-std::int32_t MusicSession::start(const std::string& tunePath, QLabel* positionLabel) {
+std::int32_t MusicSession::start(const std::string& tunePath, MusicTimers::PositionShown showPosition) {
     player_ = std::make_unique<MidiPlayer>(device_);
     player_->openMusic(tunePath);
-    timers_ = std::make_unique<MusicTimers>(*player_, positionLabel);
+    timers_ = std::make_unique<MusicTimers>(*player_, std::move(showPosition));
     timers_->start();
     return player_->musicLength();
 }
@@ -25,13 +25,14 @@ void MusicSession::stopAndRelease() {
     player_.reset();
 }
 
-std::optional<std::int32_t> MusicSession::follow(bool musicOn, const std::string& tunePath, QLabel* positionLabel) {
+std::optional<std::int32_t> MusicSession::follow(bool musicOn, const std::string& tunePath,
+                                                 MusicTimers::PositionShown showPosition) {
     if (!musicOn) {
         stopAndRelease();
         return std::nullopt;
     }
     if (player_) return std::nullopt;
-    return start(tunePath, positionLabel);
+    return start(tunePath, std::move(showPosition));
 }
 
 }  // namespace kesora::shell

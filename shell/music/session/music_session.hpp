@@ -19,8 +19,8 @@ public:
     explicit MusicSession(CommandChannel& device) : device_(device) {}
 
     // Opens the tune and starts the music timer; returns the tune's length in
-    // ms. `positionLabel` (may be null) receives the position while it plays.
-    std::int32_t start(const std::string& tunePath, QLabel* positionLabel = nullptr);
+    // ms. `showPosition` (may be empty) is told the position while it plays.
+    std::int32_t start(const std::string& tunePath, MusicTimers::PositionShown showPosition = {});
 
     // The health luck's pause for its click: stop, and play on.
     void stopMusic();
@@ -32,7 +32,8 @@ public:
     // The setting ＭＩＤＩを演奏する: off stops and releases the tune at once;
     // on starts it from the top unless it plays already. The tune's length
     // when this started it.
-    std::optional<std::int32_t> follow(bool musicOn, const std::string& tunePath, QLabel* positionLabel = nullptr);
+    std::optional<std::int32_t> follow(bool musicOn, const std::string& tunePath,
+                                       MusicTimers::PositionShown showPosition = {});
 
     MidiPlayer* player() const { return player_.get(); }
 

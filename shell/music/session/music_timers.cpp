@@ -4,8 +4,8 @@
 
 namespace kesora::shell {
 
-MusicTimers::MusicTimers(MidiPlayer& music, QLabel* positionLabel, QObject* parent)
-    : QObject(parent), music_(music), positionLabel_(positionLabel) {
+MusicTimers::MusicTimers(MidiPlayer& music, PositionShown showPosition, QObject* parent)
+    : QObject(parent), music_(music), showPosition_(std::move(showPosition)) {
     timer1_.setInterval(100);
     loopTimer_.setInterval(static_cast<int>(kMusicPollInterval.count()));
     connect(&timer1_, &QTimer::timeout, this, &MusicTimers::tick);
@@ -22,8 +22,8 @@ void MusicTimers::stop() {
 void MusicTimers::tick() {
     // A tick while the loop runs does nothing; the loop has its own timer.
     if (music_.musicLoopRunning()) return;
-    if (const auto position = MusicTick(music_); position && positionLabel_)
-        positionLabel_->setText(QString::fromStdString(*position));
+    if (const auto position = MusicTick(music_); position && showPosition_)
+        showPosition_(QString::fromStdString(*position));
     if (music_.musicLoopRunning()) {
         // Its ticks would do nothing until the loop ends, so the music timer
         // rests meanwhile: one wake-up per poll instead of two.

@@ -3,10 +3,10 @@
 // starts on the first tick and starts over whenever it ends, without a busy
 // loop. Handlers run in the event loop between polls.
 
-#include <QLabel>
 #include <QObject>
-#include <QPointer>
+#include <QString>
 #include <QTimer>
+#include <functional>
 
 #include "shell/music/midi_player.hpp"
 
@@ -15,8 +15,11 @@ namespace kesora::shell {
 class MusicTimers : public QObject {
     Q_OBJECT
 public:
-    // `positionLabel` receives the tune's position while it plays (may be null).
-    MusicTimers(MidiPlayer& music, QLabel* positionLabel, QObject* parent = nullptr);
+    // Told the tune's position while it plays.
+    using PositionShown = std::function<void(const QString& position)>;
+
+    // `showPosition` may be empty.
+    MusicTimers(MidiPlayer& music, PositionShown showPosition, QObject* parent = nullptr);
 
     // Sets the music timer to 100 ms, which starts the tune.
     void start();
@@ -27,7 +30,7 @@ private:
     void poll();
 
     MidiPlayer& music_;
-    QPointer<QLabel> positionLabel_;
+    PositionShown showPosition_;
     QTimer timer1_;
     QTimer loopTimer_;
 };

@@ -1,4 +1,4 @@
-#include "forms/form_spec.hpp"
+#include "forms/control_layout.hpp"
 
 #include <QComboBox>
 #include <QFrame>
@@ -48,16 +48,16 @@ void ApplyLook(QWidget* widget, const Look& look) {
 
 namespace {
 
-QWidget* Create(const ControlSpec& control, QWidget* parent) {
-    const QString caption = QString::fromUtf8(control.caption ? control.caption : "");
-    switch (control.kind) {
+QWidget* Create(Kind kind, const char* text, QWidget* parent) {
+    const QString caption = QString::fromUtf8(text ? text : "");
+    switch (kind) {
     case Kind::Label:
         return new ClickableLabel(caption, parent);
     case Kind::Picture:
     case Kind::PictureButton: {
         auto* picture = new ClickableLabel(parent);
         if (!caption.isEmpty()) picture->setPixmap(QPixmap(caption));
-        if (control.kind == Kind::PictureButton) picture->setCursor(Qt::PointingHandCursor);
+        if (kind == Kind::PictureButton) picture->setCursor(Qt::PointingHandCursor);
         return picture;
     }
     case Kind::Button:
@@ -90,18 +90,13 @@ QWidget* Create(const ControlSpec& control, QWidget* parent) {
 
 }  // namespace
 
-Controls BuildControls(QWidget* form, std::span<const ControlSpec> specs) {
-    Controls controls;
-    for (const ControlSpec& control : specs) {
-        QWidget* parent = control.parent ? controls[QString::fromUtf8(control.parent)] : form;
-        if (!parent) parent = form;
-        QWidget* widget = Create(control, parent);
-        widget->setObjectName(QString::fromUtf8(control.name));
-        widget->setGeometry(control.rect.toPixels());
-        if (control.look) ApplyLook(widget, *control.look);
-        controls.add(widget->objectName(), widget);
-    }
-    return controls;
+QWidget* BuildControl(QWidget* parent, const char* name, Kind kind, const char* caption, Twips rect,
+                      const Look* look) {
+    QWidget* widget = Create(kind, caption, parent);
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(rect.toPixels());
+    if (look) ApplyLook(widget, *look);
+    return widget;
 }
 
 }  // namespace kesora::forms

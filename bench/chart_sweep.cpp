@@ -93,7 +93,7 @@ struct Round {
 Round Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hours, const ChartOptions& options,
             Digest* digest) {
     SweepForm form;
-    bench::CountingBoxes boxes{kAnswerNo};
+    bench::CountingBoxes boxes{Answer::No};
     ChartSheet sheet;
     Round round;
 

@@ -53,8 +53,8 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     ChartRunState& state = form.runState();
     if (!sheet.holdsChart()) {
         ConvertHourEntry(form, boxes);
-        if (state.hourState == kHourRejected) return std::nullopt;
-        if (state.hourState == kHourUnknown) SetHourPillarVisible(sheet, false);
+        if (state.hourState == HourState::Rejected) return std::nullopt;
+        if (state.hourState == HourState::Unknown) SetHourPillarVisible(sheet, false);
     }
 
     birth.hourText = form.hourText();
@@ -66,7 +66,7 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     birth.year = ReadYearNumber(year);
     birth.month = ReadBoxNumber(month);
     birth.day = ReadBoxNumber(day);
-    state.lastAnswer = 0;
+    state.lastAnswer.reset();
     switch (form.selectedEra()) {
     case Era::Taisho:
         if (birth.year > 15) state.lastAnswer = boxes.ask(kChartTitle, kTaishoQuestion);
@@ -84,7 +84,7 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         // Japan counted days by the old lunisolar calendar until 明治5年.
         if (WesternYear(Era::Meiji, birth.year) < kFirstGregorianYear) {
             boxes.inform(kChartTitle, kMeijiBeforeGregorian);
-            state.lastAnswer = kAnswerNo;
+            state.lastAnswer = Answer::No;
         } else if (birth.year > 45) {
             state.lastAnswer = boxes.ask(kChartTitle, kMeijiQuestion);
         }
@@ -92,14 +92,14 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     case Era::Seireki:
         if (birth.year < kFirstGregorianYear) {
             boxes.inform(kChartTitle, kWesternYearTooEarly);
-            state.lastAnswer = kAnswerNo;
+            state.lastAnswer = Answer::No;
         } else if (birth.year > kLastSupportedYear) {
             boxes.inform(kChartTitle, kWesternYearTooLate);
-            state.lastAnswer = kAnswerNo;
+            state.lastAnswer = Answer::No;
         }
         break;
     }
-    if (state.lastAnswer == kAnswerNo) {
+    if (state.lastAnswer == Answer::No) {
         sheet.markEmpty();
         form.focusYearBox();
         return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<bool> SettleSummerTimeHour(const BirthOnClock& clock, BirthDataFor
         form.focusHourBox();
         return std::nullopt;
     case SummerTimeCase::Repeated:
-        return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == kAnswerYes;
+        return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == Answer::Yes;
     case SummerTimeCase::None:
     case SummerTimeCase::Summer:
         break;
@@ -226,7 +226,7 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
     const bool hourInHeading = shownHour != kHourPlaceholder && shownHour != kHourUnknownText;
     sheet.setVisible(cell::Hour, hourInHeading);
     sheet.setVisible(cell::BornWord, hourInHeading);
-    if (state.hourState != kHourUnknown) SetHourPillarVisible(sheet, true);
+    if (state.hourState != HourState::Unknown) SetHourPillarVisible(sheet, true);
     return chart;
 }
 

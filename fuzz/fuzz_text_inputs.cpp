@@ -72,7 +72,7 @@ class AlternatingBoxes final : public MessageBoxes {
 public:
     void inform(std::string_view, std::string_view) override {}
     void notify(std::string_view, std::string_view) override {}
-    int ask(std::string_view, std::string_view) override { return (yes_ = !yes_) ? kAnswerYes : kAnswerNo; }
+    Answer ask(std::string_view, std::string_view) override { return (yes_ = !yes_) ? Answer::Yes : Answer::No; }
 
 private:
     bool yes_ = false;

@@ -26,11 +26,11 @@ QString Q(std::string_view text) {
 // Casts the chart through the chart command and leaves only the health window in view.
 void CastChartFirst(BirthDataForm& form, const HealthLuckHooks& hooks) {
     if (std::ranges::find(kHourSlots, form.hourText()) == kHourSlots.end()) {
-        form.runState().hourState = kHourUnknown;
+        form.runState().hourState = HourState::Unknown;
     }
     Call(hooks.runChartCommand);
     Call(hooks.hideChartWindow);
-    if (form.runState().hourState == kHourUnknown) form.setHourText("時刻");
+    if (form.runState().hourState == HourState::Unknown) form.setHourText("時刻");
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataFo
     if (const auto text = HealthTextForStem(dayStem)) SetBoxText(window->textBox("Text1"), *text);
     if (const auto text = HealthTextForStar(principalStar)) SetBoxText(window->textBox("Text2"), *text);
 
-    if (sheet.holdsChart() && form.runState().lastAnswer != kAnswerNo) {
+    if (sheet.holdsChart() && form.runState().lastAnswer != Answer::No) {
         const bool wasShown = window->isVisible();
         window->show();
         if (wasShown) window->raise();

@@ -36,9 +36,9 @@ class ReportingBoxes final : public MessageBoxes {
 public:
     void inform(std::string_view title, std::string_view text) override { report(title, text); }
     void notify(std::string_view title, std::string_view text) override { report(title, text); }
-    int ask(std::string_view title, std::string_view text) override {
+    Answer ask(std::string_view title, std::string_view text) override {
         report(title, text);
-        return kAnswerNo;
+        return Answer::No;
     }
     int count = 0;
 

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(sheet.visible(cell::Hour));
         QVERIFY(sheet.visible(cell::BornWord));
         QCOMPARE(form.state.entryDay, 5);
-        QCOMPARE(form.state.hourState, kHourKnown);
+        QCOMPARE(form.state.hourState, HourState::Known);
     }
 
     void pillarsAndStages_data() {
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(QString, question);
         QFETCH(QString, yearPillarOnYes);
-        for (int answer : {kAnswerNo, kAnswerYes}) {
+        for (Answer answer : {Answer::No, Answer::Yes}) {
             FakeForm form = Birth(Era(era), qPrintable(year), "6", "15", "7時～9時");
             ScriptedBoxes boxes;
             boxes.answers = {answer};
@@ -207,7 +207,7 @@ private slots:
             QCOMPARE(boxes.shown.size(), 1u);
             QCOMPARE(Seen(boxes.shown[0]), "ask|Kesora|" + question);
             QCOMPARE(form.state.lastAnswer, answer);
-            if (answer == kAnswerNo) {
+            if (answer == Answer::No) {
                 QVERIFY(!shown);
                 QCOMPARE(Cell(sheet, cell::YearStem), QString("11"));
                 QCOMPARE(Cell(sheet, cell::Name), QString("四柱　推命"));
@@ -347,7 +347,7 @@ private slots:
         ScriptedBoxes boxes;
         ChartSheet sheet;
         QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
-        QCOMPARE(form.state.hourState, kHourUnknown);
+        QCOMPARE(form.state.hourState, HourState::Unknown);
         for (int label : cell::HourPillarCells) QVERIFY(!sheet.visible(label));
         QVERIFY(sheet.text(cell::HourSpecial).empty());
     }
@@ -355,12 +355,12 @@ private slots:
     void rejectedHourStops() {
         FakeForm form = Birth(Era::Showa, "59", "2", "4", "25:00");
         ScriptedBoxes boxes;
-        boxes.answers = {kAnswerNo};
+        boxes.answers = {Answer::No};
         ChartSheet sheet;
         QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(boxes.shown.size(), 1u);
         QCOMPARE(form.hour, std::string("時刻"));
-        QCOMPARE(form.state.hourState, kHourRejected);
+        QCOMPARE(form.state.hourState, HourState::Rejected);
         QCOMPARE(Cell(sheet, cell::YearStem), QString("11"));
         QCOMPARE(boxes.unexpectedQuestions, 0);
     }
@@ -373,7 +373,7 @@ private slots:
         FakeForm unknown = Birth(Era::Showa, "59", "2", "4", "時刻");
         QVERIFY(RunChartCommand(unknown, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(unknown.hour, std::string("時刻不明"));
-        QCOMPARE(unknown.state.hourState, kHourUnknown);
+        QCOMPARE(unknown.state.hourState, HourState::Unknown);
         for (int label : cell::HourPillarCells) QVERIFY(!sheet.visible(label));
         QVERIFY(!sheet.visible(cell::Hour));
         QVERIFY(!sheet.visible(cell::BornWord));

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(f.chartsCast[0].hour, std::optional(Pillar{1, 1}));
         // 昭和70年 is asked about; No stops the command without a chart.
         f.type("Combo1", "70");
-        f.boxes.answers.push_back(kAnswerNo);
+        f.boxes.answers.push_back(Answer::No);
         f.window->runChartCommand();
         QCOMPARE(f.chartsCast.size(), std::size_t(1));
         QVERIFY(!f.sheet.holdsChart());
@@ -490,7 +490,7 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.box("Combo3")->setFocus();
-        f.boxes.answers = {kAnswerNo};
+        f.boxes.answers = {Answer::No};
         QTest::mouseClick(f.control("itiran"), Qt::LeftButton);
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(Seen(f.boxes.shown[0]), QString("ask|Kesora|大正は１５年までですが、入力に間違いはありませんか。"));
@@ -501,17 +501,17 @@ private slots:
 
     void firstRun_data() {
         QTest::addColumn<QByteArray>("databaseDat");  // null: no file
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("no file, Yes") << QByteArray() << kAnswerYes << true;
-        QTest::newRow("no file, No") << QByteArray() << kAnswerNo << false;
-        QTest::newRow("blank line, Yes") << QByteArray("\r\n") << kAnswerYes << true;
-        QTest::newRow("blanks only, No") << QByteArray("   \u3000 \r\nC:\\x\r\n") << kAnswerNo << false;
-        QTest::newRow("comma first") << QByteArray(",C:\\x\r\n") << kAnswerYes << true;
+        QTest::newRow("no file, Yes") << QByteArray() << Answer::Yes << true;
+        QTest::newRow("no file, No") << QByteArray() << Answer::No << false;
+        QTest::newRow("blank line, Yes") << QByteArray("\r\n") << Answer::Yes << true;
+        QTest::newRow("blanks only, No") << QByteArray("   \u3000 \r\nC:\\x\r\n") << Answer::No << false;
+        QTest::newRow("comma first") << QByteArray(",C:\\x\r\n") << Answer::Yes << true;
     }
     void firstRun() {
         QFETCH(QByteArray, databaseDat);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, goesOn);
         Fixture f(databaseDat.isNull() ? nullptr : databaseDat.constData());
         f.boxes.answers = {answer};
@@ -576,18 +576,18 @@ private slots:
     // はい stores it, いいえ drops it, キャンセル goes back to the window.
     void endingWithUnstoredTyping_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<int>("stored");
         for (const char* how : {"menu", "close box", "end button"}) {
-            QTest::addRow("%s, はい", how) << QString(how) << kAnswerYes << true << 1;
-            QTest::addRow("%s, いいえ", how) << QString(how) << kAnswerNo << true << 0;
-            QTest::addRow("%s, キャンセル", how) << QString(how) << kAnswerCancel << false << 0;
+            QTest::addRow("%s, はい", how) << QString(how) << Answer::Yes << true << 1;
+            QTest::addRow("%s, いいえ", how) << QString(how) << Answer::No << true << 0;
+            QTest::addRow("%s, キャンセル", how) << QString(how) << Answer::Cancel << false << 0;
         }
     }
     void endingWithUnstoredTyping() {
         QFETCH(QString, how);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, ends);
         QFETCH(int, stored);
         Fixture f;
@@ -621,7 +621,7 @@ private slots:
         f.control<QLineEdit>("Text1")->setFocus();
         f.control<QLineEdit>("Text1")->selectAll();
         f.control<QLineEdit>("Text1")->insert("山田太郎");
-        f.boxes.answers = {kAnswerYes};
+        f.boxes.answers = {Answer::Yes};
         QVERIFY(f.end("close box"));
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(f.storedPeople(), 1);

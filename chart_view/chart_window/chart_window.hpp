@@ -28,10 +28,10 @@ public:
 
     // Label1 … Label54, Image1, Meisiki_Insatu, GessiGenmei, TaiunNenun.
     QWidget* control(const QString& name) const { return controls_[name]; }
-    QLabel* label(int number) const;
+    QLabel* label(Cell cell) const;
     const ChartSheet& sheet() const { return sheet_; }
 
-    void cellChanged(int label) override;
+    void cellChanged(Cell cell) override;
 
 signals:
     void principalStarReadingRequested();  // click on GessiGenmei
@@ -43,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void render(int label);
+    void render(Cell cell);
     // The window grows by a strip while the note line shows.
     void fitNoteStrip();
     void connectEvents();
@@ -52,7 +52,7 @@ private:
     MessageBoxes& boxes_;
     bool attached_ = true;
     forms::Controls controls_;
-    std::array<QLabel*, ChartSheet::kLastLabel + 1> labels_{};
+    std::array<QLabel*, kLastCellLabel + 1> labels_{};  // by label number
 };
 
 }  // namespace kesora::chart_view

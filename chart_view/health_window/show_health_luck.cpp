@@ -48,8 +48,8 @@ void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataFo
 
     HealthWindow* window = host.load();
     window->label("Label3")->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    const std::string_view dayStem = TrimSpaces(sheet.text(cell::DayStem));
-    const std::string_view principalStar = TrimSpaces(sheet.text(cell::MonthHiddenStar));
+    const std::string_view dayStem = TrimSpaces(sheet.text(Cell::DayStem));
+    const std::string_view principalStar = TrimSpaces(sheet.text(Cell::MonthHiddenStar));
     window->label("Label5")->setText(Q(dayStem));
     window->label("Label6")->setText(Q(principalStar));
     // A caption that names no stem or star leaves the box as it was.

@@ -17,7 +17,7 @@ void ShowPrincipalStarReading(ReadingWindowHost& host, const std::function<void(
     window->label("Label2")->setText(QStringLiteral("あなたの特性"));
     SetBoxText(window->textBox("Text1"), kPrincipalStarIntroduction);
 
-    const std::string& star = host.sheet().text(cell::MonthHiddenStar);
+    const std::string& star = host.sheet().text(Cell::MonthHiddenStar);
     SetBoxText(window->textBox("Text2"), PrincipalStarReading(star));
     window->label("Label3")->setText(QString::fromStdString(star));
 

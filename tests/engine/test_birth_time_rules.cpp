@@ -105,9 +105,9 @@ private slots:
             QCOMPARE(Name(cast.chart->other->hour), Name(cast.chart->pillars().hour));
         }
         // The note line and the other chart reach the sheet the window shows.
-        QCOMPARE(Q(cast.sheet.text(cell::Notes)), notes);
-        QCOMPARE(cast.sheet.visible(cell::Notes), !notes.isEmpty());
-        const QString otherShown = Q(cast.sheet.text(cell::OtherChart));
+        QCOMPARE(Q(cast.sheet.text(Cell::Notes)), notes);
+        QCOMPARE(cast.sheet.visible(Cell::Notes), !notes.isEmpty());
+        const QString otherShown = Q(cast.sheet.text(Cell::OtherChart));
         if (otherYearAndMonth.isEmpty()) QCOMPARE(otherShown, QString());
         else QVERIFY2(otherShown.startsWith("年柱 " + otherYearAndMonth.section(' ', 0, 0) + "　月柱 " +
                                             otherYearAndMonth.section(' ', 1, 1)), qPrintable(otherShown));
@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(Pillars(typed.chart->pillars()).left(5), kNewYear);
         QVERIFY(typed.chart->notes.empty());
         QVERIFY(!typed.chart->other);
-        QCOMPARE(Q(typed.sheet.text(cell::Notes)), QString());
-        QVERIFY(!typed.sheet.visible(cell::Notes));
+        QCOMPARE(Q(typed.sheet.text(Cell::Notes)), QString());
+        QVERIFY(!typed.sheet.visible(Cell::Notes));
     }
 
     // The hidden stems follow the side the instant gives: before the 節 they

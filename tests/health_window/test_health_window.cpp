@@ -77,9 +77,10 @@ struct Fixture {
         return seen;
     }
     void writeChart(std::string_view dayStem, std::string_view principalStar) {
-        charts.sheet().setText(cell::YearStem, "乙");
-        charts.sheet().setText(cell::DayStem, dayStem);
-        charts.sheet().setText(cell::MonthHiddenStar, principalStar);
+        charts.sheet().beginChart();
+        charts.sheet().setText(Cell::YearStem, "乙");
+        charts.sheet().setText(Cell::DayStem, dayStem);
+        charts.sheet().setText(Cell::MonthHiddenStar, principalStar);
     }
 };
 

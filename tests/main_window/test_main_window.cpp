@@ -106,8 +106,8 @@ class TestMainWindow : public QObject {
     static QString CastPillars(Fixture& f) {
         f.window->runChartCommand();
         QString pillars;
-        for (int label : {cell::YearStem, cell::YearBranch, cell::MonthStem, cell::MonthBranch, cell::DayStem,
-                          cell::DayBranch, cell::HourStem, cell::HourBranch})
+        for (Cell label : {Cell::YearStem, Cell::YearBranch, Cell::MonthStem, Cell::MonthBranch, Cell::DayStem,
+                          Cell::DayBranch, Cell::HourStem, Cell::HourBranch})
             pillars += Q(f.sheet.text(label));
         return pillars;
     }
@@ -365,8 +365,8 @@ private slots:
         f.type("Combo4", "5時～7時");
         const QString inEra = CastPillars(f);
         QCOMPARE(f.chartsShown, 1);
-        QCOMPARE(Q(f.sheet.text(cell::Era)), era);
-        QCOMPARE(Q(f.sheet.text(cell::Year)), year.trimmed());
+        QCOMPARE(Q(f.sheet.text(Cell::Era)), era);
+        QCOMPARE(Q(f.sheet.text(Cell::Year)), year.trimmed());
 
         QTest::mouseClick(f.control("Option4"), Qt::LeftButton, {}, QPoint(5, 5));
         f.type("Combo1", westernYear);
@@ -457,9 +457,9 @@ private slots:
         QTest::mouseClick(f.control("itiran"), Qt::LeftButton);
         QCOMPARE(f.chartsShown, 1);
         QCOMPARE(f.clicks, 1);
-        QCOMPARE(Q(f.sheet.text(cell::Era)), QString("昭和"));
+        QCOMPARE(Q(f.sheet.text(Cell::Era)), QString("昭和"));
         // 昭和1-12-31 is 1926-12-31: a 丙寅 year.
-        QCOMPARE(Q(f.sheet.text(cell::YearStem)) + Q(f.sheet.text(cell::YearBranch)), QString("丙寅"));
+        QCOMPARE(Q(f.sheet.text(Cell::YearStem)) + Q(f.sheet.text(Cell::YearBranch)), QString("丙寅"));
     }
 
     void enterRunsTheChartCommandOnlyWhenOffered() {
@@ -477,7 +477,7 @@ private slots:
         QTest::keyClick(f.box("Combo4")->lineEdit(), Qt::Key_Return);
         QCOMPARE(f.chartsShown, 1);
         QCOMPARE(f.box("Combo4")->currentText(), QString("7時～9時"));
-        QCOMPARE(Q(f.sheet.text(cell::HourStem)) + Q(f.sheet.text(cell::HourBranch)), QString("丙辰"));
+        QCOMPARE(Q(f.sheet.text(Cell::HourStem)) + Q(f.sheet.text(Cell::HourBranch)), QString("丙辰"));
     }
 
     void eraQuestionAnsweredNo() {

@@ -152,11 +152,11 @@ void TestPrintChart::pdfFileName() {
     QFETCH(QString, day);
     QFETCH(QString, expected);
     ChartSheet sheet;
-    sheet.setText(cell::Name, name.toStdString());
-    sheet.setText(cell::Era, era.toStdString());
-    sheet.setText(cell::Year, year.toStdString());
-    sheet.setText(cell::Month, month.toStdString());
-    sheet.setText(cell::Day, day.toStdString());
+    sheet.setText(Cell::Name, name.toStdString());
+    sheet.setText(Cell::Era, era.toStdString());
+    sheet.setText(Cell::Year, year.toStdString());
+    sheet.setText(Cell::Month, month.toStdString());
+    sheet.setText(Cell::Day, day.toStdString());
     QCOMPARE(chart_view::PdfFileName(sheet), expected);
 }
 
@@ -305,7 +305,7 @@ void TestPrintChart::pageShowsTheChartWithoutButtons() {
 
     const QByteArray hourText = hour.toUtf8();
     Fixture f(hourText.constData());
-    if (markedOrange) f.host.sheet().setColor(cell::MonthHiddenStar, kMarkOrange);
+    if (markedOrange) f.host.sheet().setColor(Cell::MonthHiddenStar, kMarkOrange);
     const QPageLayout::Orientation upright = QPageLayout::Orientation(orientation);
     QString pdf;
     if (toPrinter) {

@@ -61,7 +61,7 @@ struct ShownChart {
         form.day = "5";
         form.hour = "7時～9時";
         if (!RunChartCommand(form, chartBoxes, ChartOptions{}, host.sheet())) qFatal("no chart cast");
-        host.sheet().setColor(cell::MonthHiddenStar, kMarkOrange);
+        host.sheet().setColor(Cell::MonthHiddenStar, kMarkOrange);
         window = host.showChart();
     }
 };

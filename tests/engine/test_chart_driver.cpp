@@ -163,7 +163,7 @@ private slots:
         FakeForm second = Birth(Era::Showa, "59", "2", "4", "11時～13時");
         QVERIFY(RunChartCommand(second, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(CellText(sheet, Cell::DayStage), QString("冠帯"));
-        for (int stage : {Cell::YearStage, Cell::MonthStage, Cell::HourStage})
+        for (Cell stage : {Cell::YearStage, Cell::MonthStage, Cell::HourStage})
             QCOMPARE(CellText(sheet, stage), QString("****"));
     }
 
@@ -377,8 +377,7 @@ private slots:
         for (Cell label : kHourPillarCells) QVERIFY(!sheet.visible(label));
         QVERIFY(!sheet.visible(Cell::Hour));
         QVERIFY(!sheet.visible(Cell::BornWord));
-        constexpr int kHourPillarHeader = 10;
-        QVERIFY(sheet.visible(kHourPillarHeader));
+        QVERIFY(sheet.visible(Cell::HourHeading));
         QCOMPARE(PillarOf(sheet, kDayPillar), QString("戊辰"));
 
         sheet.markEmpty();

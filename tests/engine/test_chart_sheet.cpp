@@ -95,8 +95,8 @@ private slots:
         sheet.setText(Cell::YearStem, "甲");
         sheet.removeObserver(&window);
         sheet.markEmpty();
-        QCOMPARE(window.changed, (QList<int>{Cell::YearStem}));
-        QCOMPARE(luck.changed, (QList<int>{Cell::YearStem, Cell::YearStem}));
+        QCOMPARE(window.changed, (QList<Cell>{Cell::YearStem}));
+        QCOMPARE(luck.changed, (QList<Cell>{Cell::YearStem, Cell::YearStem}));
     }
 
     // A text replaced by another of the same length, differing in any one
@@ -121,7 +121,7 @@ private slots:
             QCOMPARE(sheet.text(Cell::Notes), after);
             sheet.setText(Cell::Notes, after);
             sheet.setText(Cell::Notes, std::string_view(after).substr(0, n));
-            QCOMPARE(observer.changed, QList<int>{Cell::Notes});
+            QCOMPARE(observer.changed, QList<Cell>{Cell::Notes});
         }
     }
 

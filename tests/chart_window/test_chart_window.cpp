@@ -121,12 +121,12 @@ private slots:
         QTest::addColumn<int>("stars");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("one star") << Cell::StemHeading << "・血刃" << false;
-        QTest::newRow("two stars") << Cell::BranchHeading << "・血刃" << false;
-        QTest::newRow("three stars") << Cell::HiddenHeading << "・亡神" << false;
-        QTest::newRow("nine stars") << Cell::DayHeading << "・大極貴神" << true;
-        QTest::newRow("five stars") << Cell::HiddenStarHeading << "・血刃" << true;
-        QTest::newRow("names that wrap") << Cell::StemStarHeading << "・天乙貴神天乙貴神" << true;
+        QTest::newRow("one star") << 1 << "・血刃" << false;
+        QTest::newRow("two stars") << 2 << "・血刃" << false;
+        QTest::newRow("three stars") << 3 << "・亡神" << false;
+        QTest::newRow("nine stars") << 9 << "・大極貴神" << true;
+        QTest::newRow("five stars") << 5 << "・血刃" << true;
+        QTest::newRow("names that wrap") << 4 << "・天乙貴神天乙貴神" << true;
     }
     void aStarListShowsWholeLinesAndSaysWhenItIsCut() {
         QFETCH(int, stars);

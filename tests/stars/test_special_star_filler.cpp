@@ -266,7 +266,7 @@ private slots:
                 for (Cell box : kBoxes) {
                     if (fromNames.text(box) != fromCells.text(box)) {
                         QFAIL(qPrintable(QStringLiteral("day stem %1, branches %2: box %3 reads %4, cells give %5")
-                                             .arg(dayStem).arg(b).arg(box)
+                                             .arg(dayStem).arg(b).arg(kesora::LabelNumber(box))
                                              .arg(Box(fromNames, box), Box(fromCells, box))));
                     }
                     if (!fromCells.text(box).empty()) ++boxesWithStars;
@@ -281,10 +281,10 @@ private slots:
     void hiddenHourPillarIsStillRead() {
         ChartSheet sheet;
         SetChart(sheet, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"});
-        for (Cell label : kHourPillarCells) sheet.setVisible(label, false);
+        for (Cell label : kesora::kHourPillarCells) sheet.setVisible(label, false);
         kesora::FillSpecialStars(sheet);
         QCOMPARE(Box(sheet, Cell::HourSpecial), StarList({"華蓋"}));
-        for (Cell label : kHourPillarCells) QVERIFY(!sheet.visible(label));
+        for (Cell label : kesora::kHourPillarCells) QVERIFY(!sheet.visible(label));
     }
 };
 

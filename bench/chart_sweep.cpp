@@ -69,11 +69,11 @@ public:
         }
     }
     void add(const ChartSheet& sheet) {
-        for (int label = ChartSheet::kFirstLabel; label <= ChartSheet::kLastLabel; ++label) {
-            const Rgb color = sheet.color(label);
-            const char flags[] = {sheet.visible(label) ? 'v' : 'h', static_cast<char>(color.r),
+        for (const Cell cell : kAllCells) {
+            const Rgb color = sheet.color(cell);
+            const char flags[] = {sheet.visible(cell) ? 'v' : 'h', static_cast<char>(color.r),
                                   static_cast<char>(color.g), static_cast<char>(color.b)};
-            add(sheet.text(label));
+            add(sheet.text(cell));
             add({flags, sizeof flags});
         }
     }
@@ -93,7 +93,7 @@ struct Round {
 Round Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hours, const ChartOptions& options,
             Digest* digest) {
     SweepForm form;
-    bench::CountingBoxes boxes{kAnswerNo};
+    bench::CountingBoxes boxes{Answer::No};
     ChartSheet sheet;
     Round round;
 
@@ -110,7 +110,7 @@ Round Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hour
             sheet.markEmpty();  // as after typing into the boxes
             if (RunChartCommand(form, boxes, options, sheet)) ++round.charts;
             else ++round.notCast;
-            round.checksum += sheet.text(cell::YearSpecial).size() + sheet.text(cell::DayStem).size();
+            round.checksum += sheet.text(Cell::YearSpecial).size() + sheet.text(Cell::DayStem).size();
             if (digest) digest->add(sheet);
         }
     }

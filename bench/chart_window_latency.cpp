@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     location.write(folder.path().toUtf8() + "\r\n");
     location.close();
 
-    bench::CountingBoxes boxes{kAnswerYes};
+    bench::CountingBoxes boxes{Answer::Yes};
     chart_view::ChartWindowHost charts(boxes);
     shell::SettingsStore settings(folder.filePath(QStringLiteral("rizazede.dat")));
     std::unique_ptr<shell::MainWindow> window;

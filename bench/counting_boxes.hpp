@@ -10,17 +10,17 @@ namespace kesora::bench {
 
 class CountingBoxes final : public MessageBoxes {
 public:
-    explicit CountingBoxes(int answer) : answer_(answer) {}
+    explicit CountingBoxes(Answer answer) : answer_(answer) {}
     int shown = 0;
     void inform(std::string_view, std::string_view) override { ++shown; }
     void notify(std::string_view, std::string_view) override { ++shown; }
-    int ask(std::string_view, std::string_view) override {
+    Answer ask(std::string_view, std::string_view) override {
         ++shown;
         return answer_;
     }
 
 private:
-    int answer_;
+    Answer answer_;
 };
 
 }  // namespace kesora::bench

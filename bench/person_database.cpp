@@ -84,7 +84,7 @@ void NameDataFolder(const QString& dataFolder) {
 }
 
 struct Program {
-    bench::CountingBoxes boxes{kAnswerYes};
+    bench::CountingBoxes boxes{Answer::Yes};
     ChartSheet sheet;
     std::unique_ptr<shell::MainWindow> window;
 

@@ -28,7 +28,7 @@ struct CheckedBirth {
 };
 
 void SetHourPillarVisible(ChartSheet& sheet, bool visible) {
-    for (int label : cell::HourPillarCells) sheet.setVisible(label, visible);
+    for (const Cell cell : kHourPillarCells) sheet.setVisible(cell, visible);
 }
 
 // The checks before anything is computed; nothing when the run stops.
@@ -53,8 +53,8 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     ChartRunState& state = form.runState();
     if (!sheet.holdsChart()) {
         ConvertHourEntry(form, boxes);
-        if (state.hourState == kHourRejected) return std::nullopt;
-        if (state.hourState == kHourUnknown) SetHourPillarVisible(sheet, false);
+        if (state.hourState == HourState::Rejected) return std::nullopt;
+        if (state.hourState == HourState::Unknown) SetHourPillarVisible(sheet, false);
     }
 
     birth.hourText = form.hourText();
@@ -66,7 +66,7 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     birth.year = ReadYearNumber(year);
     birth.month = ReadBoxNumber(month);
     birth.day = ReadBoxNumber(day);
-    state.lastAnswer = 0;
+    state.lastAnswer.reset();
     switch (form.selectedEra()) {
     case Era::Taisho:
         if (birth.year > 15) state.lastAnswer = boxes.ask(kChartTitle, kTaishoQuestion);
@@ -84,7 +84,7 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         // Japan counted days by the old lunisolar calendar until 明治5年.
         if (WesternYear(Era::Meiji, birth.year) < kFirstGregorianYear) {
             boxes.inform(kChartTitle, kMeijiBeforeGregorian);
-            state.lastAnswer = kAnswerNo;
+            state.lastAnswer = Answer::No;
         } else if (birth.year > 45) {
             state.lastAnswer = boxes.ask(kChartTitle, kMeijiQuestion);
         }
@@ -92,14 +92,14 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
     case Era::Seireki:
         if (birth.year < kFirstGregorianYear) {
             boxes.inform(kChartTitle, kWesternYearTooEarly);
-            state.lastAnswer = kAnswerNo;
+            state.lastAnswer = Answer::No;
         } else if (birth.year > kLastSupportedYear) {
             boxes.inform(kChartTitle, kWesternYearTooLate);
-            state.lastAnswer = kAnswerNo;
+            state.lastAnswer = Answer::No;
         }
         break;
     }
-    if (state.lastAnswer == kAnswerNo) {
+    if (state.lastAnswer == Answer::No) {
         sheet.markEmpty();
         form.focusYearBox();
         return std::nullopt;
@@ -115,7 +115,7 @@ std::string_view NameAt(const std::array<std::string_view, N>& names, int positi
 // The cells of one pillar column: stem, branch, hidden stem, the two ten-god
 // stars and the stage. With the other pillars' stages off, their stage cell
 // reads unset, never an earlier person's star.
-void WriteColumn(ChartSheet& sheet, const cell::PillarCells& cells, const PillarColumn& column, bool showStage) {
+void WriteColumn(ChartSheet& sheet, const PillarCells& cells, const PillarColumn& column, bool showStage) {
     sheet.setText(cells.stem, NameAt(kStems, column.pillar.stem));
     sheet.setText(cells.branch, NameAt(kBranches, column.pillar.branch));
     sheet.setText(cells.hidden, NameAt(kStems, column.hiddenStem));
@@ -126,28 +126,29 @@ void WriteColumn(ChartSheet& sheet, const cell::PillarCells& cells, const Pillar
 
 // An hour pillar without an hour: empty cells, hidden by the caller when the hour is unknown.
 void WriteEmptyHourColumn(ChartSheet& sheet, bool showStage) {
-    const cell::PillarCells& cells = cell::HourPillar;
-    for (int label : {cells.stem, cells.branch, cells.hidden, cells.stemStar, cells.hiddenStar})
-        sheet.setText(label, "");
+    const PillarCells& cells = kHourPillar;
+    for (const Cell cell : {cells.stem, cells.branch, cells.hidden, cells.stemStar, cells.hiddenStar})
+        sheet.setText(cell, "");
     sheet.setText(cells.stage, showStage ? "" : ChartSheet::initialCaption(cells.stage));
 }
 
 void WriteChart(ChartSheet& sheet, const ChartValue& chart, const ChartOptions& options) {
-    WriteColumn(sheet, cell::YearPillar, chart.year, options.showAllStages);
-    WriteColumn(sheet, cell::MonthPillar, chart.month, options.showAllStages);
-    WriteColumn(sheet, cell::DayPillar, chart.day, true);
-    if (chart.hour) WriteColumn(sheet, cell::HourPillar, *chart.hour, options.showAllStages);
+    sheet.beginChart();
+    WriteColumn(sheet, kYearPillar, chart.year, options.showAllStages);
+    WriteColumn(sheet, kMonthPillar, chart.month, options.showAllStages);
+    WriteColumn(sheet, kDayPillar, chart.day, true);
+    if (chart.hour) WriteColumn(sheet, kHourPillar, *chart.hour, options.showAllStages);
     else WriteEmptyHourColumn(sheet, options.showAllStages);
-    sheet.setText(cell::Void, NameAt(kVoidPairs, chart.voidPair));
+    sheet.setText(Cell::Void, NameAt(kVoidPairs, chart.voidPair));
 
     std::string notes;
     for (const std::string& note : chart.notes) {
         if (!notes.empty()) notes += kLineBreak;
         notes += note;
     }
-    sheet.setText(cell::Notes, notes);
-    sheet.setVisible(cell::Notes, !notes.empty());
-    sheet.setText(cell::OtherChart, chart.other ? PillarsText(*chart.other) : std::string());
+    sheet.setText(Cell::Notes, notes);
+    sheet.setVisible(Cell::Notes, !notes.empty());
+    sheet.setText(Cell::OtherChart, chart.other ? PillarsText(*chart.other) : std::string());
 }
 
 // The birth as the boxes give it. The time typed before the box became a slot
@@ -173,7 +174,7 @@ std::optional<bool> SettleSummerTimeHour(const BirthOnClock& clock, BirthDataFor
         form.focusHourBox();
         return std::nullopt;
     case SummerTimeCase::Repeated:
-        return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == kAnswerYes;
+        return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == Answer::Yes;
     case SummerTimeCase::None:
     case SummerTimeCase::Summer:
         break;
@@ -193,12 +194,12 @@ ChartNames NamesWritten(const ChartValue& chart) {
 }
 
 void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, ChartSheet& sheet) {
-    sheet.setText(cell::Name, TrimBlanks(form.nameText()));
-    sheet.setText(cell::Era, TrimBlanks(form.eraCaption()));
-    sheet.setText(cell::Year, TrimBlanks(birth.yearText));
-    sheet.setText(cell::Month, TrimBlanks(birth.monthText));
-    sheet.setText(cell::Day, TrimBlanks(birth.dayText));
-    sheet.setText(cell::Hour, TrimBlanks(birth.hourText));
+    sheet.setText(Cell::Name, TrimBlanks(form.nameText()));
+    sheet.setText(Cell::Era, TrimBlanks(form.eraCaption()));
+    sheet.setText(Cell::Year, TrimBlanks(birth.yearText));
+    sheet.setText(Cell::Month, TrimBlanks(birth.monthText));
+    sheet.setText(Cell::Day, TrimBlanks(birth.dayText));
+    sheet.setText(Cell::Hour, TrimBlanks(birth.hourText));
 }
 
 }  // namespace
@@ -224,9 +225,9 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
 
     const std::string_view shownHour = TrimBlanks(hourBox);
     const bool hourInHeading = shownHour != kHourPlaceholder && shownHour != kHourUnknownText;
-    sheet.setVisible(cell::Hour, hourInHeading);
-    sheet.setVisible(cell::BornWord, hourInHeading);
-    if (state.hourState != kHourUnknown) SetHourPillarVisible(sheet, true);
+    sheet.setVisible(Cell::Hour, hourInHeading);
+    sheet.setVisible(Cell::BornWord, hourInHeading);
+    if (state.hourState != HourState::Unknown) SetHourPillarVisible(sheet, true);
     return chart;
 }
 

@@ -16,13 +16,13 @@ namespace {
 struct Pillar {
     std::string_view header;
     std::string_view jsonKey;
-    cell::PillarCells cells;
+    PillarCells cells;
 };
 // Left to right as in the window.
-constexpr std::array<Pillar, 4> kPillars{{{"時柱", "hour", cell::HourPillar},
-                                          {"日柱", "day", cell::DayPillar},
-                                          {"月柱", "month", cell::MonthPillar},
-                                          {"年柱", "year", cell::YearPillar}}};
+constexpr std::array<Pillar, 4> kPillars{{{"時柱", "hour", kHourPillar},
+                                          {"日柱", "day", kDayPillar},
+                                          {"月柱", "month", kMonthPillar},
+                                          {"年柱", "year", kYearPillar}}};
 
 // Terminal columns: CJK and full-width forms take two, half-width kana one.
 std::size_t DisplayWidth(std::string_view s) {
@@ -52,8 +52,8 @@ std::vector<std::string_view> StarLines(std::string_view list) {
     return lines;
 }
 
-std::string_view Shown(const ChartSheet& sheet, int label) {
-    return sheet.visible(label) ? std::string_view(sheet.text(label)) : std::string_view{};
+std::string_view Shown(const ChartSheet& sheet, Cell cell) {
+    return sheet.visible(cell) ? std::string_view(sheet.text(cell)) : std::string_view{};
 }
 
 constexpr std::size_t kRowHeaderWidth = 8;
@@ -69,14 +69,14 @@ void AppendRow(std::string& out, std::string_view header, const std::array<std::
 
 // The heading holds the texts as typed, so they are shown escaped.
 std::string Heading(const ChartSheet& sheet) {
-    std::string h = TerminalSafe(sheet.text(cell::Name));
+    std::string h = TerminalSafe(sheet.text(Cell::Name));
     h += "　";
-    h += TerminalSafe(sheet.text(cell::Era));
-    h += TerminalSafe(sheet.text(cell::Year)) + "年";
-    h += TerminalSafe(sheet.text(cell::Month)) + "月";
-    h += TerminalSafe(sheet.text(cell::Day)) + "日";
-    if (sheet.visible(cell::Hour)) h += "　" + TerminalSafe(sheet.text(cell::Hour));
-    if (sheet.visible(cell::BornWord)) h += "生まれ";
+    h += TerminalSafe(sheet.text(Cell::Era));
+    h += TerminalSafe(sheet.text(Cell::Year)) + "年";
+    h += TerminalSafe(sheet.text(Cell::Month)) + "月";
+    h += TerminalSafe(sheet.text(Cell::Day)) + "日";
+    if (sheet.visible(Cell::Hour)) h += "　" + TerminalSafe(sheet.text(Cell::Hour));
+    if (sheet.visible(Cell::BornWord)) h += "生まれ";
     return h;
 }
 
@@ -90,14 +90,14 @@ std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart) {
 
     struct Line {
         std::string_view header;
-        int cell::PillarCells::*member;
+        Cell PillarCells::*member;
     };
-    constexpr Line kLines[] = {{"天干", &cell::PillarCells::stem},
-                               {"地支", &cell::PillarCells::branch},
-                               {"蔵干", &cell::PillarCells::hidden},
-                               {"天星", &cell::PillarCells::stemStar},
-                               {"地星", &cell::PillarCells::hiddenStar},
-                               {"補運", &cell::PillarCells::stage}};
+    constexpr Line kLines[] = {{"天干", &PillarCells::stem},
+                               {"地支", &PillarCells::branch},
+                               {"蔵干", &PillarCells::hidden},
+                               {"天星", &PillarCells::stemStar},
+                               {"地星", &PillarCells::hiddenStar},
+                               {"補運", &PillarCells::stage}};
     for (const Line& line : kLines) {
         for (std::size_t p = 0; p < kPillars.size(); ++p) row[p] = Shown(sheet, kPillars[p].cells.*line.member);
         AppendRow(out, line.header, row);
@@ -115,7 +115,7 @@ std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart) {
     }
     out += "\n";
     AppendPadded(out, "空亡", kRowHeaderWidth);
-    out += TerminalSafe(sheet.text(cell::Void));
+    out += TerminalSafe(sheet.text(Cell::Void));
     out += "\n";
     if (!chart.notes.empty()) {
         out += "\n注\n";
@@ -162,7 +162,7 @@ void AppendField(std::string& out, std::string_view key, std::string_view value,
     if (!last) out += ',';
 }
 
-void AppendPillar(std::string& out, const ChartSheet& sheet, const cell::PillarCells& c) {
+void AppendPillar(std::string& out, const ChartSheet& sheet, const PillarCells& c) {
     out += '{';
     AppendField(out, "stem", sheet.text(c.stem));
     AppendField(out, "branch", sheet.text(c.branch));
@@ -207,16 +207,16 @@ void AppendOtherPillars(std::string& out, const ChartPillars& pillars) {
 
 std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart, const std::string& extraMembers) {
     std::string out = "{";
-    AppendField(out, "name", sheet.text(cell::Name));
-    AppendField(out, "era", sheet.text(cell::Era));
-    AppendField(out, "year", sheet.text(cell::Year));
-    AppendField(out, "month", sheet.text(cell::Month));
-    AppendField(out, "day", sheet.text(cell::Day));
-    if (sheet.visible(cell::Hour))
-        AppendField(out, "hour", sheet.text(cell::Hour));
+    AppendField(out, "name", sheet.text(Cell::Name));
+    AppendField(out, "era", sheet.text(Cell::Era));
+    AppendField(out, "year", sheet.text(Cell::Year));
+    AppendField(out, "month", sheet.text(Cell::Month));
+    AppendField(out, "day", sheet.text(Cell::Day));
+    if (sheet.visible(Cell::Hour))
+        AppendField(out, "hour", sheet.text(Cell::Hour));
     else
         out += "\"hour\":null,";
-    AppendField(out, "void", sheet.text(cell::Void));
+    AppendField(out, "void", sheet.text(Cell::Void));
     out += "\"pillars\":{";
     for (std::size_t p = kPillars.size(); p-- > 0;) {
         const Pillar& pillar = kPillars[p];

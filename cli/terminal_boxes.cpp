@@ -20,23 +20,23 @@ void TerminalBoxes::inform(std::string_view title, std::string_view text) { show
 
 void TerminalBoxes::notify(std::string_view title, std::string_view text) { show(title, text); }
 
-int TerminalBoxes::ask(std::string_view title, std::string_view text) {
+Answer TerminalBoxes::ask(std::string_view title, std::string_view text) {
     show(title, text);
     if (preset_ != PresetAnswer::None) {
         const bool yes = preset_ == PresetAnswer::Yes;
         err_ << (yes ? "→ はい" : "→ いいえ") << '\n';
-        return yes ? kAnswerYes : kAnswerNo;
+        return yes ? Answer::Yes : Answer::No;
     }
     if (!interactive_) {
         err_ << "→ いいえ" << '\n';
-        return kAnswerNo;
+        return Answer::No;
     }
     for (;;) {
         err_ << "はい(y) / いいえ(n): " << std::flush;
         std::string line;
-        if (!std::getline(in_, line)) return kAnswerNo;
-        if (line == "y" || line == "Y" || line == "はい") return kAnswerYes;
-        if (line == "n" || line == "N" || line == "いいえ") return kAnswerNo;
+        if (!std::getline(in_, line)) return Answer::No;
+        if (line == "y" || line == "Y" || line == "はい") return Answer::Yes;
+        if (line == "n" || line == "N" || line == "いいえ") return Answer::No;
     }
 }
 

@@ -16,7 +16,7 @@ public:
 
     void inform(std::string_view title, std::string_view text) override;
     void notify(std::string_view title, std::string_view text) override;
-    int ask(std::string_view title, std::string_view text) override;
+    Answer ask(std::string_view title, std::string_view text) override;
 
 private:
     void show(std::string_view title, std::string_view text);

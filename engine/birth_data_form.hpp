@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "engine/cycle.hpp"
+#include "engine/message_boxes.hpp"
+#include "engine/message_boxes.hpp"
 
 namespace kesora {
 
-inline constexpr int kHourKnown = 5;
-inline constexpr int kHourUnknown = 1;
-inline constexpr int kHourRejected = 2;
+// What the hour box held when it was last read: a slot or a time (Known), a
+// blank, its placeholder or 時刻不明 (Unknown: the hour pillar is hidden), or
+// anything else (Rejected: the run stops).
+enum class HourState { Known, Unknown, Rejected };
 
 // A time of day as typed into the hour box.
 struct TypedTime {
@@ -23,8 +26,8 @@ struct TypedTime {
 
 // State the form keeps between chart runs.
 struct ChartRunState {
-    int lastAnswer = 0;       // button code of the last question; kAnswerNo stops
-    int hourState = kHourKnown;
+    std::optional<Answer> lastAnswer;  // of the last run's question, if it asked one; No stops
+    HourState hourState = HourState::Known;
     int entryDay = 0;         // solar-term entry day of the last birth month
     std::optional<TypedTime> typedTime;  // the time the hour box held before it became a slot
 };

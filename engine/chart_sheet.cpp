@@ -9,19 +9,21 @@ namespace kesora {
 namespace {
 
 struct Caption {
-    int label;
+    Cell cell;
     std::string_view text;
 };
 
 // Labels whose caption is not simply their own number.
 constexpr Caption kFixedCaptions[] = {
-    {1, "天干"}, {2, "地支"}, {3, "蔵干"}, {4, "天星"}, {5, "地星"}, {6, "補運"},
-    {7, "年柱"}, {8, "月柱"}, {9, "日柱"}, {10, "時柱"},
-    {16, "****"}, {22, "****"}, {26, "****"}, {34, "****"},
-    {36, "空亡"},
-    {37, "四柱　推命"}, {38, "西暦"}, {39, "１９９９"}, {40, "年"}, {41, "１２"}, {42, "月"},
-    {43, "４３"}, {44, "日"}, {45, "23時～24時"}, {46, "生まれ"}, {47, ""},
-    {48, "特殊星(解説)"}, {50, "５０"}, {53, ""}, {54, ""},
+    {Cell::StemHeading, "天干"}, {Cell::BranchHeading, "地支"}, {Cell::HiddenHeading, "蔵干"},
+    {Cell::StemStarHeading, "天星"}, {Cell::HiddenStarHeading, "地星"}, {Cell::StageHeading, "補運"},
+    {Cell::YearHeading, "年柱"}, {Cell::MonthHeading, "月柱"}, {Cell::DayHeading, "日柱"}, {Cell::HourHeading, "時柱"},
+    {Cell::YearStage, "****"}, {Cell::MonthStage, "****"}, {Cell::DayStemStar, "****"}, {Cell::HourStage, "****"},
+    {Cell::VoidHeading, "空亡"},
+    {Cell::Name, "四柱　推命"}, {Cell::Era, "西暦"}, {Cell::Year, "１９９９"}, {Cell::YearWord, "年"},
+    {Cell::Month, "１２"}, {Cell::MonthWord, "月"}, {Cell::Day, "４３"}, {Cell::DayWord, "日"},
+    {Cell::Hour, "23時～24時"}, {Cell::BornWord, "生まれ"}, {Cell::NameFrame, ""},
+    {Cell::SpecialHeading, "特殊星(解説)"}, {Cell::MonthSpecial, "５０"}, {Cell::Notes, ""}, {Cell::OtherChart, ""},
 };
 
 constexpr std::string_view kNumberCaptions[] = {
@@ -30,30 +32,38 @@ constexpr std::string_view kNumberCaptions[] = {
     "28", "29", "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41",
     "42", "43", "44", "45", "46", "47", "48", "49", "50", "51", "52", "53", "54",
 };
-static_assert(std::size(kNumberCaptions) == ChartSheet::kLastLabel + 1);
+static_assert(std::size(kNumberCaptions) == kLastCellLabel + 1);
 
 const std::string kNoText;
 
 }  // namespace
 
-std::string_view ChartSheet::initialCaption(int label) {
-    if (!inRange(label)) return {};
+std::string_view ChartSheet::initialCaption(Cell cell) {
+    if (!inRange(cell)) return {};
     for (const Caption& c : kFixedCaptions)
-        if (c.label == label) return c.text;
-    return kNumberCaptions[label];
+        if (c.cell == cell) return c.text;
+    return kNumberCaptions[LabelNumber(cell)];
 }
 
 ChartSheet::ChartSheet() { reset(); }
 
 void ChartSheet::reset() {
-    for (int label = kFirstLabel; label <= kLastLabel; ++label) {
-        Cell& c = cells_[label];
-        c.text.assign(initialCaption(label));
+    holdsChart_ = false;
+    for (Cell cell : kAllCells) {
+        CellState& c = at(cell);
+        c.text.assign(initialCaption(cell));
         // The note line shows only with a note; the other chart is data.
-        c.visible = label != cell::Notes && label != cell::OtherChart;
+        c.visible = cell != Cell::Notes && cell != Cell::OtherChart;
         c.color = kBlack;
-        changed(label);
+        changed(cell);
     }
+}
+
+void ChartSheet::markEmpty() {
+    holdsChart_ = false;
+    // What the window shows while it holds no chart: the year-stem label's
+    // loaded caption ("11"), as it always has; some paths show the window then.
+    setText(Cell::YearStem, initialCaption(Cell::YearStem));
 }
 
 void ChartSheet::addObserver(ChartSheetObserver* observer) {
@@ -62,20 +72,18 @@ void ChartSheet::addObserver(ChartSheetObserver* observer) {
 
 void ChartSheet::removeObserver(ChartSheetObserver* observer) { std::erase(observers_, observer); }
 
-void ChartSheet::tellObservers(int label) {
+void ChartSheet::tellObservers(Cell cell) {
     // An observer may let go of the sheet while it is told.
     const std::vector<ChartSheetObserver*> told = observers_;
     for (ChartSheetObserver* observer : told)
-        if (std::ranges::find(observers_, observer) != observers_.end()) observer->cellChanged(label);
+        if (std::ranges::find(observers_, observer) != observers_.end()) observer->cellChanged(cell);
 }
 
-const std::string& ChartSheet::text(int label) const {
-    return inRange(label) ? cells_[label].text : kNoText;
-}
+const std::string& ChartSheet::text(Cell cell) const { return inRange(cell) ? at(cell).text : kNoText; }
 
-bool ChartSheet::visible(int label) const { return inRange(label) ? cells_[label].visible : true; }
+bool ChartSheet::visible(Cell cell) const { return inRange(cell) ? at(cell).visible : true; }
 
-Rgb ChartSheet::color(int label) const { return inRange(label) ? cells_[label].color : kBlack; }
+Rgb ChartSheet::color(Cell cell) const { return inRange(cell) ? at(cell).color : kBlack; }
 
 namespace {
 
@@ -103,8 +111,8 @@ void CopyBytes(char* to, const char* from, std::size_t n) {
 
 }  // namespace
 
-void ChartSheet::replaceText(int label, std::string_view text) {
-    std::string& t = cells_[label].text;
+void ChartSheet::replaceText(Cell cell, std::string_view text) {
+    std::string& t = at(cell).text;
     if (t.size() == text.size()) {
         // A name replaced by another of the same length, the usual case
         // from one chart to the next: no reallocation or bookkeeping.
@@ -112,30 +120,30 @@ void ChartSheet::replaceText(int label, std::string_view text) {
     } else {
         t.assign(text);
     }
-    changed(label);
+    changed(cell);
 }
 
-void ChartSheet::appendText(int label, std::string_view text) {
-    if (!inRange(label) || text.empty()) return;
-    cells_[label].text.append(text);
-    changed(label);
+void ChartSheet::appendText(Cell cell, std::string_view text) {
+    if (!inRange(cell) || text.empty()) return;
+    at(cell).text.append(text);
+    changed(cell);
 }
 
-void ChartSheet::setColor(int label, Rgb color) {
-    if (!inRange(label) || cells_[label].color == color) return;
-    cells_[label].color = color;
-    changed(label);
+void ChartSheet::setColor(Cell cell, Rgb color) {
+    if (!inRange(cell) || at(cell).color == color) return;
+    at(cell).color = color;
+    changed(cell);
 }
 
-std::optional<int> ChartSheet::labelNumber(std::string_view name) {
+std::optional<Cell> ChartSheet::cellOfLabelName(std::string_view name) {
     constexpr std::string_view prefix = "Label";
     if (!name.starts_with(prefix)) return std::nullopt;
     std::string_view digits = name.substr(prefix.size());
     if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
     int n = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec != std::errc{} || end != digits.data() + digits.size() || !inRange(n)) return std::nullopt;
-    return n;
+    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return CellOfLabel(n);
 }
 
 }  // namespace kesora

@@ -1,7 +1,7 @@
 #pragma once
-// The chart as the chart window shows it: one cell per label of that window,
-// addressed by the label's number (Label11 is cell 11). A cast chart lives
-// only here; cells a run does not write keep their old captions.
+// The chart as the chart window shows it: one cell per label of that window.
+// A cast chart lives only here; cells a run does not write keep their old
+// captions.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/chart_cell.hpp"
 
 namespace kesora {
 
@@ -20,99 +22,70 @@ struct Rgb {
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kMarkOrange{255, 128, 0};
 
-// The year-stem cell reads this while the sheet holds no chart of the current input.
-inline constexpr std::string_view kEmptyChartMark = "11";
-
-// Cell numbers of the chart window, named by what they hold.
-namespace cell {
-inline constexpr int YearStem = 11, YearBranch = 12, YearHidden = 13;
-inline constexpr int YearStemStar = 14, YearHiddenStar = 15, YearStage = 16;
-inline constexpr int MonthStem = 17, MonthBranch = 18, MonthHidden = 19;
-inline constexpr int MonthStemStar = 20, MonthHiddenStar = 21, MonthStage = 22;
-inline constexpr int DayStem = 23, DayBranch = 24, DayHidden = 25;
-inline constexpr int DayStemStar = 26, DayHiddenStar = 27, DayStage = 28;
-inline constexpr int HourStem = 29, HourBranch = 30, HourHidden = 31;
-inline constexpr int HourStemStar = 32, HourHiddenStar = 33, HourStage = 34;
-inline constexpr int Void = 35;
-inline constexpr int Name = 37, Era = 38, Year = 39, Month = 41, Day = 43, Hour = 45, BornWord = 46;
-inline constexpr int YearSpecial = 49, MonthSpecial = 50, DaySpecial = 51, HourSpecial = 52;
-// A line under the chart on what the birth time could not tell (CR LF between
-// notes), and the other chart's pillars it speaks of.
-inline constexpr int Notes = 53, OtherChart = 54;
-
-// The cells of one pillar, top to bottom as the window shows them.
-struct PillarCells {
-    int stem, branch, hidden, stemStar, hiddenStar, stage, special;
-};
-inline constexpr PillarCells HourPillar{29, 30, 31, 32, 33, 34, 52};
-inline constexpr PillarCells DayPillar{23, 24, 25, 26, 27, 28, 51};
-inline constexpr PillarCells MonthPillar{17, 18, 19, 20, 21, 22, 50};
-inline constexpr PillarCells YearPillar{11, 12, 13, 14, 15, 16, 49};
-
-// The hour pillar's cells, hidden together when the birth hour is unknown.
-inline constexpr std::array<int, 7> HourPillarCells{29, 30, 31, 32, 33, 34, 52};
-}  // namespace cell
-
 class ChartSheetObserver {
 public:
     virtual ~ChartSheetObserver() = default;
-    virtual void cellChanged(int label) = 0;
+    virtual void cellChanged(Cell cell) = 0;
 };
 
 class ChartSheet {
 public:
-    static constexpr int kFirstLabel = 1;
-    static constexpr int kLastLabel = 54;
-
     // A freshly loaded chart window: every placeholder caption, all visible, black.
     ChartSheet();
 
     // Unloading the window and loading it again.
     void reset();
 
-    // Reads of a number outside the window give an empty, visible, black cell;
+    // Reads of a cell outside the window give an empty, visible, black cell;
     // writes to one are ignored.
-    const std::string& text(int label) const;
-    bool visible(int label) const;
-    Rgb color(int label) const;
+    const std::string& text(Cell cell) const;
+    bool visible(Cell cell) const;
+    Rgb color(Cell cell) const;
 
     // Inline because a chart run writes some forty cells, most of them with
     // the text they already hold; only a change goes out of line.
-    [[gnu::always_inline]] void setText(int label, std::string_view text) {
-        if (inRange(label) && !holdsText(cells_[label].text, text)) replaceText(label, text);
+    [[gnu::always_inline]] void setText(Cell cell, std::string_view text) {
+        if (inRange(cell) && !holdsText(at(cell).text, text)) replaceText(cell, text);
     }
-    void appendText(int label, std::string_view text);
-    void setVisible(int label, bool visible) {
-        if (!inRange(label) || cells_[label].visible == visible) return;
-        cells_[label].visible = visible;
-        changed(label);
+    void appendText(Cell cell, std::string_view text);
+    void setVisible(Cell cell, bool visible) {
+        if (!inRange(cell) || at(cell).visible == visible) return;
+        at(cell).visible = visible;
+        changed(cell);
     }
-    void setColor(int label, Rgb color);
+    void setColor(Cell cell, Rgb color);
 
-    bool holdsChart() const { return text(cell::YearStem) != kEmptyChartMark; }
-    void markEmpty() { setText(cell::YearStem, kEmptyChartMark); }
+    // Whether the cells hold a chart of the boxes' current input. A loaded
+    // window holds none; a chart holds from beginChart() until markEmpty().
+    bool holdsChart() const { return holdsChart_; }
+    // Called before a chart's cells are written, so that every observer told
+    // of them already sees a chart.
+    void beginChart() { holdsChart_ = true; }
+    void markEmpty();
 
     // The windows that follow this sheet: the chart window, and those drawn from its chart.
     void addObserver(ChartSheetObserver* observer);
     void removeObserver(ChartSheetObserver* observer);
 
-    // "Label11" → 11; anything else that is not a label of the window → nothing.
-    static std::optional<int> labelNumber(std::string_view name);
-    // The caption a label has when the window is loaded.
-    static std::string_view initialCaption(int label);
+    // "Label11" → Cell::YearStem; anything else that is not a label of the window → nothing.
+    static std::optional<Cell> cellOfLabelName(std::string_view name);
+    // The caption a cell's label has when the window is loaded.
+    static std::string_view initialCaption(Cell cell);
 
 private:
-    struct Cell {
+    struct CellState {
         std::string text;
         bool visible = true;
         Rgb color = kBlack;
     };
-    static bool inRange(int label) { return label >= kFirstLabel && label <= kLastLabel; }
-    void replaceText(int label, std::string_view text);
-    void changed(int label) {
-        if (!observers_.empty()) tellObservers(label);
+    static bool inRange(Cell cell) { return CellOfLabel(LabelNumber(cell)).has_value(); }
+    CellState& at(Cell cell) { return cells_[static_cast<std::size_t>(LabelNumber(cell))]; }
+    const CellState& at(Cell cell) const { return cells_[static_cast<std::size_t>(LabelNumber(cell))]; }
+    void replaceText(Cell cell, std::string_view text);
+    void changed(Cell cell) {
+        if (!observers_.empty()) tellObservers(cell);
     }
-    void tellObservers(int label);
+    void tellObservers(Cell cell);
 
     // Most cells hold one or two kanji (3 or 6 bytes). Texts that short are
     // compared as two overlapping fixed-size pieces, which the compiler turns
@@ -138,8 +111,9 @@ private:
         return n == 0 || *a == *b;
     }
 
-    std::array<Cell, kLastLabel + 1> cells_{};
+    std::array<CellState, kLastCellLabel + 1> cells_{};  // by label number; [0] unused
     std::vector<ChartSheetObserver*> observers_;
+    bool holdsChart_ = false;
 };
 
 }  // namespace kesora

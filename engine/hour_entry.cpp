@@ -139,31 +139,31 @@ HourConversion ClassifyHourEntry(std::string_view boxText) {
     const std::string_view t = TrimBlanks(boxText);
     // A slot typed with blanks around it is written back bare, since the hour
     // pillar compares the box text exactly.
-    const auto keep = [&](int state) {
+    const auto keep = [&](HourState state) {
         return HourConversion{state, t == boxText ? std::nullopt : std::optional<std::string>(t)};
     };
     // A slot's text never reads as a time: each has 時 followed by ～.
-    if (HourSlotIndex(t)) return keep(kHourKnown);
+    if (HourSlotIndex(t)) return keep(HourState::Known);
     if (const auto time = ReadTypedTime(t))
-        return {kHourKnown, std::string(kHourSlots[static_cast<std::size_t>(SlotIndexOfHour(time->hour))]), time};
-    if (t.empty()) return keep(kHourUnknown);
-    if (t == kHourPlaceholder) return {kHourUnknown, std::string(kHourUnknownText)};
-    if (t == kHourUnknownText) return keep(kHourUnknown);
-    return {kHourRejected, std::string(kHourPlaceholder)};
+        return {HourState::Known, std::string(kHourSlots[static_cast<std::size_t>(SlotIndexOfHour(time->hour))]), time};
+    if (t.empty()) return keep(HourState::Unknown);
+    if (t == kHourPlaceholder) return {HourState::Unknown, std::string(kHourUnknownText)};
+    if (t == kHourUnknownText) return keep(HourState::Unknown);
+    return {HourState::Rejected, std::string(kHourPlaceholder)};
 }
 
 void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes) {
     const std::string boxText = form.hourText();
     const HourConversion conversion = ClassifyHourEntry(boxText);
-    if (conversion.hourState == kHourRejected) {
-        if (boxes.ask(kChartTitle, JoinLines({kEntryMistake, kOfferHelp})) == kAnswerYes)
+    if (conversion.hourState == HourState::Rejected) {
+        if (boxes.ask(kChartTitle, JoinLines({kEntryMistake, kOfferHelp})) == Answer::Yes)
             boxes.inform(kChartTitle, JoinLines({kHourHelp[0], kHourHelp[1], kHourHelp[2]}));
     }
     // The time itself, which the slot no longer tells, for what compares the birth with an instant.
     form.runState().typedTime = conversion.typedTime;
     if (conversion.newBoxText) form.setHourText(*conversion.newBoxText);
     form.runState().hourState = conversion.hourState;
-    if (conversion.hourState == kHourRejected) form.focusHourBox();
+    if (conversion.hourState == HourState::Rejected) form.focusHourBox();
 }
 
 }  // namespace kesora

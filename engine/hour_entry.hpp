@@ -31,7 +31,7 @@ int SlotIndexOfTime(TypedTime time);
 int SlotIndexOfHour(int hour);
 
 struct HourConversion {
-    int hourState = kHourRejected;       // kHourKnown, kHourUnknown or kHourRejected
+    HourState hourState = HourState::Rejected;
     std::optional<std::string> newBoxText;  // what the hour box is set to, if changed
     std::optional<TypedTime> typedTime;     // the time the box held, if it held one
 };

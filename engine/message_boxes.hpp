@@ -7,9 +7,9 @@
 
 namespace kesora {
 
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-inline constexpr int kAnswerCancel = 2;
+// The button a question was answered with; closing a box that offers Cancel
+// answers Cancel.
+enum class Answer { Yes, No, Cancel };
 
 // Titles: the chart command's boxes, and the main window's entry checks.
 inline constexpr std::string_view kChartTitle = "Kesora";
@@ -25,11 +25,11 @@ public:
     virtual void inform(std::string_view title, std::string_view text) = 0;
     // OK button, no icon.
     virtual void notify(std::string_view title, std::string_view text) = 0;
-    // Yes and No buttons, no icon; returns kAnswerYes or kAnswerNo.
-    virtual int ask(std::string_view title, std::string_view text) = 0;
-    // Yes, No and Cancel buttons, no icon; returns kAnswerYes, kAnswerNo or
-    // kAnswerCancel. Boxes that cannot offer a way back answer as ask() does.
-    virtual int askOrCancel(std::string_view title, std::string_view text) { return ask(title, text); }
+    // Yes and No buttons, no icon; answers Yes or No.
+    virtual Answer ask(std::string_view title, std::string_view text) = 0;
+    // Yes, No and Cancel buttons, no icon. Boxes that cannot offer a way back
+    // answer as ask() does.
+    virtual Answer askOrCancel(std::string_view title, std::string_view text) { return ask(title, text); }
 };
 
 }  // namespace kesora

@@ -1,7 +1,5 @@
 #include "forms/qt_message_boxes.hpp"
 
-#include <QMessageBox>
-
 namespace kesora::forms {
 
 namespace {
@@ -11,12 +9,12 @@ BoxesOver* innermost = nullptr;
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-int Show(QWidget* owner, QMessageBox::Icon icon, std::string_view title, std::string_view text,
-         QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton Show(QWidget* owner, QMessageBox::Icon icon, std::string_view title,
+                                 std::string_view text, QMessageBox::StandardButtons buttons) {
     QWidget* raisedFrom = BoxesOver::window();
     QMessageBox box(icon, FromUtf8(title), BoxText(text), buttons, raisedFrom ? raisedFrom : owner);
     box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
@@ -47,17 +45,20 @@ void QtMessageBoxes::notify(std::string_view title, std::string_view text) {
     Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Ok);
 }
 
-int QtMessageBoxes::ask(std::string_view title, std::string_view text) {
-    const int answer = Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No);
-    return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+Answer QtMessageBoxes::ask(std::string_view title, std::string_view text) {
+    return AnswerOf(Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No), false);
 }
 
-int QtMessageBoxes::askOrCancel(std::string_view title, std::string_view text) {
-    switch (Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    default: return kAnswerCancel;  // the close box and Esc too
-    }
+Answer QtMessageBoxes::askOrCancel(std::string_view title, std::string_view text) {
+    return AnswerOf(
+        Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+        true);
+}
+
+Answer AnswerOf(QMessageBox::StandardButton button, bool offersCancel) {
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    if (button == QMessageBox::No || !offersCancel) return Answer::No;
+    return Answer::Cancel;
 }
 
 }  // namespace kesora::forms

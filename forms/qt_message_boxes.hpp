@@ -1,6 +1,7 @@
 #pragma once
 // The program's message boxes shown as real modal boxes.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,8 +18,8 @@ public:
 
     void inform(std::string_view title, std::string_view text) override;
     void notify(std::string_view title, std::string_view text) override;
-    int ask(std::string_view title, std::string_view text) override;
-    int askOrCancel(std::string_view title, std::string_view text) override;
+    Answer ask(std::string_view title, std::string_view text) override;
+    Answer askOrCancel(std::string_view title, std::string_view text) override;
 
 private:
     QPointer<QWidget> owner_;
@@ -41,6 +42,11 @@ private:
     QPointer<QWidget> window_;
     BoxesOver* outer_;
 };
+
+// The answer a question box gives for the button that closed it. A box
+// without Cancel answers No for anything but Yes; one with Cancel answers
+// Cancel for anything but Yes and No (its close box and Esc too).
+Answer AnswerOf(QMessageBox::StandardButton button, bool offersCancel);
 
 // Message texts join their lines with CR LF; a box wants plain line feeds.
 QString BoxText(std::string_view text);

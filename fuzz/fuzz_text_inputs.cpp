@@ -72,7 +72,7 @@ class AlternatingBoxes final : public MessageBoxes {
 public:
     void inform(std::string_view, std::string_view) override {}
     void notify(std::string_view, std::string_view) override {}
-    int ask(std::string_view, std::string_view) override { return (yes_ = !yes_) ? kAnswerYes : kAnswerNo; }
+    Answer ask(std::string_view, std::string_view) override { return (yes_ = !yes_) ? Answer::Yes : Answer::No; }
 
 private:
     bool yes_ = false;
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)SlotOfTypedHour(input);
     (void)ClassifyHourEntry(input);
     (void)ParseSettings(input);
-    (void)ChartSheet::labelNumber(input);
+    (void)ChartSheet::cellOfLabelName(input);
 
     (void)TenGodStar(p[0], p[1]);
     (void)TwelveStageStar(p[0], p[1]);
@@ -127,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The special stars read whatever the cells hold.
-    for (int label = ChartSheet::kFirstLabel; label <= ChartSheet::kLastLabel; ++label)
-        sheet.setText(label, p[static_cast<std::size_t>(label) % p.size()]);
+    for (const Cell cell : kAllCells)
+        sheet.setText(cell, p[static_cast<std::size_t>(LabelNumber(cell)) % p.size()]);
     FillSpecialStars(sheet);
     return 0;
 }

@@ -11,18 +11,18 @@ namespace kesora {
 
 namespace {
 
-struct PillarCells {
-    int stem, branch, hidden, box;
+struct SearchedPillar {
+    PillarCells cells;
     bool looksForCanopy;
     bool looksForTravelHorse;
 };
 
 // 華蓋 is looked for only in the day and hour pillars, 駅馬/凶馬 in all but the day pillar.
-constexpr std::array<PillarCells, 4> kPillars{{
-    {cell::YearStem, cell::YearBranch, cell::YearHidden, cell::YearSpecial, false, true},
-    {cell::MonthStem, cell::MonthBranch, cell::MonthHidden, cell::MonthSpecial, false, true},
-    {cell::DayStem, cell::DayBranch, cell::DayHidden, cell::DaySpecial, true, false},
-    {cell::HourStem, cell::HourBranch, cell::HourHidden, cell::HourSpecial, true, true},
+constexpr std::array<SearchedPillar, 4> kPillars{{
+    {kYearPillar, false, true},
+    {kMonthPillar, false, true},
+    {kDayPillar, true, false},
+    {kHourPillar, true, true},
 }};
 constexpr std::size_t kYear = 0, kMonth = 1, kDay = 2;
 
@@ -31,9 +31,9 @@ constexpr std::size_t kYear = 0, kMonth = 1, kDay = 2;
 void FillSpecialStars(ChartSheet& sheet) {
     ChartNames names;
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
-        names[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].stem)),
-                    StemOrBranch::FromName(sheet.text(kPillars[p].branch)),
-                    StemOrBranch::FromName(sheet.text(kPillars[p].hidden))};
+        names[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].cells.stem)),
+                    StemOrBranch::FromName(sheet.text(kPillars[p].cells.branch)),
+                    StemOrBranch::FromName(sheet.text(kPillars[p].cells.hidden))};
     }
     FillSpecialStars(sheet, names);
 }
@@ -57,7 +57,7 @@ void FillSpecialStars(ChartSheet& sheet, const ChartNames& pillars) {
         AppendBranchSpecialStars(box, dayBranch, pillar.branch);
         if (kPillars[p].looksForTravelHorse) AppendTravelHorseStar(box, dayBranch, pillar.stem, pillar.branch);
         // One write per box, so the window redraws each box once.
-        sheet.setText(kPillars[p].box, box.text());
+        sheet.setText(kPillars[p].cells.special, box.text());
     }
 }
 

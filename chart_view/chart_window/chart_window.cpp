@@ -37,7 +37,8 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
 
     controls_ = forms::BuildControls(this, Form11Controls());
     controls_.get<QLabel>(ChartControl::Background)->setScaledContents(true);
-    for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n) {
+    for (const Cell c : kAllCells) {
+        const int n = LabelNumber(c);
         QLabel* cell = controls_.get<QLabel>(CellControl(n));
         Q_ASSERT(cell);
         // Captions are data: a name like "<b>" must show as typed.
@@ -58,35 +59,35 @@ void ChartWindow::detach() {
     sheet_.removeObserver(this);
 }
 
-QLabel* ChartWindow::label(int number) const {
-    if (number < ChartSheet::kFirstLabel || number > ChartSheet::kLastLabel) return nullptr;
-    return labels_[static_cast<std::size_t>(number)];
+QLabel* ChartWindow::label(Cell c) const {
+    if (!CellOfLabel(LabelNumber(c))) return nullptr;
+    return labels_[static_cast<std::size_t>(LabelNumber(c))];
 }
 
 void ChartWindow::refill() {
-    for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n) render(n);
+    for (const Cell c : kAllCells) render(c);
 }
 
-void ChartWindow::cellChanged(int label) { render(label); }
+void ChartWindow::cellChanged(Cell c) { render(c); }
 
-void ChartWindow::render(int number) {
-    QLabel* cell = label(number);
+void ChartWindow::render(Cell c) {
+    QLabel* cell = label(c);
     if (!cell) return;
-    const QString text = DisplayText(sheet_.text(number));
+    const QString text = DisplayText(sheet_.text(c));
     cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
     FitCaptionToWidth(cell);
-    const QColor colour = ToQColor(sheet_.color(number));
+    const QColor colour = ToQColor(sheet_.color(c));
     if (cell->palette().color(QPalette::WindowText) != colour) {
         QPalette palette = cell->palette();
         palette.setColor(QPalette::WindowText, colour);
         cell->setPalette(palette);
     }
-    cell->setVisible(sheet_.visible(number));
-    if (number == cell::Notes) fitNoteStrip();
+    cell->setVisible(sheet_.visible(c));
+    if (c == Cell::Notes) fitNoteStrip();
 }
 
 void ChartWindow::fitNoteStrip() {
-    const int heightTwips = kClientHeightTwips + (sheet_.visible(cell::Notes) ? kNoteStripHeightTwips : 0);
+    const int heightTwips = kClientHeightTwips + (sheet_.visible(Cell::Notes) ? kNoteStripHeightTwips : 0);
     if (size() == forms::PxSize(kClientWidthTwips, heightTwips)) return;
     setFixedSize(forms::PxSize(kClientWidthTwips, heightTwips));
     QWidget* background = controls_[ChartControl::Background];
@@ -95,7 +96,7 @@ void ChartWindow::fitNoteStrip() {
 
 void ChartWindow::connectEvents() {
     using forms::ClickableLabel;
-    for (int n : {cell::HourSpecial, cell::DaySpecial, cell::MonthSpecial, cell::YearSpecial}) {
+    for (const Cell n : {Cell::HourSpecial, Cell::DaySpecial, Cell::MonthSpecial, Cell::YearSpecial}) {
         auto* box = qobject_cast<ClickableLabel*>(label(n));
         connect(box, &ClickableLabel::clicked, this, [this, n] {
             const forms::BoxesOver overThisWindow(this);
@@ -106,14 +107,14 @@ void ChartWindow::connectEvents() {
     auto* principalStar = controls_.get<ClickableLabel>(ChartControl::PrincipalStarButton);
     // The orange marks the cell the reading is about, from the press on, before the reading opens.
     connect(principalStar, &ClickableLabel::pressed, this,
-            [this] { sheet_.setColor(cell::MonthHiddenStar, kMarkOrange); });
+            [this] { sheet_.setColor(Cell::MonthHiddenStar, kMarkOrange); });
     connect(principalStar, &ClickableLabel::clicked, this, &ChartWindow::principalStarReadingRequested);
 
     // The note's other chart: the pillars on the other side of what the birth time could not tell.
-    connect(qobject_cast<ClickableLabel*>(label(cell::Notes)), &ClickableLabel::clicked, this, [this] {
-        if (sheet_.text(cell::OtherChart).empty()) return;
+    connect(qobject_cast<ClickableLabel*>(label(Cell::Notes)), &ClickableLabel::clicked, this, [this] {
+        if (sheet_.text(Cell::OtherChart).empty()) return;
         const forms::BoxesOver overThisWindow(this);
-        boxes_.notify(kChartTitle, std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(cell::OtherChart));
+        boxes_.notify(kChartTitle, std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(Cell::OtherChart));
     });
 
     auto* print = controls_.get<ClickableLabel>(ChartControl::PrintButton);

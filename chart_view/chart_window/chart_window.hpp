@@ -29,10 +29,10 @@ public:
 
     QWidget* control(ChartControl id) const { return controls_[id]; }
     const forms::Controls<ChartControl>& controls() const { return controls_; }
-    QLabel* label(int number) const;
+    QLabel* label(Cell cell) const;
     const ChartSheet& sheet() const { return sheet_; }
 
-    void cellChanged(int label) override;
+    void cellChanged(Cell cell) override;
 
 signals:
     void principalStarReadingRequested();  // click on GessiGenmei
@@ -44,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void render(int label);
+    void render(Cell cell);
     // The window grows by a strip while the note line shows.
     void fitNoteStrip();
     void connectEvents();
@@ -53,7 +53,7 @@ private:
     MessageBoxes& boxes_;
     bool attached_ = true;
     forms::Controls<ChartControl> controls_;
-    std::array<QLabel*, ChartSheet::kLastLabel + 1> labels_{};
+    std::array<QLabel*, kLastCellLabel + 1> labels_{};  // by label number
 };
 
 }  // namespace kesora::chart_view

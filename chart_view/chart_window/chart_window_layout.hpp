@@ -23,7 +23,7 @@ inline constexpr int kNoteStripHeightTwips = 540;
 // cell of the chart sheet takes the cell's number (CellControl), the pictures
 // come after the last cell.
 enum class ChartControl {
-    Background = ChartSheet::kLastLabel + 1,
+    Background = kLastCellLabel + 1,
     PrintButton,
     PrincipalStarButton,
     LuckButton,

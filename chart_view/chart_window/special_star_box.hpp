@@ -10,10 +10,10 @@
 namespace kesora::chart_view {
 
 // "＜年柱特殊星＞" and so on for the four special-star cells; empty for any other cell.
-std::string_view SpecialStarHeading(int label);
+std::string_view SpecialStarHeading(Cell cell);
 
 // Shows the heading, an empty line and the cell's text as it stands (OK, no icon).
 // Does nothing for a cell that is not a special-star cell.
-void ShowSpecialStarBox(MessageBoxes& boxes, const ChartSheet& sheet, int label);
+void ShowSpecialStarBox(MessageBoxes& boxes, const ChartSheet& sheet, Cell cell);
 
 }  // namespace kesora::chart_view

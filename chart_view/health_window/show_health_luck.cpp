@@ -26,11 +26,11 @@ QString Q(std::string_view text) {
 // Casts the chart through the chart command and leaves only the health window in view.
 void CastChartFirst(BirthDataForm& form, const HealthLuckHooks& hooks) {
     if (std::ranges::find(kHourSlots, form.hourText()) == kHourSlots.end()) {
-        form.runState().hourState = kHourUnknown;
+        form.runState().hourState = HourState::Unknown;
     }
     Call(hooks.runChartCommand);
     Call(hooks.hideChartWindow);
-    if (form.runState().hourState == kHourUnknown) form.setHourText("時刻");
+    if (form.runState().hourState == HourState::Unknown) form.setHourText("時刻");
 }
 
 }  // namespace
@@ -48,15 +48,15 @@ void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataFo
 
     HealthWindow* window = host.load();
     window->label(TextControl::Introduction)->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    const std::string_view dayStem = TrimSpaces(sheet.text(cell::DayStem));
-    const std::string_view principalStar = TrimSpaces(sheet.text(cell::MonthHiddenStar));
+    const std::string_view dayStem = TrimSpaces(sheet.text(Cell::DayStem));
+    const std::string_view principalStar = TrimSpaces(sheet.text(Cell::MonthHiddenStar));
     window->label(TextControl::DayStem)->setText(Q(dayStem));
     window->label(TextControl::PrincipalStar)->setText(Q(principalStar));
     // A caption that names no stem or star leaves the box as it was.
     if (const auto text = HealthTextForStem(dayStem)) SetBoxText(window->textBox(TextControl::DayStemText), *text);
     if (const auto text = HealthTextForStar(principalStar)) SetBoxText(window->textBox(TextControl::PrincipalStarText), *text);
 
-    if (sheet.holdsChart() && form.runState().lastAnswer != kAnswerNo) {
+    if (sheet.holdsChart() && form.runState().lastAnswer != Answer::No) {
         const bool wasShown = window->isVisible();
         window->show();
         if (wasShown) window->raise();

@@ -11,9 +11,9 @@ namespace {
 
 // "昭和59年2月5日　0時～1時生まれ", from the chart window's heading cells.
 std::string BirthAsTyped(const ChartSheet& sheet) {
-    std::string text = sheet.text(cell::Era) + sheet.text(cell::Year) + "年" + sheet.text(cell::Month) + "月" +
-                       sheet.text(cell::Day) + "日";
-    if (sheet.visible(cell::Hour)) text += "　" + sheet.text(cell::Hour) + sheet.text(cell::BornWord);
+    std::string text = sheet.text(Cell::Era) + sheet.text(Cell::Year) + "年" + sheet.text(Cell::Month) + "月" +
+                       sheet.text(Cell::Day) + "日";
+    if (sheet.visible(Cell::Hour)) text += "　" + sheet.text(Cell::Hour) + sheet.text(Cell::BornWord);
     return text;
 }
 
@@ -51,7 +51,7 @@ LuckWindow* LuckWindowHost::showLuck() {
 }
 
 void LuckWindowHost::chartCast(const ChartValue& chart) {
-    chart_ = LuckChart{chart, sheet_.text(cell::Name), BirthAsTyped(sheet_)};
+    chart_ = LuckChart{chart, sheet_.text(Cell::Name), BirthAsTyped(sheet_)};
     refill();
 }
 
@@ -65,8 +65,8 @@ void LuckWindowHost::setRecordSex(std::optional<Sex> sex) {
 
 void LuckWindowHost::settingsChanged() { refill(); }
 
-void LuckWindowHost::cellChanged(int label) {
-    if (label != cell::YearStem || sheet_.holdsChart() || !chart_) return;
+void LuckWindowHost::cellChanged(Cell cell) {
+    if (cell != Cell::YearStem || sheet_.holdsChart() || !chart_) return;
     chart_.reset();
     if (window_) window_->forgetChosenSex();
     refill();

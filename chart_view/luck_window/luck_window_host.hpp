@@ -46,7 +46,7 @@ public:
     // After the settings were saved: the rounding rule may be another.
     void settingsChanged();
 
-    void cellChanged(int label) override;
+    void cellChanged(Cell cell) override;
 
 signals:
     void printRequested();

@@ -45,11 +45,11 @@ QString SafeName(std::string_view typed) {
 // 昭和59年2月4日, 令和元年5月1日, 1990年1月5日: the date as the heading names
 // it, in plain digits; nothing when the heading holds no date.
 QString DateOf(const ChartSheet& sheet) {
-    const std::int64_t year = ReadYearNumber(sheet.text(cell::Year));
-    const std::int64_t month = ReadBoxNumber(sheet.text(cell::Month));
-    const std::int64_t day = ReadBoxNumber(sheet.text(cell::Day));
+    const std::int64_t year = ReadYearNumber(sheet.text(Cell::Year));
+    const std::int64_t month = ReadBoxNumber(sheet.text(Cell::Month));
+    const std::int64_t day = ReadBoxNumber(sheet.text(Cell::Day));
     if (year <= 0 || month <= 0 || day <= 0) return {};
-    const std::optional<Era> era = EraFromName(TrimBlanks(sheet.text(cell::Era)));
+    const std::optional<Era> era = EraFromName(TrimBlanks(sheet.text(Cell::Era)));
     QString date;
     if (era && *era != Era::Seireki)
         date = FromUtf8(EraName(*era)) + (year == 1 ? QStringLiteral("元") : QString::number(year));
@@ -62,7 +62,7 @@ QString DateOf(const ChartSheet& sheet) {
 
 QString PdfFileName(const ChartSheet& sheet, std::string_view kind) {
     QStringList parts{FromUtf8(kind)};
-    for (const QString& part : {SafeName(sheet.text(cell::Name)), DateOf(sheet)})
+    for (const QString& part : {SafeName(sheet.text(Cell::Name)), DateOf(sheet)})
         if (!part.isEmpty()) parts << part;
     return parts.join(QLatin1Char('_')) + QStringLiteral(".pdf");
 }

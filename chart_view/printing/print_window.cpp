@@ -45,7 +45,7 @@ void PrintToDefaultPrinter(QWidget& window, const PrintTexts& texts, MessageBoxe
 }
 
 void SaveAsPdfInstead(QWidget& window, const PrintTexts& texts, MessageBoxes& boxes, PdfFileChooser& pdfFiles) {
-    if (boxes.ask(kChartTitle, texts.noPrinterQuestion) != kAnswerYes) return;
+    if (boxes.ask(kChartTitle, texts.noPrinterQuestion) != Answer::Yes) return;
     const std::optional<QString> path = pdfFiles.choosePdfPath(&window, texts.suggestedFile);
     if (!path) return;
     if (!WriteChartPdf(window, *path, kPdfFilePage, kPdfFileResolution, texts.jobTitle)) {
@@ -60,7 +60,7 @@ void SaveAsPdfInstead(QWidget& window, const PrintTexts& texts, MessageBoxes& bo
 void PrintWindow(QWidget& window, std::span<QWidget* const> hidden, const PrintTexts& texts, MessageBoxes& boxes,
                  PrinterSystem& printers, PdfFileChooser& pdfFiles) {
     const forms::BoxesOver overTheWindow(&window);
-    if (boxes.ask(kChartTitle, texts.question) != kAnswerYes) return;
+    if (boxes.ask(kChartTitle, texts.question) != Answer::Yes) return;
 
     for (QWidget* control : hidden) control->setVisible(false);
     if (const std::optional<DefaultPrinter> printer = printers.defaultPrinter()) {

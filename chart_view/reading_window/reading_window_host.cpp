@@ -4,7 +4,7 @@ namespace kesora::chart_view {
 
 void ReadingWindowHost::windowUnloaded() {
     // A fresh sheet (the chart window gone) is black already, so this changes nothing visible then.
-    sheet_.setColor(cell::MonthHiddenStar, kBlack);
+    sheet_.setColor(Cell::MonthHiddenStar, kBlack);
 }
 
 }  // namespace kesora::chart_view

@@ -17,7 +17,7 @@ void ShowPrincipalStarReading(ReadingWindowHost& host, const std::function<void(
     window->label(TextControl::ReadingHeading)->setText(QStringLiteral("あなたの特性"));
     SetBoxText(window->textBox(TextControl::IntroductionText), kPrincipalStarIntroduction);
 
-    const std::string& star = host.sheet().text(cell::MonthHiddenStar);
+    const std::string& star = host.sheet().text(Cell::MonthHiddenStar);
     SetBoxText(window->textBox(TextControl::ReadingText), PrincipalStarReading(star));
     window->label(TextControl::StarName)->setText(QString::fromStdString(star));
 

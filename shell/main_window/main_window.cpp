@@ -243,14 +243,14 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
 
     const QString location = ReadDatabaseLocation(DatabaseLocationFile());
     if (location.isEmpty()) {
-        if (boxes_.ask(kShellTitle, kFirstRunQuestion) != kAnswerYes) return false;
+        if (boxes_.ask(kShellTitle, kFirstRunQuestion) != Answer::Yes) return false;
         awaitSetup();
         return true;
     }
     dataFolder_ = DataFolderNamed(location);
     // Never another file in its place: the user's people are in that folder.
     if (const DataFolderState state = CheckDataFolder(dataFolder_); state != DataFolderState::Usable) {
-        if (boxes_.ask(kShellTitle, DataFolderQuestion(state, dataFolder_)) != kAnswerYes) return false;
+        if (boxes_.ask(kShellTitle, DataFolderQuestion(state, dataFolder_)) != Answer::Yes) return false;
         awaitSetup();
         return true;
     }

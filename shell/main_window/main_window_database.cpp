@@ -148,13 +148,13 @@ void MainWindow::storePerson() {
 bool MainWindow::settleUnsavedEdits() {
     if (!records_ || !records_->isEdited()) return true;
     switch (boxes_.askOrCancel(kShellTitle, kStoreBeforeExit)) {
-    case kAnswerYes:
+    case Answer::Yes:
         if (!birthBoxesFilled()) {
             boxes_.inform(kShellTitle, kFillTheBlanks);
             return false;
         }
         return records_->writeEdits();  // a failed write is reported, and the window stays
-    case kAnswerNo:
+    case Answer::No:
         return true;
     default:
         return false;
@@ -163,7 +163,7 @@ bool MainWindow::settleUnsavedEdits() {
 
 void MainWindow::deletePerson() {
     if (!records_) return;
-    if (boxes_.ask(kDeleteTitle, kDeleteQuestion) == kAnswerYes) {
+    if (boxes_.ask(kDeleteTitle, kDeleteQuestion) == Answer::Yes) {
         if (records_->hasCurrent() && !records_->deleteCurrent()) return;
         if (!records_->moveNext()) return;
     }
@@ -183,7 +183,7 @@ void MainWindow::syncEraFromRecord() {
 }
 
 void MainWindow::reportDatabaseError() {
-    if (boxes_.ask(kShellTitle, kDatabaseErrorQuestion) == kAnswerNo) boxes_.inform(kShellTitle, kDriverMissingAdvice);
+    if (boxes_.ask(kShellTitle, kDatabaseErrorQuestion) == Answer::No) boxes_.inform(kShellTitle, kDriverMissingAdvice);
     else boxes_.inform(kShellTitle, kFileErrorAdvice);
 }
 

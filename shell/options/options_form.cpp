@@ -141,7 +141,7 @@ Settings OptionsForm::selectedSettings() const {
 
 bool OptionsForm::save() {
     const forms::BoxesOver overThisWindow(this);
-    if (fontChangePending_ == 1 && boxes_.ask(kFontQuestionTitle, kFontQuestion) == kAnswerNo) {
+    if (fontChangePending_ == 1 && boxes_.ask(kFontQuestionTitle, kFontQuestion) == Answer::No) {
         // Undoing the choice is itself a change, which clears the flag.
         SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts : OptionsControl::SmallFonts));
     }

@@ -33,7 +33,7 @@ struct LoadedWindow {
     std::unique_ptr<ChartWindow> window = std::make_unique<ChartWindow>(sheet, boxes);
 
     LoadedWindow() { window->show(); }
-    QLabel* label(int n) const { return window->label(n); }
+    QLabel* label(Cell cell) const { return window->label(cell); }
     QWidget* control(const char* name) const { return window->controls().objectNamed(QString::fromLatin1(name)); }
 };
 
@@ -46,11 +46,12 @@ int LineBoxesHeight(const QLabel* label, const QString& text) {
 
 // Writes a chart of 昭和59年2月4日 11時～13時 the way the chart command does.
 void WriteChart(ChartSheet& sheet) {
-    const std::pair<int, const char*> cells[] = {
-        {11, "癸"}, {12, "亥"}, {17, "乙"}, {18, "丑"}, {23, "戊"}, {24, "辰"}, {29, "戊"}, {30, "午"},
-        {21, "劫財"}, {35, "戌・亥"},
-        {49, "・血刃\r\n・亡神\r\n"}, {50, "・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n"},
-        {51, ""}, {52, "・羊刃\r\n・六害\r\n"},
+    sheet.beginChart();
+    const std::pair<Cell, const char*> cells[] = {
+        {Cell::YearStem, "癸"}, {Cell::YearBranch, "亥"}, {Cell::MonthStem, "乙"}, {Cell::MonthBranch, "丑"}, {Cell::DayStem, "戊"}, {Cell::DayBranch, "辰"}, {Cell::HourStem, "戊"}, {Cell::HourBranch, "午"},
+        {Cell::MonthHiddenStar, "劫財"}, {Cell::Void, "戌・亥"},
+        {Cell::YearSpecial, "・血刃\r\n・亡神\r\n"}, {Cell::MonthSpecial, "・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n"},
+        {Cell::DaySpecial, ""}, {Cell::HourSpecial, "・羊刃\r\n・六害\r\n"},
     };
     for (const auto& [label, text] : cells) sheet.setText(label, text);
 }
@@ -63,21 +64,21 @@ private slots:
     void initTestCase() { forms::SetUpJapaneseLook(*qApp); }
 
     void freshWindowShowsThePlaceholders_data() {
-        QTest::addColumn<int>("label");
+        QTest::addColumn<Cell>("label");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("year stem carries the empty mark") << 11 << "11";
-        QTest::newRow("day pillar 天星") << 26 << "****";
-        QTest::newRow("year 補運") << 16 << "****";
-        QTest::newRow("month special stars") << 50 << "５０";
-        QTest::newRow("void") << 35 << "35";
-        QTest::newRow("name") << 37 << "四柱　推命";
-        QTest::newRow("hour slot") << 45 << "23時～24時";
-        QTest::newRow("hour pillar header") << 10 << "時柱";
-        QTest::newRow("special-star header") << 48 << "特殊星(解説)";
-        QTest::newRow("name frame") << 47 << "";
+        QTest::newRow("year stem carries the empty mark") << Cell::YearStem << "11";
+        QTest::newRow("day pillar 天星") << Cell::DayStemStar << "****";
+        QTest::newRow("year 補運") << Cell::YearStage << "****";
+        QTest::newRow("month special stars") << Cell::MonthSpecial << "５０";
+        QTest::newRow("void") << Cell::Void << "35";
+        QTest::newRow("name") << Cell::Name << "四柱　推命";
+        QTest::newRow("hour slot") << Cell::Hour << "23時～24時";
+        QTest::newRow("hour pillar header") << Cell::HourHeading << "時柱";
+        QTest::newRow("special-star header") << Cell::SpecialHeading << "特殊星(解説)";
+        QTest::newRow("name frame") << Cell::NameFrame << "";
     }
     void freshWindowShowsThePlaceholders() {
-        QFETCH(int, label);
+        QFETCH(Cell, label);
         QFETCH(QString, caption);
         LoadedWindow w;
         QCOMPARE(w.label(label)->text(), caption);
@@ -94,17 +95,17 @@ private slots:
     }
 
     void followsTheSheetsText_data() {
-        QTest::addColumn<int>("label");
+        QTest::addColumn<Cell>("label");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("stem") << 23 << "戊" << "戊";
-        QTest::newRow("star list lines break at CR LF") << 49 << "・血刃\r\n・亡神\r\n" << "・血刃\n・亡神\n";
-        QTest::newRow("empty star list") << 51 << "" << "";
-        QTest::newRow("a name is shown as typed, not as markup") << 37 << "<b>山田</b>" << "<b>山田</b>";
-        QTest::newRow("heading year as typed") << 39 << "1990" << "1990";
+        QTest::newRow("stem") << Cell::DayStem << "戊" << "戊";
+        QTest::newRow("star list lines break at CR LF") << Cell::YearSpecial << "・血刃\r\n・亡神\r\n" << "・血刃\n・亡神\n";
+        QTest::newRow("empty star list") << Cell::DaySpecial << "" << "";
+        QTest::newRow("a name is shown as typed, not as markup") << Cell::Name << "<b>山田</b>" << "<b>山田</b>";
+        QTest::newRow("heading year as typed") << Cell::Year << "1990" << "1990";
     }
     void followsTheSheetsText() {
-        QFETCH(int, label);
+        QFETCH(Cell, label);
         QFETCH(QString, written);
         QFETCH(QString, shown);
         LoadedWindow w;
@@ -133,15 +134,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, cut);
         LoadedWindow w;
-        QLabel* cell = w.label(cell::YearSpecial);
+        QLabel* cell = w.label(Cell::YearSpecial);
         const QRect before = cell->geometry();
         QStringList names;
         for (int i = 0; i < stars; ++i) names << QStringLiteral("%1%2").arg(name).arg(i);
         const QString list = names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        w.sheet.setText(cell::YearSpecial, list.toStdString());
+        w.sheet.setText(Cell::YearSpecial, list.toStdString());
 
         QCOMPARE(cell->geometry(), before);
-        QCOMPARE(Q(w.sheet.text(cell::YearSpecial)), list);
+        QCOMPARE(Q(w.sheet.text(Cell::YearSpecial)), list);
         const QString shown = cell->text();
         // Every line drawn lies wholly inside the cell.
         QCOMPARE(testing::InkBeyondTheBox(cell), 0);
@@ -170,62 +171,62 @@ private slots:
 
     void hiddenHourCellsAndTheirReturn() {
         LoadedWindow w;
-        for (int label : cell::HourPillarCells) w.sheet.setVisible(label, false);
-        w.sheet.setVisible(cell::Hour, false);
-        w.sheet.setVisible(cell::BornWord, false);
-        for (int label : {29, 30, 31, 32, 33, 34, 52, 45, 46}) QVERIFY2(w.label(label)->isHidden(), qPrintable(QString::number(label)));
-        QVERIFY(w.label(10)->isVisible());  // the 時柱 header stays
-        QVERIFY(w.label(23)->isVisible());
+        for (Cell label : kHourPillarCells) w.sheet.setVisible(label, false);
+        w.sheet.setVisible(Cell::Hour, false);
+        w.sheet.setVisible(Cell::BornWord, false);
+        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar, Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord}) QVERIFY2(w.label(label)->isHidden(), qPrintable(QString::number(LabelNumber(label))));
+        QVERIFY(w.label(Cell::HourHeading)->isVisible());  // the 時柱 header stays
+        QVERIFY(w.label(Cell::DayStem)->isVisible());
 
-        for (int label : cell::HourPillarCells) w.sheet.setVisible(label, true);
-        for (int label : cell::HourPillarCells) QVERIFY(w.label(label)->isVisible());
-        QVERIFY(w.label(45)->isHidden());
+        for (Cell label : kHourPillarCells) w.sheet.setVisible(label, true);
+        for (Cell label : kHourPillarCells) QVERIFY(w.label(label)->isVisible());
+        QVERIFY(w.label(Cell::Hour)->isHidden());
     }
 
     void followsTheSheetsColour() {
         LoadedWindow w;
-        w.sheet.setColor(cell::MonthHiddenStar, kMarkOrange);
-        QCOMPARE(TextColour(w.label(21)), QColor(255, 128, 0));
-        QCOMPARE(TextColour(w.label(15)), QColor(Qt::black));
-        w.sheet.setColor(cell::MonthHiddenStar, kBlack);
-        QCOMPARE(TextColour(w.label(21)), QColor(Qt::black));
+        w.sheet.setColor(Cell::MonthHiddenStar, kMarkOrange);
+        QCOMPARE(TextColour(w.label(Cell::MonthHiddenStar)), QColor(255, 128, 0));
+        QCOMPARE(TextColour(w.label(Cell::YearHiddenStar)), QColor(Qt::black));
+        w.sheet.setColor(Cell::MonthHiddenStar, kBlack);
+        QCOMPARE(TextColour(w.label(Cell::MonthHiddenStar)), QColor(Qt::black));
     }
 
     void refillRendersWhatChangedBeforeLoading() {
         ChartSheet sheet;
         WriteChart(sheet);
-        sheet.setVisible(cell::HourStem, false);
+        sheet.setVisible(Cell::HourStem, false);
         testing::ScriptedBoxes boxes;
         ChartWindow window(sheet, boxes);
-        QCOMPARE(window.label(11)->text(), QString("癸"));
-        QCOMPARE(window.label(21)->text(), QString("劫財"));
-        QVERIFY(window.label(29)->isHidden());
+        QCOMPARE(window.label(Cell::YearStem)->text(), QString("癸"));
+        QCOMPARE(window.label(Cell::MonthHiddenStar)->text(), QString("劫財"));
+        QVERIFY(window.label(Cell::HourStem)->isHidden());
     }
 
     void destroyedWindowNoLongerListens() {
         ChartSheet sheet;
         testing::ScriptedBoxes boxes;
         { ChartWindow window(sheet, boxes); }
-        sheet.setText(cell::YearStem, "甲");  // would touch a dead window under the sanitizers
+        sheet.setText(Cell::YearStem, "甲");  // would touch a dead window under the sanitizers
         ChartWindow second(sheet, boxes);
         second.detach();
-        sheet.setText(cell::YearStem, "乙");
-        QCOMPARE(second.label(11)->text(), QString("甲"));
+        sheet.setText(Cell::YearStem, "乙");
+        QCOMPARE(second.label(Cell::YearStem)->text(), QString("甲"));
     }
 
     void specialStarBoxShowsTheWholeList_data() {
-        QTest::addColumn<int>("label");
+        QTest::addColumn<Cell>("label");
         QTest::addColumn<bool>("markStale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hour") << 52 << false << "＜時柱特殊星＞\r\n\r\n・羊刃\r\n・六害\r\n";
-        QTest::newRow("day, no stars") << 51 << false << "＜日柱特殊星＞\r\n\r\n";
+        QTest::newRow("hour") << Cell::HourSpecial << false << "＜時柱特殊星＞\r\n\r\n・羊刃\r\n・六害\r\n";
+        QTest::newRow("day, no stars") << Cell::DaySpecial << false << "＜日柱特殊星＞\r\n\r\n";
         QTest::newRow("month, longer than the cell")
-            << 50 << false << "＜月柱特殊星＞\r\n\r\n・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n";
-        QTest::newRow("year") << 49 << false << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
-        QTest::newRow("year, after the chart went stale") << 49 << true << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
+            << Cell::MonthSpecial << false << "＜月柱特殊星＞\r\n\r\n・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n";
+        QTest::newRow("year") << Cell::YearSpecial << false << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
+        QTest::newRow("year, after the chart went stale") << Cell::YearSpecial << true << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
     }
     void specialStarBoxShowsTheWholeList() {
-        QFETCH(int, label);
+        QFETCH(Cell, label);
         QFETCH(bool, markStale);
         QFETCH(QString, text);
         LoadedWindow w;
@@ -254,7 +255,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         testing::BoxCatcher catcher;
-        testing::ClickAt(&window, testing::CentreOf(window.label(cell::MonthSpecial)));
+        testing::ClickAt(&window, testing::CentreOf(window.label(Cell::MonthSpecial)));
         QCOMPARE(catcher.caught.size(), std::size_t{1});
         QCOMPARE(catcher.caught[0].parent.data(), &window);
         QVERIFY(catcher.caught[0].text.startsWith(QStringLiteral("＜月柱特殊星＞")));
@@ -272,9 +273,9 @@ private slots:
         QFETCH(int, boxes);
         LoadedWindow w;
         WriteChart(w.sheet);
-        for (int label : cell::HourPillarCells) w.sheet.setVisible(label, visible);
+        for (Cell label : kHourPillarCells) w.sheet.setVisible(label, visible);
         QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
-        testing::ClickAt(w.window.get(), testing::CentreOf(w.label(cell::HourSpecial)));
+        testing::ClickAt(w.window.get(), testing::CentreOf(w.label(Cell::HourSpecial)));
         QCOMPARE(static_cast<int>(w.boxes.shown.size()), boxes);
         QCOMPARE(unloaded.count(), 0);
     }
@@ -298,7 +299,7 @@ private slots:
         QVERIFY(w.boxes.shown.empty());
         QCOMPARE(reading.count() + print.count() + unloaded.count(), 0);
         QVERIFY(w.window->isVisible());
-        QCOMPARE(TextColour(w.label(21)), QColor(Qt::black));
+        QCOMPARE(TextColour(w.label(Cell::MonthHiddenStar)), QColor(Qt::black));
     }
 
     void principalStarPressMarksTheCellBeforeTheReading() {
@@ -306,12 +307,12 @@ private slots:
         WriteChart(w.sheet);
         QList<QColor> colourAtRequest;
         connect(w.window.get(), &ChartWindow::principalStarReadingRequested, this,
-                [&] { colourAtRequest.append(TextColour(w.label(21))); });
+                [&] { colourAtRequest.append(TextColour(w.label(Cell::MonthHiddenStar))); });
         const QPoint button = testing::CentreOf(w.control("GessiGenmei"));
 
         testing::PressAt(w.window.get(), button);
-        QCOMPARE(w.sheet.color(cell::MonthHiddenStar), kMarkOrange);
-        QCOMPARE(TextColour(w.label(21)), QColor(255, 128, 0));
+        QCOMPARE(w.sheet.color(Cell::MonthHiddenStar), kMarkOrange);
+        QCOMPARE(TextColour(w.label(Cell::MonthHiddenStar)), QColor(255, 128, 0));
         QVERIFY(colourAtRequest.isEmpty());
 
         testing::ReleaseAt(w.window.get(), button);
@@ -326,7 +327,7 @@ private slots:
         testing::ClickAt(w.window.get(), testing::CentreOf(w.control("Meisiki_Insatu")));
         QCOMPARE(print.count(), 1);
         QCOMPARE(reading.count(), 0);
-        QCOMPARE(w.sheet.color(cell::MonthHiddenStar), kBlack);
+        QCOMPARE(w.sheet.color(Cell::MonthHiddenStar), kBlack);
     }
 
     // The third picture button opens the luck window; it stays within the window, clear of the others.
@@ -404,31 +405,31 @@ private slots:
     void noteLineGrowsTheWindowAndShowsTheOtherChart() {
         LoadedWindow w;
         WriteChart(w.sheet);
-        QVERIFY(!w.label(cell::Notes)->isVisible());
-        QVERIFY(!w.label(cell::OtherChart)->isVisible());
+        QVERIFY(!w.label(Cell::Notes)->isVisible());
+        QVERIFY(!w.label(Cell::OtherChart)->isVisible());
         const std::string note = "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります";
-        w.sheet.setText(cell::Notes, note);
-        w.sheet.setText(cell::OtherChart, "年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子");
-        w.sheet.setVisible(cell::Notes, true);
+        w.sheet.setText(Cell::Notes, note);
+        w.sheet.setText(Cell::OtherChart, "年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子");
+        w.sheet.setVisible(Cell::Notes, true);
         QCOMPARE(w.window->size(), QSize(473, 447 + 36));
-        QVERIFY(w.label(cell::Notes)->isVisible());
-        QCOMPARE(w.label(cell::Notes)->text(), Q(note));
-        QVERIFY(!w.label(cell::OtherChart)->isVisible());
+        QVERIFY(w.label(Cell::Notes)->isVisible());
+        QCOMPARE(w.label(Cell::Notes)->text(), Q(note));
+        QVERIFY(!w.label(Cell::OtherChart)->isVisible());
         // The whole note lies inside the window and on the background.
-        QVERIFY(w.window->rect().contains(w.label(cell::Notes)->geometry()));
-        QVERIFY(w.control("Image1")->geometry().contains(w.label(cell::Notes)->geometry()));
+        QVERIFY(w.window->rect().contains(w.label(Cell::Notes)->geometry()));
+        QVERIFY(w.control("Image1")->geometry().contains(w.label(Cell::Notes)->geometry()));
 
-        QTest::mouseClick(w.label(cell::Notes), Qt::LeftButton);
+        QTest::mouseClick(w.label(Cell::Notes), Qt::LeftButton);
         QCOMPARE(w.boxes.shown.size(), 1u);
         QCOMPARE(w.boxes.shown[0].kind, RecordedMessage::Kind::Notify);
         QCOMPARE(Q(w.boxes.shown[0].title), QString("Kesora"));
         QCOMPARE(Q(w.boxes.shown[0].text), QString("もう一方の命式\r\n年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子"));
 
-        w.sheet.setText(cell::Notes, "");
-        w.sheet.setText(cell::OtherChart, "");
-        w.sheet.setVisible(cell::Notes, false);
+        w.sheet.setText(Cell::Notes, "");
+        w.sheet.setText(Cell::OtherChart, "");
+        w.sheet.setVisible(Cell::Notes, false);
         QCOMPARE(w.window->size(), QSize(473, 447));
-        QTest::mouseClick(w.label(cell::Notes), Qt::LeftButton);
+        QTest::mouseClick(w.label(Cell::Notes), Qt::LeftButton);
         QCOMPARE(w.boxes.shown.size(), 1u);
     }
 
@@ -436,21 +437,21 @@ private slots:
     // its height on the screen's 96 dpi and its weight, and the ink the label
     // leaves matching that face drawn at that size in the same place.
     void fonts_data() {
-        QTest::addColumn<int>("label");
+        QTest::addColumn<Cell>("label");
         QTest::addColumn<QString>("face");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("value cell") << 11 << "IPAPGothic" << 27 << false;
-        QTest::newRow("pillar header") << 10 << "IPAPMincho" << 29 << true;
-        QTest::newRow("row header") << 1 << "IPAPMincho" << 27 << true;
-        QTest::newRow("special-star header") << 48 << "IPAPMincho" << 21 << true;
-        QTest::newRow("name") << 37 << "IPAPGothic" << 19 << false;
-        QTest::newRow("heading") << 45 << "IPAPGothic" << 16 << false;
-        QTest::newRow("空亡") << 36 << "IPAPGothic" << 13 << false;
-        QTest::newRow("special stars use the window's font") << 49 << "IPAPGothic" << 12 << false;
+        QTest::newRow("value cell") << Cell::YearStem << "IPAPGothic" << 27 << false;
+        QTest::newRow("pillar header") << Cell::HourHeading << "IPAPMincho" << 29 << true;
+        QTest::newRow("row header") << Cell::StemHeading << "IPAPMincho" << 27 << true;
+        QTest::newRow("special-star header") << Cell::SpecialHeading << "IPAPMincho" << 21 << true;
+        QTest::newRow("name") << Cell::Name << "IPAPGothic" << 19 << false;
+        QTest::newRow("heading") << Cell::Hour << "IPAPGothic" << 16 << false;
+        QTest::newRow("空亡") << Cell::VoidHeading << "IPAPGothic" << 13 << false;
+        QTest::newRow("special stars use the window's font") << Cell::YearSpecial << "IPAPGothic" << 12 << false;
     }
     void fonts() {
-        QFETCH(int, label);
+        QFETCH(Cell, label);
         QFETCH(QString, face);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
@@ -467,20 +468,20 @@ private slots:
     }
 
     void looks_data() {
-        QTest::addColumn<int>("label");
+        QTest::addColumn<Cell>("label");
         QTest::addColumn<QColor>("background");  // invalid: transparent
         QTest::addColumn<bool>("bordered");
         QTest::addColumn<int>("horizontal");
-        QTest::newRow("pillar header") << 7 << QColor(128, 255, 255) << true << int(Qt::AlignHCenter);
-        QTest::newRow("row header") << 6 << QColor(255, 255, 128) << true << int(Qt::AlignHCenter);
-        QTest::newRow("空亡") << 36 << QColor(255, 255, 128) << true << int(Qt::AlignHCenter);
-        QTest::newRow("value cell") << 35 << QColor() << true << int(Qt::AlignHCenter);
-        QTest::newRow("special stars") << 50 << QColor() << true << int(Qt::AlignLeft);
-        QTest::newRow("name frame") << 47 << QColor() << true << int(Qt::AlignLeft);
-        QTest::newRow("heading year") << 39 << QColor() << false << int(Qt::AlignRight);
+        QTest::newRow("pillar header") << Cell::YearHeading << QColor(128, 255, 255) << true << int(Qt::AlignHCenter);
+        QTest::newRow("row header") << Cell::StageHeading << QColor(255, 255, 128) << true << int(Qt::AlignHCenter);
+        QTest::newRow("空亡") << Cell::VoidHeading << QColor(255, 255, 128) << true << int(Qt::AlignHCenter);
+        QTest::newRow("value cell") << Cell::Void << QColor() << true << int(Qt::AlignHCenter);
+        QTest::newRow("special stars") << Cell::MonthSpecial << QColor() << true << int(Qt::AlignLeft);
+        QTest::newRow("name frame") << Cell::NameFrame << QColor() << true << int(Qt::AlignLeft);
+        QTest::newRow("heading year") << Cell::Year << QColor() << false << int(Qt::AlignRight);
     }
     void looks() {
-        QFETCH(int, label);
+        QFETCH(Cell, label);
         QFETCH(QColor, background);
         QFETCH(bool, bordered);
         QFETCH(int, horizontal);
@@ -513,17 +514,17 @@ private slots:
     }
 
     void headingCaptionsFitTheirCells_data() {
-        QTest::addColumn<int>("label");
+        QTest::addColumn<Cell>("label");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("widest hour slot") << 45 << "23時～24時";
-        QTest::newRow("another wide slot") << 45 << "11時～13時";
-        QTest::newRow("short slot") << 45 << "1時～3時";
-        QTest::newRow("full-width year") << 39 << "１９９９";
-        QTest::newRow("era") << 38 << "西暦";
-        QTest::newRow("void pair") << 35 << "戌・亥";
+        QTest::newRow("widest hour slot") << Cell::Hour << "23時～24時";
+        QTest::newRow("another wide slot") << Cell::Hour << "11時～13時";
+        QTest::newRow("short slot") << Cell::Hour << "1時～3時";
+        QTest::newRow("full-width year") << Cell::Year << "１９９９";
+        QTest::newRow("era") << Cell::Era << "西暦";
+        QTest::newRow("void pair") << Cell::Void << "戌・亥";
     }
     void headingCaptionsFitTheirCells() {
-        QFETCH(int, label);
+        QFETCH(Cell, label);
         QFETCH(QString, caption);
         LoadedWindow w;
         w.sheet.setText(label, "23時～24時");  // a wide caption first: a shorter one must not stay condensed

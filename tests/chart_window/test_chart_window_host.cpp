@@ -24,13 +24,14 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<q
 void FinishDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void WriteUnknownHourChart(ChartSheet& sheet) {
-    sheet.setText(cell::YearStem, "癸");
-    sheet.setText(cell::DayStem, "戊");
-    sheet.setText(cell::YearSpecial, "・血刃\r\n");
-    for (int label : cell::HourPillarCells) sheet.setVisible(label, false);
-    sheet.setVisible(cell::Hour, false);
-    sheet.setVisible(cell::BornWord, false);
-    sheet.setColor(cell::MonthHiddenStar, kMarkOrange);
+    sheet.beginChart();
+    sheet.setText(Cell::YearStem, "癸");
+    sheet.setText(Cell::DayStem, "戊");
+    sheet.setText(Cell::YearSpecial, "・血刃\r\n");
+    for (Cell label : kHourPillarCells) sheet.setVisible(label, false);
+    sheet.setVisible(Cell::Hour, false);
+    sheet.setVisible(Cell::BornWord, false);
+    sheet.setColor(Cell::MonthHiddenStar, kMarkOrange);
 }
 
 }  // namespace
@@ -50,22 +51,22 @@ private slots:
     void showingLoadsTheWindowWithTheSheet() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
-        host.sheet().setText(cell::YearStem, "癸");
+        host.sheet().setText(Cell::YearStem, "癸");
         ChartWindow* window = host.showChart();
         QCOMPARE(host.window(), window);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
-        QCOMPARE(window->label(11)->text(), QString("癸"));
+        QCOMPARE(window->label(Cell::YearStem)->text(), QString("癸"));
     }
 
     void aSecondShowReusesTheWindow() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
         ChartWindow* first = host.showChart();
-        host.sheet().setText(cell::DayStem, "戊");
+        host.sheet().setText(Cell::DayStem, "戊");
         ChartWindow* second = host.showChart();
         QCOMPARE(second, first);
-        QCOMPARE(second->label(23)->text(), QString("戊"));
+        QCOMPARE(second->label(Cell::DayStem)->text(), QString("戊"));
         int chartWindows = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) chartWindows += w->objectName() == "Form11";
         QCOMPARE(chartWindows, 1);
@@ -91,19 +92,19 @@ private slots:
 
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!host.window());
-        QCOMPARE(Q(host.sheet().text(cell::YearStem)), QString("11"));
+        QCOMPARE(Q(host.sheet().text(Cell::YearStem)), QString("11"));
 
         // The next chart may come before the old window is gone; the fresh one must keep listening.
         ChartWindow* fresh = host.showChart();
         QVERIFY(fresh != first.data());
-        QCOMPARE(fresh->label(11)->text(), QString("11"));
-        QCOMPARE(fresh->label(49)->text(), QString("49"));
-        for (int label : {29, 30, 31, 32, 33, 34, 52, 45, 46}) QVERIFY(fresh->label(label)->isVisible());
-        QCOMPARE(fresh->label(21)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(fresh->label(Cell::YearStem)->text(), QString("11"));
+        QCOMPARE(fresh->label(Cell::YearSpecial)->text(), QString("49"));
+        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar, Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord}) QVERIFY(fresh->label(label)->isVisible());
+        QCOMPARE(fresh->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), QColor(Qt::black));
         FinishDeferredDeletes();
         QVERIFY(first.isNull());
-        host.sheet().setText(cell::DayStem, "甲");
-        QCOMPARE(fresh->label(23)->text(), QString("甲"));
+        host.sheet().setText(Cell::DayStem, "甲");
+        QCOMPARE(fresh->label(Cell::DayStem)->text(), QString("甲"));
         QCOMPARE(unloaded.count(), 1);
     }
 
@@ -114,9 +115,9 @@ private slots:
         window->hide();
         WriteUnknownHourChart(host.sheet());
         host.showChart();
-        QCOMPARE(window->label(11)->text(), QString("癸"));
-        QVERIFY(window->label(cell::HourSpecial)->isHidden());
-        QCOMPARE(window->label(21)->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+        QCOMPARE(window->label(Cell::YearStem)->text(), QString("癸"));
+        QVERIFY(window->label(Cell::HourSpecial)->isHidden());
+        QCOMPARE(window->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), QColor(255, 128, 0));
     }
 
     void windowRequestsReachTheHostOncePerClick() {
@@ -135,7 +136,7 @@ private slots:
             QCOMPARE(reading.count(), round);
             QCOMPARE(print.count(), round);
             QCOMPARE(luck.count(), round);
-            QCOMPARE(host.sheet().color(cell::MonthHiddenStar), kMarkOrange);
+            QCOMPARE(host.sheet().color(Cell::MonthHiddenStar), kMarkOrange);
             window->close();
             FinishDeferredDeletes();
         }
@@ -144,9 +145,9 @@ private slots:
     void specialStarBoxesGoThroughTheHostsBoxes() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
-        host.sheet().setText(cell::DaySpecial, "・天乙貴神\r\n");
+        host.sheet().setText(Cell::DaySpecial, "・天乙貴神\r\n");
         ChartWindow* window = host.showChart();
-        testing::ClickAt(window, testing::CentreOf(window->label(cell::DaySpecial)));
+        testing::ClickAt(window, testing::CentreOf(window->label(Cell::DaySpecial)));
         QCOMPARE(boxes.shown.size(), std::size_t{1});
         QCOMPARE(Q(boxes.shown.front().text), QString("＜日柱特殊星＞\r\n\r\n・天乙貴神\r\n"));
     }
@@ -159,8 +160,9 @@ private slots:
         host.unload();
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!host.window());
-        QCOMPARE(Q(host.sheet().text(cell::YearStem)), QString("11"));
-        QVERIFY(host.sheet().visible(cell::HourSpecial));
+        QCOMPARE(Q(host.sheet().text(Cell::YearStem)), QString("11"));
+        QVERIFY(!host.sheet().holdsChart());
+        QVERIFY(host.sheet().visible(Cell::HourSpecial));
     }
 };
 

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         controls.objectNamed<QPushButton>("Command9")->click();
     } else if (action == "delete") {
         window.records()->moveNext();
-        boxes.answers = {kAnswerYes};
+        boxes.answers = {Answer::Yes};
         controls.objectNamed<QPushButton>("Command10")->click();
     }
     QTextStream out(stdout);

@@ -185,7 +185,7 @@ private slots:
         DatabaseWindow w(four);
         QVERIFY(w.start());
         QVERIFY(w.records().moveTo(row));
-        w.boxes.answers = {kAnswerYes};
+        w.boxes.answers = {Answer::Yes};
         w.click("Command10");
         QCOMPARE(w.boxes.shown.size(), 1u);
         QCOMPARE(Said(w.boxes.shown[0]), QString("ask|データの削除|このデータを削除しますか。"));
@@ -202,7 +202,7 @@ private slots:
     void deleteFromTheMenuDeletesTheOnlyPerson() {
         DatabaseWindow w({kYamada});
         QVERIFY(w.start());
-        w.boxes.answers = {kAnswerYes};
+        w.boxes.answers = {Answer::Yes};
         w.menuItem("datadelete")->trigger();
         QVERIFY(!w.records().hasCurrent());
         QCOMPARE(w.shown(), (Row{"", "", "", "", "", ""}));
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(w.start());
         w.clickArrow(w.navigator()->nextButton());
         QCOMPARE(w.shown(), OnScreen(noHour));
-        w.boxes.answers = {kAnswerNo};
+        w.boxes.answers = {Answer::No};
         w.click("Command10");
         QCOMPARE(w.shown(), OnScreen(kYamada));
         QCOMPARE(w.stored(), (std::vector<Row>{kYamada, noHour, kSato}));
@@ -606,7 +606,7 @@ private slots:
         if (!RunUnprivileged("unwritableNamedFolder")) return;
         DatabaseWindow w;
         QVERIFY(chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0555) == 0);
-        w.boxes.answers = {kAnswerYes};
+        w.boxes.answers = {Answer::Yes};
         QVERIFY(w.start());
         chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0755);
         QCOMPARE(w.boxes.shown.size(), 1u);
@@ -622,13 +622,13 @@ private slots:
     }
 
     void writeErrorIsReported_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("driver installed") << kAnswerYes << Text(shell::kFileErrorAdvice);
-        QTest::newRow("driver not installed") << kAnswerNo << Text(shell::kDriverMissingAdvice);
+        QTest::newRow("driver installed") << Answer::Yes << Text(shell::kFileErrorAdvice);
+        QTest::newRow("driver not installed") << Answer::No << Text(shell::kDriverMissingAdvice);
     }
     void writeErrorIsReported() {
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, advice);
         DatabaseWindow w(kThree);
         QVERIFY(RefuseTheNameErr(w.path()));

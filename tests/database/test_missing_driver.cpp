@@ -20,13 +20,13 @@ private slots:
     }
 
     void errorEventAsksAboutTheDriver_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("not installed") << kAnswerNo << Text(shell::kDriverMissingAdvice);
-        QTest::newRow("installed") << kAnswerYes << Text(shell::kFileErrorAdvice);
+        QTest::newRow("not installed") << Answer::No << Text(shell::kDriverMissingAdvice);
+        QTest::newRow("installed") << Answer::Yes << Text(shell::kFileErrorAdvice);
     }
     void errorEventAsksAboutTheDriver() {
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, advice);
         DatabaseWindow w;
         w.boxes.answers = {answer};

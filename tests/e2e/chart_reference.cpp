@@ -36,9 +36,9 @@ class ReportingBoxes final : public MessageBoxes {
 public:
     void inform(std::string_view title, std::string_view text) override { report(title, text); }
     void notify(std::string_view title, std::string_view text) override { report(title, text); }
-    int ask(std::string_view title, std::string_view text) override {
+    Answer ask(std::string_view title, std::string_view text) override {
         report(title, text);
-        return kAnswerNo;
+        return Answer::No;
     }
     int count = 0;
 
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     }
 
     // Year, month, day, hour: stem then branch of each.
-    const cell::PillarCells pillars[] = {cell::YearPillar, cell::MonthPillar, cell::DayPillar, cell::HourPillar};
+    const PillarCells pillars[] = {kYearPillar, kMonthPillar, kDayPillar, kHourPillar};
     bool asExpected = true;
     for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
         const QString cast = Q(sheet.text(pillars[i].stem)) + Q(sheet.text(pillars[i].branch));
@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
     std::vector<const QLabel*> cells;
-    for (int n = ChartSheet::kFirstLabel; n <= ChartSheet::kLastLabel; ++n)
-        if (const QLabel* cell = window.label(n)) cells.push_back(cell);
+    for (const Cell c : kAllCells)
+        if (const QLabel* cell = window.label(c)) cells.push_back(cell);
     // ..., shown (1/0), caption
     const auto columns = [&window](const QLabel& cell) {
         return QString::number(cell.isVisibleTo(&window) ? 1 : 0) + '\t' + OneLine(cell.text());

@@ -43,7 +43,7 @@ struct Cast {
     bool shown = false;
 
     Cast(const char* year, const char* month, const char* day, const char* hour, ChartOptions options,
-         std::deque<int> answers = {}) {
+         std::deque<Answer> answers = {}) {
         form.era = Era::Seireki;
         form.year = year;
         form.month = month;
@@ -105,9 +105,9 @@ private slots:
             QCOMPARE(Name(cast.chart->other->hour), Name(cast.chart->pillars().hour));
         }
         // The note line and the other chart reach the sheet the window shows.
-        QCOMPARE(Q(cast.sheet.text(cell::Notes)), notes);
-        QCOMPARE(cast.sheet.visible(cell::Notes), !notes.isEmpty());
-        const QString otherShown = Q(cast.sheet.text(cell::OtherChart));
+        QCOMPARE(Q(cast.sheet.text(Cell::Notes)), notes);
+        QCOMPARE(cast.sheet.visible(Cell::Notes), !notes.isEmpty());
+        const QString otherShown = Q(cast.sheet.text(Cell::OtherChart));
         if (otherYearAndMonth.isEmpty()) QCOMPARE(otherShown, QString());
         else QVERIFY2(otherShown.startsWith("年柱 " + otherYearAndMonth.section(' ', 0, 0) + "　月柱 " +
                                             otherYearAndMonth.section(' ', 1, 1)), qPrintable(otherShown));
@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(Pillars(typed.chart->pillars()).left(5), kNewYear);
         QVERIFY(typed.chart->notes.empty());
         QVERIFY(!typed.chart->other);
-        QCOMPARE(Q(typed.sheet.text(cell::Notes)), QString());
-        QVERIFY(!typed.sheet.visible(cell::Notes));
+        QCOMPARE(Q(typed.sheet.text(Cell::Notes)), QString());
+        QVERIFY(!typed.sheet.visible(Cell::Notes));
     }
 
     // The hidden stems follow the side the instant gives: before the 節 they
@@ -211,14 +211,14 @@ private slots:
     // The autumn hour that came twice: はい is the first (summer time), the
     // evening before on the standard clock; いいえ the second.
     void repeatedAutumnHourIsAsked_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("dayAndHour");
         // 1948-09-12 is a 庚子 day (子 hour 丙子); 1948-09-11 己亥, whose late 子 hour is 丙子.
-        QTest::newRow("はい: summer time") << kAnswerYes << "己亥 丙子";
-        QTest::newRow("いいえ: standard time") << kAnswerNo << "庚子 丙子";
+        QTest::newRow("はい: summer time") << Answer::Yes << "己亥 丙子";
+        QTest::newRow("いいえ: standard time") << Answer::No << "庚子 丙子";
     }
     void repeatedAutumnHourIsAsked() {
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, dayAndHour);
         Cast cast("1948", "9", "12", "0:30", kCurrentMonth, {answer});
         QVERIFY(cast.chart);

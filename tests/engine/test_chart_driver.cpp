@@ -15,9 +15,9 @@ using kesora::testing::ScriptedBoxes;
 
 namespace {
 
-QString Cell(const ChartSheet& sheet, int label) { return Q(sheet.text(label)); }
-QString PillarOf(const ChartSheet& sheet, const cell::PillarCells& p) {
-    return Cell(sheet, p.stem) + Cell(sheet, p.branch);
+QString CellText(const ChartSheet& sheet, Cell cell) { return Q(sheet.text(cell)); }
+QString PillarOf(const ChartSheet& sheet, const PillarCells& p) {
+    return CellText(sheet, p.stem) + CellText(sheet, p.branch);
 }
 
 FakeForm Birth(Era era, const char* year, const char* month, const char* day, const char* hour) {
@@ -48,39 +48,39 @@ private slots:
         QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
         QVERIFY(boxes.shown.empty());
 
-        QCOMPARE(PillarOf(sheet, cell::YearPillar), QString("癸亥"));
-        QCOMPARE(PillarOf(sheet, cell::MonthPillar), QString("乙丑"));
-        QCOMPARE(PillarOf(sheet, cell::DayPillar), QString("戊辰"));
-        QCOMPARE(PillarOf(sheet, cell::HourPillar), QString("戊午"));
+        QCOMPARE(PillarOf(sheet, kYearPillar), QString("癸亥"));
+        QCOMPARE(PillarOf(sheet, kMonthPillar), QString("乙丑"));
+        QCOMPARE(PillarOf(sheet, kDayPillar), QString("戊辰"));
+        QCOMPARE(PillarOf(sheet, kHourPillar), QString("戊午"));
         // Born before the entry: count 21 picks every branch's last stem.
-        QCOMPARE(Cell(sheet, cell::YearHidden), QString("壬"));
-        QCOMPARE(Cell(sheet, cell::MonthHidden), QString("己"));
-        QCOMPARE(Cell(sheet, cell::DayHidden), QString("戊"));
-        QCOMPARE(Cell(sheet, cell::HourHidden), QString("丁"));
-        QCOMPARE(Cell(sheet, cell::YearStemStar), QString("正財"));
-        QCOMPARE(Cell(sheet, cell::YearHiddenStar), QString("偏財"));
-        QCOMPARE(Cell(sheet, cell::MonthStemStar), QString("正官"));
-        QCOMPARE(Cell(sheet, cell::MonthHiddenStar), QString("劫財"));
-        QCOMPARE(Cell(sheet, cell::DayStemStar), QString("****"));
-        QCOMPARE(Cell(sheet, cell::DayHiddenStar), QString("比肩"));
-        QCOMPARE(Cell(sheet, cell::HourStemStar), QString("比肩"));
-        QCOMPARE(Cell(sheet, cell::HourHiddenStar), QString("印綬"));
-        QCOMPARE(Cell(sheet, cell::DayStage), QString("冠帯"));
-        QCOMPARE(Cell(sheet, cell::YearStage), QString("****"));
-        QCOMPARE(Cell(sheet, cell::MonthStage), QString("****"));
-        QCOMPARE(Cell(sheet, cell::HourStage), QString("****"));
-        QCOMPARE(Cell(sheet, cell::Void), QString("戌・亥"));
+        QCOMPARE(CellText(sheet, Cell::YearHidden), QString("壬"));
+        QCOMPARE(CellText(sheet, Cell::MonthHidden), QString("己"));
+        QCOMPARE(CellText(sheet, Cell::DayHidden), QString("戊"));
+        QCOMPARE(CellText(sheet, Cell::HourHidden), QString("丁"));
+        QCOMPARE(CellText(sheet, Cell::YearStemStar), QString("正財"));
+        QCOMPARE(CellText(sheet, Cell::YearHiddenStar), QString("偏財"));
+        QCOMPARE(CellText(sheet, Cell::MonthStemStar), QString("正官"));
+        QCOMPARE(CellText(sheet, Cell::MonthHiddenStar), QString("劫財"));
+        QCOMPARE(CellText(sheet, Cell::DayStemStar), QString("****"));
+        QCOMPARE(CellText(sheet, Cell::DayHiddenStar), QString("比肩"));
+        QCOMPARE(CellText(sheet, Cell::HourStemStar), QString("比肩"));
+        QCOMPARE(CellText(sheet, Cell::HourHiddenStar), QString("印綬"));
+        QCOMPARE(CellText(sheet, Cell::DayStage), QString("冠帯"));
+        QCOMPARE(CellText(sheet, Cell::YearStage), QString("****"));
+        QCOMPARE(CellText(sheet, Cell::MonthStage), QString("****"));
+        QCOMPARE(CellText(sheet, Cell::HourStage), QString("****"));
+        QCOMPARE(CellText(sheet, Cell::Void), QString("戌・亥"));
 
-        QCOMPARE(Cell(sheet, cell::Name), QString("山田　花子"));
-        QCOMPARE(Cell(sheet, cell::Era), QString("昭和"));
-        QCOMPARE(Cell(sheet, cell::Year), QString("59"));
-        QCOMPARE(Cell(sheet, cell::Month), QString("2"));
-        QCOMPARE(Cell(sheet, cell::Day), QString("4"));
-        QCOMPARE(Cell(sheet, cell::Hour), QString("11時～13時"));
-        QVERIFY(sheet.visible(cell::Hour));
-        QVERIFY(sheet.visible(cell::BornWord));
+        QCOMPARE(CellText(sheet, Cell::Name), QString("山田　花子"));
+        QCOMPARE(CellText(sheet, Cell::Era), QString("昭和"));
+        QCOMPARE(CellText(sheet, Cell::Year), QString("59"));
+        QCOMPARE(CellText(sheet, Cell::Month), QString("2"));
+        QCOMPARE(CellText(sheet, Cell::Day), QString("4"));
+        QCOMPARE(CellText(sheet, Cell::Hour), QString("11時～13時"));
+        QVERIFY(sheet.visible(Cell::Hour));
+        QVERIFY(sheet.visible(Cell::BornWord));
         QCOMPARE(form.state.entryDay, 5);
-        QCOMPARE(form.state.hourState, kHourKnown);
+        QCOMPARE(form.state.hourState, HourState::Known);
     }
 
     void pillarsAndStages_data() {
@@ -115,11 +115,11 @@ private slots:
         ChartSheet sheet;
         const ChartOptions options{previousMonthRule ? EntryDayRule::PreviousMonth : EntryDayRule::CurrentMonth, true};
         QVERIFY(RunChartCommand(form, boxes, options, sheet));
-        const QStringList got{PillarOf(sheet, cell::HourPillar), PillarOf(sheet, cell::DayPillar),
-                              PillarOf(sheet, cell::MonthPillar), PillarOf(sheet, cell::YearPillar)};
+        const QStringList got{PillarOf(sheet, kHourPillar), PillarOf(sheet, kDayPillar),
+                              PillarOf(sheet, kMonthPillar), PillarOf(sheet, kYearPillar)};
         QCOMPARE(got.join(' '), pillars);
-        const QStringList gotStages{Cell(sheet, cell::HourStage), Cell(sheet, cell::DayStage),
-                                    Cell(sheet, cell::MonthStage), Cell(sheet, cell::YearStage)};
+        const QStringList gotStages{CellText(sheet, Cell::HourStage), CellText(sheet, Cell::DayStage),
+                                    CellText(sheet, Cell::MonthStage), CellText(sheet, Cell::YearStage)};
         QCOMPARE(gotStages.join(' '), stages);
     }
 
@@ -146,8 +146,8 @@ private slots:
         ScriptedBoxes boxes;
         ChartSheet sheet;
         QVERIFY(RunChartCommand(form, boxes, kCurrentMonthAllStages, sheet));
-        QCOMPARE(PillarOf(sheet, cell::YearPillar), yearPillar);
-        QCOMPARE(PillarOf(sheet, cell::MonthPillar), monthPillar);
+        QCOMPARE(PillarOf(sheet, kYearPillar), yearPillar);
+        QCOMPARE(PillarOf(sheet, kMonthPillar), monthPillar);
     }
 
     // With the stages of other pillars switched off, their cells read unset,
@@ -157,14 +157,14 @@ private slots:
         ScriptedBoxes boxes;
         FakeForm first = Birth(Era::Showa, "59", "2", "5", "11時～13時");
         QVERIFY(RunChartCommand(first, boxes, kCurrentMonthAllStages, sheet));
-        QCOMPARE(Cell(sheet, cell::YearStage), QString("絶"));
+        QCOMPARE(CellText(sheet, Cell::YearStage), QString("絶"));
 
         sheet.markEmpty();
         FakeForm second = Birth(Era::Showa, "59", "2", "4", "11時～13時");
         QVERIFY(RunChartCommand(second, boxes, kCurrentMonthDayStageOnly, sheet));
-        QCOMPARE(Cell(sheet, cell::DayStage), QString("冠帯"));
-        for (int stage : {cell::YearStage, cell::MonthStage, cell::HourStage})
-            QCOMPARE(Cell(sheet, stage), QString("****"));
+        QCOMPARE(CellText(sheet, Cell::DayStage), QString("冠帯"));
+        for (Cell stage : {Cell::YearStage, Cell::MonthStage, Cell::HourStage})
+            QCOMPARE(CellText(sheet, stage), QString("****"));
     }
 
     // The late-night slot keeps the day's pillars but counts the hidden stems
@@ -174,11 +174,11 @@ private slots:
         ScriptedBoxes boxes;
         ChartSheet sheet;
         QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
-        QCOMPARE(PillarOf(sheet, cell::DayPillar), QString("戊辰"));
-        QCOMPARE(PillarOf(sheet, cell::MonthPillar), QString("乙丑"));
-        QCOMPARE(PillarOf(sheet, cell::HourPillar), QString("甲子"));
-        QCOMPARE(Cell(sheet, cell::YearHidden) + Cell(sheet, cell::MonthHidden) + Cell(sheet, cell::DayHidden) +
-                     Cell(sheet, cell::HourHidden),
+        QCOMPARE(PillarOf(sheet, kDayPillar), QString("戊辰"));
+        QCOMPARE(PillarOf(sheet, kMonthPillar), QString("乙丑"));
+        QCOMPARE(PillarOf(sheet, kHourPillar), QString("甲子"));
+        QCOMPARE(CellText(sheet, Cell::YearHidden) + CellText(sheet, Cell::MonthHidden) + CellText(sheet, Cell::DayHidden) +
+                     CellText(sheet, Cell::HourHidden),
                  QString("戊癸乙壬"));
     }
 
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(QString, question);
         QFETCH(QString, yearPillarOnYes);
-        for (int answer : {kAnswerNo, kAnswerYes}) {
+        for (Answer answer : {Answer::No, Answer::Yes}) {
             FakeForm form = Birth(Era(era), qPrintable(year), "6", "15", "7時～9時");
             ScriptedBoxes boxes;
             boxes.answers = {answer};
@@ -207,15 +207,15 @@ private slots:
             QCOMPARE(boxes.shown.size(), 1u);
             QCOMPARE(Seen(boxes.shown[0]), "ask|Kesora|" + question);
             QCOMPARE(form.state.lastAnswer, answer);
-            if (answer == kAnswerNo) {
+            if (answer == Answer::No) {
                 QVERIFY(!shown);
-                QCOMPARE(Cell(sheet, cell::YearStem), QString("11"));
-                QCOMPARE(Cell(sheet, cell::Name), QString("四柱　推命"));
+                QCOMPARE(CellText(sheet, Cell::YearStem), QString("11"));
+                QCOMPARE(CellText(sheet, Cell::Name), QString("四柱　推命"));
                 QCOMPARE(form.yearFocused, 1);
             } else {
                 QVERIFY(shown);
-                QCOMPARE(PillarOf(sheet, cell::YearPillar), yearPillarOnYes);
-                QCOMPARE(Cell(sheet, cell::Year), year);
+                QCOMPARE(PillarOf(sheet, kYearPillar), yearPillarOnYes);
+                QCOMPARE(CellText(sheet, Cell::Year), year);
                 QCOMPARE(form.yearFocused, 0);
             }
         }
@@ -252,12 +252,12 @@ private slots:
         QVERIFY(RunChartCommand(typed, boxes, kCurrentMonthAllStages, inEra));
         QVERIFY(RunChartCommand(asWestern, boxes, kCurrentMonthAllStages, western));
         QVERIFY(boxes.shown.empty());
-        for (const cell::PillarCells& pillar : {cell::YearPillar, cell::MonthPillar, cell::DayPillar, cell::HourPillar})
+        for (const PillarCells& pillar : {kYearPillar, kMonthPillar, kDayPillar, kHourPillar})
             QCOMPARE(PillarOf(inEra, pillar), PillarOf(western, pillar));
-        for (int label : {cell::YearHidden, cell::MonthHidden, cell::MonthHiddenStar, cell::Void})
-            QCOMPARE(Cell(inEra, label), Cell(western, label));
-        QCOMPARE(Cell(inEra, cell::Era), Q(EraName(Era(era))));
-        QCOMPARE(Cell(inEra, cell::Year), year);
+        for (Cell label : {Cell::YearHidden, Cell::MonthHidden, Cell::MonthHiddenStar, Cell::Void})
+            QCOMPARE(CellText(inEra, label), CellText(western, label));
+        QCOMPARE(CellText(inEra, Cell::Era), Q(EraName(Era(era))));
+        QCOMPARE(CellText(inEra, Cell::Year), year);
     }
 
     void yearsWithinTheirEraAskNothing_data() {
@@ -289,11 +289,11 @@ private slots:
         ChartSheet sheet;
         QVERIFY(RunChartCommand(form, boxes, kCurrentMonthAllStages, sheet));
         QVERIFY(boxes.shown.empty());
-        for (int label : {cell::YearStem, cell::YearBranch, cell::MonthStem, cell::DayStem, cell::HourStem}) {
-            QVERIFY2(Cell(sheet, label).size() == 1, qPrintable(Cell(sheet, label)));
+        for (Cell label : {Cell::YearStem, Cell::YearBranch, Cell::MonthStem, Cell::DayStem, Cell::HourStem}) {
+            QVERIFY2(CellText(sheet, label).size() == 1, qPrintable(CellText(sheet, label)));
         }
-        QVERIFY(!Cell(sheet, cell::YearStemStar).isEmpty());
-        QVERIFY(!Cell(sheet, cell::YearStage).isEmpty());
+        QVERIFY(!CellText(sheet, Cell::YearStemStar).isEmpty());
+        QVERIFY(!CellText(sheet, Cell::YearStage).isEmpty());
     }
 
     void refusals_data() {
@@ -337,8 +337,8 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1u);
         QCOMPARE(Seen(boxes.shown[0]), message);
         QCOMPARE(sheet.holdsChart(), !marksEmpty);
-        QCOMPARE(Cell(sheet, cell::DayStem), QString("戊"));
-        QCOMPARE(Cell(sheet, cell::Year), QString("59"));
+        QCOMPARE(CellText(sheet, Cell::DayStem), QString("戊"));
+        QCOMPARE(CellText(sheet, Cell::Year), QString("59"));
     }
 
     // An empty hour box hides the hour cells before the blank-box refusal.
@@ -347,21 +347,21 @@ private slots:
         ScriptedBoxes boxes;
         ChartSheet sheet;
         QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
-        QCOMPARE(form.state.hourState, kHourUnknown);
-        for (int label : cell::HourPillarCells) QVERIFY(!sheet.visible(label));
-        QVERIFY(sheet.text(cell::HourSpecial).empty());
+        QCOMPARE(form.state.hourState, HourState::Unknown);
+        for (Cell label : kHourPillarCells) QVERIFY(!sheet.visible(label));
+        QVERIFY(sheet.text(Cell::HourSpecial).empty());
     }
 
     void rejectedHourStops() {
         FakeForm form = Birth(Era::Showa, "59", "2", "4", "25:00");
         ScriptedBoxes boxes;
-        boxes.answers = {kAnswerNo};
+        boxes.answers = {Answer::No};
         ChartSheet sheet;
         QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(boxes.shown.size(), 1u);
         QCOMPARE(form.hour, std::string("時刻"));
-        QCOMPARE(form.state.hourState, kHourRejected);
-        QCOMPARE(Cell(sheet, cell::YearStem), QString("11"));
+        QCOMPARE(form.state.hourState, HourState::Rejected);
+        QCOMPARE(CellText(sheet, Cell::YearStem), QString("11"));
         QCOMPARE(boxes.unexpectedQuestions, 0);
     }
 
@@ -373,23 +373,22 @@ private slots:
         FakeForm unknown = Birth(Era::Showa, "59", "2", "4", "時刻");
         QVERIFY(RunChartCommand(unknown, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(unknown.hour, std::string("時刻不明"));
-        QCOMPARE(unknown.state.hourState, kHourUnknown);
-        for (int label : cell::HourPillarCells) QVERIFY(!sheet.visible(label));
-        QVERIFY(!sheet.visible(cell::Hour));
-        QVERIFY(!sheet.visible(cell::BornWord));
-        constexpr int kHourPillarHeader = 10;
-        QVERIFY(sheet.visible(kHourPillarHeader));
-        QCOMPARE(PillarOf(sheet, cell::DayPillar), QString("戊辰"));
+        QCOMPARE(unknown.state.hourState, HourState::Unknown);
+        for (Cell label : kHourPillarCells) QVERIFY(!sheet.visible(label));
+        QVERIFY(!sheet.visible(Cell::Hour));
+        QVERIFY(!sheet.visible(Cell::BornWord));
+        QVERIFY(sheet.visible(Cell::HourHeading));
+        QCOMPARE(PillarOf(sheet, kDayPillar), QString("戊辰"));
 
         sheet.markEmpty();
         FakeForm known = Birth(Era::Showa, "59", "2", "4", "7:30");
         QVERIFY(RunChartCommand(known, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(known.hour, std::string("7時～9時"));
-        for (int label : cell::HourPillarCells) QVERIFY(sheet.visible(label));
-        QVERIFY(sheet.visible(cell::Hour));
-        QVERIFY(sheet.visible(cell::BornWord));
-        QCOMPARE(Cell(sheet, cell::Hour), QString("7時～9時"));
-        QCOMPARE(PillarOf(sheet, cell::HourPillar), QString("丙辰"));
+        for (Cell label : kHourPillarCells) QVERIFY(sheet.visible(label));
+        QVERIFY(sheet.visible(Cell::Hour));
+        QVERIFY(sheet.visible(Cell::BornWord));
+        QCOMPARE(CellText(sheet, Cell::Hour), QString("7時～9時"));
+        QCOMPARE(PillarOf(sheet, kHourPillar), QString("丙辰"));
         QVERIFY(boxes.shown.empty());
     }
 
@@ -402,7 +401,7 @@ private slots:
         form.hour = "時刻";
         QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(form.hour, std::string("時刻"));
-        QVERIFY(!sheet.visible(cell::Hour));
+        QVERIFY(!sheet.visible(Cell::Hour));
         QVERIFY(boxes.shown.empty());
     }
 
@@ -412,10 +411,10 @@ private slots:
         ChartSheet sheet;
         QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
         // Day stem 戊 at 午 carries 羊刃; day branch 辰 puts 駅馬/凶馬 on 寅 only.
-        QVERIFY(Cell(sheet, cell::HourSpecial).contains("・羊刃\r\n"));
-        QVERIFY(!Cell(sheet, cell::DaySpecial).contains("馬"));
-        for (int label : {cell::YearSpecial, cell::MonthSpecial, cell::DaySpecial, cell::HourSpecial}) {
-            const QString box = Cell(sheet, label);
+        QVERIFY(CellText(sheet, Cell::HourSpecial).contains("・羊刃\r\n"));
+        QVERIFY(!CellText(sheet, Cell::DaySpecial).contains("馬"));
+        for (Cell label : {Cell::YearSpecial, Cell::MonthSpecial, Cell::DaySpecial, Cell::HourSpecial}) {
+            const QString box = CellText(sheet, label);
             QVERIFY2(box.isEmpty() || (box.startsWith("・") && box.endsWith("\r\n")), qPrintable(box));
         }
     }

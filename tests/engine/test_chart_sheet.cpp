@@ -12,8 +12,8 @@ namespace {
 
 
 struct RecordingObserver final : ChartSheetObserver {
-    QList<int> changed;
-    void cellChanged(int label) override { changed.append(label); }
+    QList<Cell> changed;
+    void cellChanged(Cell cell) override { changed.append(cell); }
 };
 
 }  // namespace
@@ -24,38 +24,64 @@ private slots:
     void freshSheetHoldsNoChart() {
         ChartSheet sheet;
         QVERIFY(!sheet.holdsChart());
-        QCOMPARE(Q(sheet.text(11)), QString("11"));
-        for (int label : {16, 22, 26, 34}) QCOMPARE(Q(sheet.text(label)), QString("****"));
-        QCOMPARE(Q(sheet.text(50)), QString("５０"));
-        QCOMPARE(Q(sheet.text(35)), QString("35"));
-        QCOMPARE(Q(sheet.text(45)), QString("23時～24時"));
-        QCOMPARE(Q(sheet.text(10)), QString("時柱"));
+        QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
+        for (Cell label : {Cell::YearStage, Cell::MonthStage, Cell::DayStemStar, Cell::HourStage}) QCOMPARE(Q(sheet.text(label)), QString("****"));
+        QCOMPARE(Q(sheet.text(Cell::MonthSpecial)), QString("５０"));
+        QCOMPARE(Q(sheet.text(Cell::Void)), QString("35"));
+        QCOMPARE(Q(sheet.text(Cell::Hour)), QString("23時～24時"));
+        QCOMPARE(Q(sheet.text(Cell::HourHeading)), QString("時柱"));
     }
 
-    void writingTheYearStemClearsTheMark() {
+    // A chart holds from its first cell until the sheet is marked empty or
+    // reloaded; the year-stem cell shows its loaded caption while none is held.
+    void aChartHoldsUntilMarkedEmpty() {
         ChartSheet sheet;
-        sheet.setText(cell::YearStem, "甲");
+        RecordingObserver observer;
+        sheet.addObserver(&observer);
+        sheet.beginChart();
+        QVERIFY(sheet.holdsChart());
+        sheet.setText(Cell::YearStem, "甲");
+        sheet.setText(Cell::DayStem, "戊");
         QVERIFY(sheet.holdsChart());
         sheet.markEmpty();
         QVERIFY(!sheet.holdsChart());
-        QCOMPARE(Q(sheet.text(cell::YearStem)), QString("11"));
+        QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
+        QCOMPARE(Q(sheet.text(Cell::DayStem)), QString("戊"));
+        QCOMPARE(observer.changed, (QList<Cell>{Cell::YearStem, Cell::DayStem, Cell::YearStem}));
+        sheet.markEmpty();
+        QVERIFY(!sheet.holdsChart());
+        QCOMPARE(observer.changed.size(), 3);
+
+        sheet.beginChart();
+        sheet.setText(Cell::YearStem, "乙");
+        QVERIFY(sheet.holdsChart());
+        sheet.reset();
+        QVERIFY(!sheet.holdsChart());
+        QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
+    }
+
+    // Writing cells is not casting a chart: only beginChart() says one is held.
+    void cellsWrittenWithoutAChartHoldNone() {
+        ChartSheet sheet;
+        sheet.setText(Cell::YearStem, "甲");
+        QVERIFY(!sheet.holdsChart());
     }
 
     void observerHearsOnlyRealChanges() {
         ChartSheet sheet;
         RecordingObserver observer;
         sheet.addObserver(&observer);
-        sheet.setText(23, "戊");
-        sheet.setText(23, "戊");
-        sheet.setVisible(29, true);
-        sheet.setVisible(29, false);
-        sheet.setColor(21, kMarkOrange);
-        sheet.appendText(49, "");
-        sheet.appendText(49, "・羊刃\r\n");
-        QCOMPARE(observer.changed, (QList<int>{23, 29, 21, 49}));
-        QCOMPARE(Q(sheet.text(49)), QString("49・羊刃\r\n"));
+        sheet.setText(Cell::DayStem, "戊");
+        sheet.setText(Cell::DayStem, "戊");
+        sheet.setVisible(Cell::HourStem, true);
+        sheet.setVisible(Cell::HourStem, false);
+        sheet.setColor(Cell::MonthHiddenStar, kMarkOrange);
+        sheet.appendText(Cell::YearSpecial, "");
+        sheet.appendText(Cell::YearSpecial, "・羊刃\r\n");
+        QCOMPARE(observer.changed, (QList<Cell>{Cell::DayStem, Cell::HourStem, Cell::MonthHiddenStar, Cell::YearSpecial}));
+        QCOMPARE(Q(sheet.text(Cell::YearSpecial)), QString("49・羊刃\r\n"));
         sheet.removeObserver(&observer);
-        sheet.setText(23, "甲");
+        sheet.setText(Cell::DayStem, "甲");
         QCOMPARE(observer.changed.size(), 4);
     }
 
@@ -66,11 +92,11 @@ private slots:
         sheet.addObserver(&window);
         sheet.addObserver(&luck);
         sheet.addObserver(&luck);
-        sheet.setText(cell::YearStem, "甲");
+        sheet.setText(Cell::YearStem, "甲");
         sheet.removeObserver(&window);
         sheet.markEmpty();
-        QCOMPARE(window.changed, (QList<int>{cell::YearStem}));
-        QCOMPARE(luck.changed, (QList<int>{cell::YearStem, cell::YearStem}));
+        QCOMPARE(window.changed, (QList<Cell>{Cell::YearStem}));
+        QCOMPARE(luck.changed, (QList<Cell>{Cell::YearStem, Cell::YearStem}));
     }
 
     // A text replaced by another of the same length, differing in any one
@@ -88,31 +114,33 @@ private slots:
             std::string after = before;
             after[at] = '#';
             ChartSheet sheet;
-            sheet.setText(cell::Notes, before);
+            sheet.setText(Cell::Notes, before);
             RecordingObserver observer;
             sheet.addObserver(&observer);
-            sheet.setText(cell::Notes, after);
-            QCOMPARE(sheet.text(cell::Notes), after);
-            sheet.setText(cell::Notes, after);
-            sheet.setText(cell::Notes, std::string_view(after).substr(0, n));
-            QCOMPARE(observer.changed, QList<int>{cell::Notes});
+            sheet.setText(Cell::Notes, after);
+            QCOMPARE(sheet.text(Cell::Notes), after);
+            sheet.setText(Cell::Notes, after);
+            sheet.setText(Cell::Notes, std::string_view(after).substr(0, n));
+            QCOMPARE(observer.changed, QList<Cell>{Cell::Notes});
         }
     }
 
     void resetBringsBackTheLoadedWindow() {
         ChartSheet sheet;
-        sheet.setText(11, "甲");
-        sheet.setVisible(30, false);
-        sheet.setColor(21, kMarkOrange);
+        sheet.setText(Cell::YearStem, "甲");
+        sheet.setVisible(Cell::HourBranch, false);
+        sheet.setColor(Cell::MonthHiddenStar, kMarkOrange);
         sheet.reset();
-        QCOMPARE(Q(sheet.text(11)), QString("11"));
-        QVERIFY(sheet.visible(30));
-        QCOMPARE(sheet.color(21), kBlack);
+        QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
+        QVERIFY(sheet.visible(Cell::HourBranch));
+        QCOMPARE(sheet.color(Cell::MonthHiddenStar), kBlack);
     }
 
     void cellsOutsideTheWindowAreHarmless() {
         ChartSheet sheet;
-        for (int label : {0, 55, -1, 1000}) {
+        // Only a cast can make these; the sheet still takes no harm from them.
+        for (int number : {0, 55, -1, 1000}) {
+            const auto label = static_cast<Cell>(number);
             sheet.setText(label, "x");
             sheet.appendText(label, "y");
             sheet.setVisible(label, false);
@@ -141,7 +169,8 @@ private slots:
     void labelNames() {
         QFETCH(QString, name);
         QFETCH(int, label);
-        QCOMPARE(ChartSheet::labelNumber(name.toStdString()).value_or(0), label);
+        const std::optional<Cell> cell = ChartSheet::cellOfLabelName(name.toStdString());
+        QCOMPARE(cell ? LabelNumber(*cell) : 0, label);
     }
 };
 

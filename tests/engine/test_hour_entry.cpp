@@ -144,26 +144,26 @@ private slots:
     void truncatedUtf8IsRefused() {
         QVERIFY(!SlotOfTypedHour(std::string("\xEF\xBC")));
         QVERIFY(!SlotOfTypedHour(std::string("7\xEF\xBC")));
-        QCOMPARE(ClassifyHourEntry(std::string("\xEF")).hourState, kHourRejected);
+        QCOMPARE(ClassifyHourEntry(std::string("\xEF")).hourState, HourState::Rejected);
     }
 
     void classify_data() {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<HourState>("state");
         QTest::addColumn<QString>("newBox");  // "=" when the box stays as it is
         QTest::addColumn<QString>("typed");   // the time the box held, "-" for none
-        QTest::newRow("slot") << "7時～9時" << kHourKnown << "=" << "-";
-        QTest::newRow("slot with blanks") << "  7時～9時 " << kHourKnown << "7時～9時" << "-";
-        QTest::newRow("typed") << " 7:30 " << kHourKnown << "7時～9時" << "7:30";
-        QTest::newRow("typed full-width") << "２３時５分" << kHourKnown << "23時～24時" << "23:05";
-        QTest::newRow("empty") << "" << kHourUnknown << "=" << "-";
-        QTest::newRow("placeholder") << "時刻" << kHourUnknown << "時刻不明" << "-";
-        QTest::newRow("unknown") << "時刻不明" << kHourUnknown << "=" << "-";
-        QTest::newRow("rubbish") << "朝" << kHourRejected << "時刻" << "-";
+        QTest::newRow("slot") << "7時～9時" << HourState::Known << "=" << "-";
+        QTest::newRow("slot with blanks") << "  7時～9時 " << HourState::Known << "7時～9時" << "-";
+        QTest::newRow("typed") << " 7:30 " << HourState::Known << "7時～9時" << "7:30";
+        QTest::newRow("typed full-width") << "２３時５分" << HourState::Known << "23時～24時" << "23:05";
+        QTest::newRow("empty") << "" << HourState::Unknown << "=" << "-";
+        QTest::newRow("placeholder") << "時刻" << HourState::Unknown << "時刻不明" << "-";
+        QTest::newRow("unknown") << "時刻不明" << HourState::Unknown << "=" << "-";
+        QTest::newRow("rubbish") << "朝" << HourState::Rejected << "時刻" << "-";
     }
     void classify() {
         QFETCH(QString, box);
-        QFETCH(int, state);
+        QFETCH(HourState, state);
         QFETCH(QString, newBox);
         const HourConversion c = ClassifyHourEntry(box.toStdString());
         QCOMPARE(c.hourState, state);
@@ -179,32 +179,32 @@ private slots:
         for (std::string_view slot : kHourSlots) {
             QVERIFY2(!ReadTypedTime(slot), slot.data());
             const HourConversion c = ClassifyHourEntry("\u3000" + std::string(slot) + " ");
-            QCOMPARE(c.hourState, kHourKnown);
+            QCOMPARE(c.hourState, HourState::Known);
             QVERIFY2(!c.typedTime, slot.data());
         }
     }
 
     void rejectedEntryWithHelp_data() {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("Yes shows the help") << kAnswerYes;
-        QTest::newRow("No shows nothing more") << kAnswerNo;
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Yes shows the help") << Answer::Yes;
+        QTest::newRow("No shows nothing more") << Answer::No;
     }
     void rejectedEntryWithHelp() {
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         FakeForm form;
         form.hour = "7時半";
         ScriptedBoxes boxes;
         boxes.answers = {answer};
         ConvertHourEntry(form, boxes);
 
-        QCOMPARE(form.state.hourState, kHourRejected);
+        QCOMPARE(form.state.hourState, HourState::Rejected);
         QCOMPARE(Q(form.hour), QString("時刻"));
         QCOMPARE(form.hourFocused, 1);
-        QCOMPARE(boxes.shown.size(), answer == kAnswerYes ? 2u : 1u);
+        QCOMPARE(boxes.shown.size(), answer == Answer::Yes ? 2u : 1u);
         QCOMPARE(boxes.shown[0].kind, RecordedMessage::Kind::Ask);
         QCOMPARE(Q(boxes.shown[0].title), QString("Kesora"));
         QCOMPARE(Q(boxes.shown[0].text), kQuestion);
-        if (answer == kAnswerYes) {
+        if (answer == Answer::Yes) {
             QCOMPARE(boxes.shown[1].kind, RecordedMessage::Kind::Inform);
             QCOMPARE(Q(boxes.shown[1].title), QString("Kesora"));
             QCOMPARE(Q(boxes.shown[1].text), kHelp);
@@ -214,10 +214,10 @@ private slots:
     void acceptedEntryAsksNothing() {
         FakeForm form;
         form.hour = "２３：３０";
-        form.state.hourState = kHourRejected;
+        form.state.hourState = HourState::Rejected;
         ScriptedBoxes boxes;
         ConvertHourEntry(form, boxes);
-        QCOMPARE(form.state.hourState, kHourKnown);
+        QCOMPARE(form.state.hourState, HourState::Known);
         QCOMPARE(Q(form.hour), QString("23時～24時"));
         QVERIFY(boxes.shown.empty());
         QCOMPARE(form.hourFocused, 0);

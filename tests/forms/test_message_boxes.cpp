@@ -7,6 +7,8 @@
 #include "forms/qt_message_boxes.hpp"
 #include "tests/support/box_catcher.hpp"
 
+using kesora::Answer;
+using kesora::forms::AnswerOf;
 using kesora::forms::BoxesOver;
 using kesora::forms::QtMessageBoxes;
 using kesora::testing::BoxCatcher;
@@ -36,7 +38,7 @@ void Raise(QtMessageBoxes& boxes, Raised kind) {
     switch (kind) {
     case Raised::Inform: boxes.inform("Kesora", "お知らせ"); break;
     case Raised::Notify: boxes.notify("Kesora", "お知らせ"); break;
-    case Raised::Ask: QCOMPARE(boxes.ask("Kesora", "よろしいですか。"), kesora::kAnswerNo); break;
+    case Raised::Ask: QCOMPARE(boxes.ask("Kesora", "よろしいですか。"), kesora::Answer::No); break;
     }
 }
 
@@ -78,6 +80,44 @@ private slots:
         const QPoint centre = catcher.caught[0].geometry.center();
         QVERIFY2((centre - ScreenCentreOf(expected)).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("box centred at %1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // The button clicked in a real box, and what the question gets back.
+    void aQuestionAnswersWithTheButtonClicked_data() {
+        QTest::addColumn<bool>("offersCancel");
+        QTest::addColumn<QMessageBox::StandardButton>("clicked");
+        QTest::addColumn<Answer>("expected");
+        QTest::newRow("Yes/No: はい") << false << QMessageBox::Yes << Answer::Yes;
+        QTest::newRow("Yes/No: いいえ") << false << QMessageBox::No << Answer::No;
+        QTest::newRow("Yes/No/Cancel: はい") << true << QMessageBox::Yes << Answer::Yes;
+        QTest::newRow("Yes/No/Cancel: いいえ") << true << QMessageBox::No << Answer::No;
+        QTest::newRow("Yes/No/Cancel: キャンセル") << true << QMessageBox::Cancel << Answer::Cancel;
+    }
+    void aQuestionAnswersWithTheButtonClicked() {
+        QFETCH(bool, offersCancel);
+        QFETCH(QMessageBox::StandardButton, clicked);
+        QFETCH(Answer, expected);
+        TwoWindows w;
+        BoxCatcher catcher;
+        catcher.answers = {clicked};
+        const Answer answer = offersCancel ? w.boxes.askOrCancel("KesoraＳ", "保存しますか。")
+                                           : w.boxes.ask("Kesora", "よろしいですか。");
+        QCOMPARE(catcher.caught.size(), std::size_t{1});
+        QCOMPARE(answer, expected);
+    }
+
+    // A box closed by other means than its buttons: its close box or Esc.
+    void aQuestionClosedOtherwise_data() {
+        QTest::addColumn<bool>("offersCancel");
+        QTest::addColumn<Answer>("expected");
+        QTest::newRow("without Cancel: No") << false << Answer::No;
+        QTest::newRow("with Cancel: Cancel") << true << Answer::Cancel;
+    }
+    void aQuestionClosedOtherwise() {
+        QFETCH(bool, offersCancel);
+        QFETCH(Answer, expected);
+        QCOMPARE(AnswerOf(QMessageBox::NoButton, offersCancel), expected);
+        QCOMPARE(AnswerOf(QMessageBox::Close, offersCancel), expected);
     }
 
     void scopesNestAndTheInnermostWins() {

@@ -77,9 +77,10 @@ struct Fixture {
         return seen;
     }
     void writeChart(std::string_view dayStem, std::string_view principalStar) {
-        charts.sheet().setText(cell::YearStem, "乙");
-        charts.sheet().setText(cell::DayStem, dayStem);
-        charts.sheet().setText(cell::MonthHiddenStar, principalStar);
+        charts.sheet().beginChart();
+        charts.sheet().setText(Cell::YearStem, "乙");
+        charts.sheet().setText(Cell::DayStem, dayStem);
+        charts.sheet().setText(Cell::MonthHiddenStar, principalStar);
     }
 };
 
@@ -104,7 +105,7 @@ void TestHealthWindow::paths_data() {
     QTest::addColumn<bool>("chartBefore");
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("hour");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<bool>("healthShown");
@@ -115,7 +116,7 @@ void TestHealthWindow::paths_data() {
 
     const QStringList none;
     const QStringList chartClick{"click"};
-    const QList<int> noAnswers;
+    const QList<Answer> noAnswers;
     QTest::newRow("no chart yet, valid data: cast, chart window hidden again")
         << false << "50" << "7時～9時" << noAnswers << none << chartClick << true << false << "7時～9時"
         << "辛" << "印綬";
@@ -126,10 +127,10 @@ void TestHealthWindow::paths_data() {
         << false << "50" << "時刻" << noAnswers << none << chartClick << true << false << "時刻"
         << "辛" << "印綬";
     QTest::newRow("No to the driver's question: nothing in view")
-        << false << "70" << "7時～9時" << QList<int>{kAnswerNo} << QStringList{Q(kShowaQuestion)} << none
+        << false << "70" << "7時～9時" << QList<Answer>{Answer::No} << QStringList{Q(kShowaQuestion)} << none
         << false << false << "7時～9時" << "" << "";
     QTest::newRow("Yes to the driver's question: cast and shown")
-        << false << "70" << "7時～9時" << QList<int>{kAnswerYes} << QStringList{Q(kShowaQuestion)} << chartClick
+        << false << "70" << "7時～9時" << QList<Answer>{Answer::Yes} << QStringList{Q(kShowaQuestion)} << chartClick
         << true << false << "7時～9時" << "丙" << "食神";
     QTest::newRow("year missing: refused, nothing in view")
         << false << "" << "7時～9時" << noAnswers << QStringList{Q(kDataMissing)} << none << false << false
@@ -146,7 +147,7 @@ void TestHealthWindow::paths() {
     QFETCH(bool, chartBefore);
     QFETCH(QString, year);
     QFETCH(QString, hour);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<Answer>, answers);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, events);
     QFETCH(bool, healthShown);
@@ -163,7 +164,7 @@ void TestHealthWindow::paths() {
     }
     f.form.year = year.toStdString();
     f.form.hour = hour.toStdString();
-    for (int a : answers) f.boxes.answers.push_back(a);
+    for (Answer a : answers) f.boxes.answers.push_back(a);
 
     HealthWindow* window = f.showHealthLuck();
 

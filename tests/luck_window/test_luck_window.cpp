@@ -409,7 +409,7 @@ void TestLuckWindow::printsOnOnePage() {
     files.answer = pdf;
     WatchingBoxes boxes;
     boxes.watch = [button] { return !button->isHidden(); };
-    boxes.script.answers = {kAnswerYes, kAnswerYes};
+    boxes.script.answers = {Answer::Yes, Answer::Yes};
     chart_view::PrintLuckWindow(*w, f.sheet, boxes, printers, files);
 
     QStringList said;
@@ -453,12 +453,12 @@ void TestLuckWindow::printQuestionAnsweredNo() {
                                                   300};
     ScriptedPdfFiles files;
     ScriptedBoxes boxes;
-    boxes.answers = {kAnswerNo};
+    boxes.answers = {Answer::No};
     chart_view::PrintLuckWindow(*w, f.sheet, boxes, printers, files);
     QCOMPARE(boxes.shown.size(), std::size_t(1));
     QCOMPARE(printers.submittedCopies.size(), 0);
 
-    boxes.answers = {kAnswerYes};
+    boxes.answers = {Answer::Yes};
     chart_view::PrintLuckWindow(*w, f.sheet, boxes, printers, files);
     QCOMPARE(printers.submittedCopies.size(), 1);
     QCOMPARE(printers.titles, QStringList{"大運・年運"});

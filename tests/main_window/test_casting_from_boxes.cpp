@@ -113,8 +113,8 @@ ChartSheet ChartCastHeadless(const QString& year, const QString& month, const QS
 
 QStringList Cells(const ChartSheet& sheet) {
     QStringList cells;
-    for (int label = ChartSheet::kFirstLabel; label <= ChartSheet::kLastLabel; ++label)
-        cells << QString("Label%1=%2%3").arg(label).arg(Q(sheet.text(label)), sheet.visible(label) ? "" : " (hidden)");
+    for (const Cell label : kAllCells)
+        cells << QString("Label%1=%2%3").arg(LabelNumber(label)).arg(Q(sheet.text(label)), sheet.visible(label) ? "" : " (hidden)");
     return cells;
 }
 
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!p.charts.window()->isVisible());
         QCOMPARE(p.box("Combo4")->currentText(), QString("時刻"));
         QCOMPARE(Cells(p.charts.sheet()), Cells(ChartCastHeadless("47", "5", "8", hour, p.options)));
-        QCOMPARE(p.health.window()->label(chart_view::TextControl::DayStem)->text(), Q(p.charts.sheet().text(cell::DayStem)));
+        QCOMPARE(p.health.window()->label(chart_view::TextControl::DayStem)->text(), Q(p.charts.sheet().text(Cell::DayStem)));
         QVERIFY(p.boxes.shown.empty());
 
         // A second click finds the chart and shows the same window again.
@@ -235,7 +235,7 @@ private slots:
         for (const auto& [box, text] : {std::pair{"Combo1", "50"}, {"Combo2", "5"}, {"Combo3", "5"}, {"Combo4", "9時～11時"}})
             p.enter(box, QString::fromUtf8(text), Entry::InputMethod);
         QTest::mouseClick(p.control("itiran"), Qt::LeftButton);
-        QCOMPARE(Q(p.charts.sheet().text(cell::YearStage)), QString("絶"));
+        QCOMPARE(Q(p.charts.sheet().text(Cell::YearStage)), QString("絶"));
 
         p.options.showAllStages = false;
         p.window->activateWindow();

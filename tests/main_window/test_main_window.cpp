@@ -106,8 +106,8 @@ class TestMainWindow : public QObject {
     static QString CastPillars(Fixture& f) {
         f.window->runChartCommand();
         QString pillars;
-        for (int label : {cell::YearStem, cell::YearBranch, cell::MonthStem, cell::MonthBranch, cell::DayStem,
-                          cell::DayBranch, cell::HourStem, cell::HourBranch})
+        for (Cell label : {Cell::YearStem, Cell::YearBranch, Cell::MonthStem, Cell::MonthBranch, Cell::DayStem,
+                          Cell::DayBranch, Cell::HourStem, Cell::HourBranch})
             pillars += Q(f.sheet.text(label));
         return pillars;
     }
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(f.chartsCast[0].hour, std::optional(Pillar{1, 1}));
         // 昭和70年 is asked about; No stops the command without a chart.
         f.type("Combo1", "70");
-        f.boxes.answers.push_back(kAnswerNo);
+        f.boxes.answers.push_back(Answer::No);
         f.window->runChartCommand();
         QCOMPARE(f.chartsCast.size(), std::size_t(1));
         QVERIFY(!f.sheet.holdsChart());
@@ -371,8 +371,8 @@ private slots:
         f.type("Combo4", "5時～7時");
         const QString inEra = CastPillars(f);
         QCOMPARE(f.chartsShown, 1);
-        QCOMPARE(Q(f.sheet.text(cell::Era)), era);
-        QCOMPARE(Q(f.sheet.text(cell::Year)), year.trimmed());
+        QCOMPARE(Q(f.sheet.text(Cell::Era)), era);
+        QCOMPARE(Q(f.sheet.text(Cell::Year)), year.trimmed());
 
         QTest::mouseClick(f.control("Option4"), Qt::LeftButton, {}, QPoint(5, 5));
         f.type("Combo1", westernYear);
@@ -463,9 +463,9 @@ private slots:
         QTest::mouseClick(f.control("itiran"), Qt::LeftButton);
         QCOMPARE(f.chartsShown, 1);
         QCOMPARE(f.clicks, 1);
-        QCOMPARE(Q(f.sheet.text(cell::Era)), QString("昭和"));
+        QCOMPARE(Q(f.sheet.text(Cell::Era)), QString("昭和"));
         // 昭和1-12-31 is 1926-12-31: a 丙寅 year.
-        QCOMPARE(Q(f.sheet.text(cell::YearStem)) + Q(f.sheet.text(cell::YearBranch)), QString("丙寅"));
+        QCOMPARE(Q(f.sheet.text(Cell::YearStem)) + Q(f.sheet.text(Cell::YearBranch)), QString("丙寅"));
     }
 
     void enterRunsTheChartCommandOnlyWhenOffered() {
@@ -483,7 +483,7 @@ private slots:
         QTest::keyClick(f.box("Combo4")->lineEdit(), Qt::Key_Return);
         QCOMPARE(f.chartsShown, 1);
         QCOMPARE(f.box("Combo4")->currentText(), QString("7時～9時"));
-        QCOMPARE(Q(f.sheet.text(cell::HourStem)) + Q(f.sheet.text(cell::HourBranch)), QString("丙辰"));
+        QCOMPARE(Q(f.sheet.text(Cell::HourStem)) + Q(f.sheet.text(Cell::HourBranch)), QString("丙辰"));
     }
 
     void eraQuestionAnsweredNo() {
@@ -496,7 +496,7 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         f.box("Combo3")->setFocus();
-        f.boxes.answers = {kAnswerNo};
+        f.boxes.answers = {Answer::No};
         QTest::mouseClick(f.control("itiran"), Qt::LeftButton);
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(Seen(f.boxes.shown[0]), QString("ask|Kesora|大正は１５年までですが、入力に間違いはありませんか。"));
@@ -507,17 +507,17 @@ private slots:
 
     void firstRun_data() {
         QTest::addColumn<QByteArray>("databaseDat");  // null: no file
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("no file, Yes") << QByteArray() << kAnswerYes << true;
-        QTest::newRow("no file, No") << QByteArray() << kAnswerNo << false;
-        QTest::newRow("blank line, Yes") << QByteArray("\r\n") << kAnswerYes << true;
-        QTest::newRow("blanks only, No") << QByteArray("   \u3000 \r\nC:\\x\r\n") << kAnswerNo << false;
-        QTest::newRow("comma first") << QByteArray(",C:\\x\r\n") << kAnswerYes << true;
+        QTest::newRow("no file, Yes") << QByteArray() << Answer::Yes << true;
+        QTest::newRow("no file, No") << QByteArray() << Answer::No << false;
+        QTest::newRow("blank line, Yes") << QByteArray("\r\n") << Answer::Yes << true;
+        QTest::newRow("blanks only, No") << QByteArray("   \u3000 \r\nC:\\x\r\n") << Answer::No << false;
+        QTest::newRow("comma first") << QByteArray(",C:\\x\r\n") << Answer::Yes << true;
     }
     void firstRun() {
         QFETCH(QByteArray, databaseDat);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, goesOn);
         Fixture f(databaseDat.isNull() ? nullptr : databaseDat.constData());
         f.boxes.answers = {answer};
@@ -582,18 +582,18 @@ private slots:
     // はい stores it, いいえ drops it, キャンセル goes back to the window.
     void endingWithUnstoredTyping_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<int>("stored");
         for (const char* how : {"menu", "close box", "end button"}) {
-            QTest::addRow("%s, はい", how) << QString(how) << kAnswerYes << true << 1;
-            QTest::addRow("%s, いいえ", how) << QString(how) << kAnswerNo << true << 0;
-            QTest::addRow("%s, キャンセル", how) << QString(how) << kAnswerCancel << false << 0;
+            QTest::addRow("%s, はい", how) << QString(how) << Answer::Yes << true << 1;
+            QTest::addRow("%s, いいえ", how) << QString(how) << Answer::No << true << 0;
+            QTest::addRow("%s, キャンセル", how) << QString(how) << Answer::Cancel << false << 0;
         }
     }
     void endingWithUnstoredTyping() {
         QFETCH(QString, how);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, ends);
         QFETCH(int, stored);
         Fixture f;
@@ -627,7 +627,7 @@ private slots:
         f.control<QLineEdit>("Text1")->setFocus();
         f.control<QLineEdit>("Text1")->selectAll();
         f.control<QLineEdit>("Text1")->insert("山田太郎");
-        f.boxes.answers = {kAnswerYes};
+        f.boxes.answers = {Answer::Yes};
         QVERIFY(f.end("close box"));
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(f.storedPeople(), 1);

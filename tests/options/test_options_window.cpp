@@ -426,28 +426,29 @@ private slots:
     void font_question_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<int>("answer");  // 0: no question expected
+        QTest::addColumn<std::optional<Answer>>("answer");  // none: no question expected
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QString>("fontShown");
         const QByteArray large = "2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n";
         const QByteArray largeSaved = large + "1\r\n1\r\n";
-        QTest::newRow("large fonts, Yes keeps them") << kExampleFile << QStringList{"Option9"} << kAnswerYes << largeSaved
+        const std::optional<Answer> yes = Answer::Yes, no = Answer::No, noQuestion;
+        QTest::newRow("large fonts, Yes keeps them") << kExampleFile << QStringList{"Option9"} << yes << largeSaved
                                                      << "Option9";
-        QTest::newRow("large fonts, No flips back") << kExampleFile << QStringList{"Option9"} << kAnswerNo << kExampleSaved
+        QTest::newRow("large fonts, No flips back") << kExampleFile << QStringList{"Option9"} << no << kExampleSaved
                                                     << "Option10";
         QTest::newRow("small fonts from large, No flips back")
-            << large << QStringList{"Option10"} << kAnswerNo << largeSaved << "Option9";
+            << large << QStringList{"Option10"} << no << largeSaved << "Option9";
         QTest::newRow("large then small again: no question")
-            << kExampleFile << QStringList{"Option9", "Option10"} << 0 << kExampleSaved << "Option10";
+            << kExampleFile << QStringList{"Option9", "Option10"} << noQuestion << kExampleSaved << "Option10";
         QTest::newRow("the selected font clicked again: no question")
-            << kExampleFile << QStringList{"Option10"} << 0 << kExampleSaved << "Option10";
+            << kExampleFile << QStringList{"Option10"} << noQuestion << kExampleSaved << "Option10";
         QTest::newRow("other settings only: no question")
-            << kExampleFile << QStringList{"Option3"} << 0 << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
+            << kExampleFile << QStringList{"Option3"} << noQuestion << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
     }
     void font_question() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, clicks);
-        QFETCH(int, answer);
+        QFETCH(std::optional<Answer>, answer);
         QFETCH(QByteArray, fileAfter);
         QFETCH(QString, fontShown);
         WriteFile(file);
@@ -455,7 +456,7 @@ private slots:
         OptionsForm* form = run.show();
         for (const QString& name : clicks) Click(form, name.toLatin1().constData());
         QCOMPARE(form->fontChangePending(), answer ? 1 : 0);
-        if (answer) boxes_.answers.push_back(answer);
+        if (answer) boxes_.answers.push_back(*answer);
 
         QTest::mouseClick(form->findChild<QPushButton*>(kUpdateButton), Qt::LeftButton);
 
@@ -475,7 +476,7 @@ private slots:
         Run run(boxes_);
         OptionsForm* form = run.show();
         Click(form, "Option9");
-        boxes_.answers.push_back(kAnswerYes);
+        boxes_.answers.push_back(Answer::Yes);
         QTest::mouseClick(form->findChild<QPushButton*>(kUpdateButton), Qt::LeftButton);
         QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
         QCOMPARE(boxes_.shown.size(), std::size_t(1));

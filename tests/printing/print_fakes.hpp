@@ -63,7 +63,7 @@ public:
         note();
         script.notify(title, text);
     }
-    int ask(std::string_view title, std::string_view text) override {
+    Answer ask(std::string_view title, std::string_view text) override {
         note();
         return script.ask(title, text);
     }

@@ -152,11 +152,11 @@ void TestPrintChart::pdfFileName() {
     QFETCH(QString, day);
     QFETCH(QString, expected);
     ChartSheet sheet;
-    sheet.setText(cell::Name, name.toStdString());
-    sheet.setText(cell::Era, era.toStdString());
-    sheet.setText(cell::Year, year.toStdString());
-    sheet.setText(cell::Month, month.toStdString());
-    sheet.setText(cell::Day, day.toStdString());
+    sheet.setText(Cell::Name, name.toStdString());
+    sheet.setText(Cell::Era, era.toStdString());
+    sheet.setText(Cell::Year, year.toStdString());
+    sheet.setText(Cell::Month, month.toStdString());
+    sheet.setText(Cell::Day, day.toStdString());
     QCOMPARE(chart_view::PdfFileName(sheet), expected);
 }
 
@@ -213,7 +213,7 @@ void TestPrintChart::boxesStandOverTheChartWindow() {
 void TestPrintChart::outcomes_data() {
     QTest::addColumn<bool>("printerConfigured");
     QTest::addColumn<bool>("jobAccepted");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<QString>("chosenFile");  // "" the dialog is cancelled; relative to a fresh folder
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("jobs");
@@ -221,10 +221,10 @@ void TestPrintChart::outcomes_data() {
 
     const QString question = Ask(chart_view::kPrintQuestion);
     const QString noPrinter = Ask(chart_view::kNoPrinterQuestion);
-    const QList<int> yes{kAnswerYes}, yesYes{kAnswerYes, kAnswerYes};
+    const QList<Answer> yes{Answer::Yes}, yesYes{Answer::Yes, Answer::Yes};
 
     QTest::newRow("answered No: nothing printed")
-        << true << true << QList<int>{kAnswerNo} << "" << QStringList{question} << 0 << 0;
+        << true << true << QList<Answer>{Answer::No} << "" << QStringList{question} << 0 << 0;
     QTest::newRow("printed: the closing box follows the job")
         << true << true << yes << "" << QStringList{question, Inform(chart_view::kPrintDone)} << 1 << 0;
     QTest::newRow("job refused: said so, no closing box")
@@ -232,7 +232,7 @@ void TestPrintChart::outcomes_data() {
         << QStringList{question, Inform(chart_view::kPrintFailed) + "\r\nThe printer is not accepting jobs."} << 1
         << 0;
     QTest::newRow("no printer, PDF declined")
-        << false << true << QList<int>{kAnswerYes, kAnswerNo} << "" << QStringList{question, noPrinter} << 0 << 0;
+        << false << true << QList<Answer>{Answer::Yes, Answer::No} << "" << QStringList{question, noPrinter} << 0 << 0;
     QTest::newRow("no printer, dialog cancelled")
         << false << true << yesYes << "" << QStringList{question, noPrinter} << 0 << 1;
     QTest::newRow("no printer, PDF saved")
@@ -246,7 +246,7 @@ void TestPrintChart::outcomes_data() {
 void TestPrintChart::outcomes() {
     QFETCH(bool, printerConfigured);
     QFETCH(bool, jobAccepted);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<Answer>, answers);
     QFETCH(QString, chosenFile);
     QFETCH(QStringList, expected);
     QFETCH(int, jobs);
@@ -258,7 +258,7 @@ void TestPrintChart::outcomes() {
     f.printers.refusal = QStringLiteral("The printer is not accepting jobs.");
     const QString path = chosenFile.isEmpty() ? QString() : f.folder.filePath(chosenFile);
     if (!path.isEmpty()) f.files.answer = path;
-    for (int a : answers) f.boxes.script.answers.push_back(a);
+    for (Answer a : answers) f.boxes.script.answers.push_back(a);
 
     f.print();
 
@@ -305,19 +305,19 @@ void TestPrintChart::pageShowsTheChartWithoutButtons() {
 
     const QByteArray hourText = hour.toUtf8();
     Fixture f(hourText.constData());
-    if (markedOrange) f.host.sheet().setColor(cell::MonthHiddenStar, kMarkOrange);
+    if (markedOrange) f.host.sheet().setColor(Cell::MonthHiddenStar, kMarkOrange);
     const QPageLayout::Orientation upright = QPageLayout::Orientation(orientation);
     QString pdf;
     if (toPrinter) {
         f.printers.printer = Printer(QPageSize::PageSizeId(pageSize), upright, pageSize == QPageSize::A4 ? 600 : 300);
-        f.boxes.script.answers = {kAnswerYes};
+        f.boxes.script.answers = {Answer::Yes};
         f.print();
         QCOMPARE(f.printers.submittedCopies.size(), 1);
         pdf = f.printers.submittedCopies.first();
     } else {
         pdf = f.folder.filePath(QStringLiteral("chart.pdf"));
         f.files.answer = pdf;
-        f.boxes.script.answers = {kAnswerYes, kAnswerYes};
+        f.boxes.script.answers = {Answer::Yes, Answer::Yes};
         f.print();
     }
     QVERIFY(QFileInfo::exists(pdf));

@@ -61,7 +61,7 @@ struct ShownChart {
         form.day = "5";
         form.hour = "7時～9時";
         if (!RunChartCommand(form, chartBoxes, ChartOptions{}, host.sheet())) qFatal("no chart cast");
-        host.sheet().setColor(cell::MonthHiddenStar, kMarkOrange);
+        host.sheet().setColor(Cell::MonthHiddenStar, kMarkOrange);
         window = host.showChart();
     }
 };
@@ -88,7 +88,7 @@ private slots:
 
         ShownChart chart;
         ScriptedBoxes boxes;
-        boxes.answers = {kAnswerYes};
+        boxes.answers = {Answer::Yes};
         ScriptedPdfFiles files;
         chart_view::PrintChart(*chart.window, boxes, printers, files);
         QCOMPARE(files.asked, 0);
@@ -107,7 +107,7 @@ private slots:
         QVERIFY2(SetQueueAccepting(false), "cupsreject failed");
         ShownChart chart;
         ScriptedBoxes boxes;
-        boxes.answers = {kAnswerYes};
+        boxes.answers = {Answer::Yes};
         ScriptedPdfFiles files;
         chart_view::CupsPrinterSystem printers;
         chart_view::PrintChart(*chart.window, boxes, printers, files);

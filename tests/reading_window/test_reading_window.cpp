@@ -50,8 +50,9 @@ struct Fixture {
     QList<bool> readingShownAtClick;
 
     Fixture() {
-        charts.sheet().setText(cell::YearStem, "癸");
-        charts.sheet().setText(cell::MonthHiddenStar, "偏財");
+        charts.sheet().beginChart();
+        charts.sheet().setText(Cell::YearStem, "癸");
+        charts.sheet().setText(Cell::MonthHiddenStar, "偏財");
         QObject::connect(&charts, &ChartWindowHost::principalStarReadingRequested, &charts, [this] {
             chart_view::ShowPrincipalStarReading(readings, [this] {
                 ++clicks;
@@ -61,9 +62,9 @@ struct Fixture {
     }
     ChartWindow* chart() { return charts.showChart(); }
     QWidget* picture() { return charts.window()->controls().objectNamed("GessiGenmei"); }
-    QColor principalStarColour() { return charts.window()->label(21)->palette().color(QPalette::WindowText); }
+    QColor principalStarColour() { return charts.window()->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText); }
     ReadingWindow* read(std::string_view caption) {
-        charts.sheet().setText(cell::MonthHiddenStar, caption);
+        charts.sheet().setText(Cell::MonthHiddenStar, caption);
         chart_view::ShowPrincipalStarReading(readings, [this] { ++clicks; });
         return readings.window();
     }
@@ -219,7 +220,7 @@ void TestReadingWindow::orangeFromPressUntilTheReadingCloses() {
     else
         testing::DoubleClickAt(reading, QPoint(3, 3));
     QCOMPARE(f.principalStarColour(), kBlackText);
-    QCOMPARE(f.charts.sheet().color(cell::MonthHiddenStar), kBlack);
+    QCOMPARE(f.charts.sheet().color(Cell::MonthHiddenStar), kBlack);
     QVERIFY(!f.readings.window());
     FinishDeferredDeletes();
     QVERIFY(reading.isNull());
@@ -261,8 +262,8 @@ void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing() {
 
     // The next chart comes in a fresh window, its 地星 cell black and showing its placeholder.
     ChartWindow* fresh = f.charts.showChart();
-    QCOMPARE(fresh->label(21)->palette().color(QPalette::WindowText), kBlackText);
-    QCOMPARE(fresh->label(21)->text(), QString("21"));
+    QCOMPARE(fresh->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), kBlackText);
+    QCOMPARE(fresh->label(Cell::MonthHiddenStar)->text(), QString("21"));
 }
 
 QTEST_MAIN(TestReadingWindow)

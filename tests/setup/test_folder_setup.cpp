@@ -250,7 +250,7 @@ private slots:
         }
         if (kind == "folder") QVERIFY(QDir().mkdir(p.datPath()));
         QCOMPARE(shell::ReadDatabaseLocation(p.datPath()), QString());
-        p.boxes.answers = {kAnswerNo};
+        p.boxes.answers = {Answer::No};
         QVERIFY(!p.start());
         QCOMPARE(p.boxes.shown.size(), 1u);
         QCOMPARE(Seen(p.boxes.shown[0]), QString(kFirstRunQuestion));
@@ -284,7 +284,7 @@ private slots:
         Program p;
         const QString chosen = QDir(p.choices.path()).filePath("四柱推命 データ");
         QVERIFY(QDir().mkpath(chosen));
-        p.boxes.answers = {kAnswerYes};
+        p.boxes.answers = {Answer::Yes};
         QVERIFY(p.start());
         QVERIFY(p.window->awaitingSetup());
         QVERIFY(p.form() && p.form()->isVisible());
@@ -311,7 +311,7 @@ private slots:
     // The proposal is the user's data folder, made only when OK takes it.
     void firstRunProposesTheUsersDataFolder() {
         Program p;
-        p.boxes.answers = {kAnswerYes};
+        p.boxes.answers = {Answer::Yes};
         QVERIFY(p.start());
         QCOMPARE(p.form()->folders()->path(), p.home.dataFolder());
         QVERIFY(!QFileInfo::exists(p.home.dataFolder()));
@@ -336,7 +336,7 @@ private slots:
     // A proposed folder that cannot be made is refused, and the window stays.
     void chosenFolderThatCannotBeMadeIsRefused() {
         Program p;
-        p.boxes.answers = {kAnswerYes};
+        p.boxes.answers = {Answer::Yes};
         QVERIFY(p.start());
         QFile file(p.choices.filePath("a file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -354,7 +354,7 @@ private slots:
 
     void firstRunNoEndsAndWritesNothing() {
         Program p;
-        p.boxes.answers = {kAnswerNo};
+        p.boxes.answers = {Answer::No};
         QVERIFY(!p.start());
         QCOMPARE(p.boxes.shown.size(), 1u);
         QVERIFY(!p.form());
@@ -375,7 +375,7 @@ private slots:
         QFETCH(bool, byCloseBox);
         Program p;
         if (!dat.isNull()) p.writeDat(dat);
-        p.boxes.answers = {kAnswerYes};
+        p.boxes.answers = {Answer::Yes};
         QVERIFY(p.start());
         if (byCloseBox) p.form()->close();
         else p.click("Command2");
@@ -462,15 +462,15 @@ private slots:
     // chooses a folder again or ends the program. Nothing is made meanwhile.
     void namedFolderThatCannotHoldTheDatabase_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("missing, choose again") << "missing" << kAnswerYes;
-        QTest::newRow("missing, end") << "missing" << kAnswerNo;
-        QTest::newRow("under a file, end") << "under a file" << kAnswerNo;
-        QTest::newRow("a file, choose again") << "a file" << kAnswerYes;
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("missing, choose again") << "missing" << Answer::Yes;
+        QTest::newRow("missing, end") << "missing" << Answer::No;
+        QTest::newRow("under a file, end") << "under a file" << Answer::No;
+        QTest::newRow("a file, choose again") << "a file" << Answer::Yes;
     }
     void namedFolderThatCannotHoldTheDatabase() {
         QFETCH(QString, kind);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         Program p;
         QFile file(p.choices.filePath("a file"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(shell::CheckDataFolder(named), state);
         p.writeDat(named.toUtf8() + "\r\n");
         p.boxes.answers = {answer};
-        QCOMPARE(p.start(), answer == kAnswerYes);
+        QCOMPARE(p.start(), answer == Answer::Yes);
         QCOMPARE(p.boxes.shown.size(), 1u);
         QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
         QVERIFY(!p.window->records());
@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(FolderListing(p.choices.path()), QStringList{"a file"});
         QVERIFY(!QFileInfo::exists(p.home.dataFolder()));
         QVERIFY(p.wroteOnlyUserFolders());
-        if (answer == kAnswerNo) {
+        if (answer == Answer::No) {
             QVERIFY(!p.form());
             return;
         }
@@ -513,7 +513,7 @@ private slots:
         QVERIFY(chmod(QFile::encodeName(named).constData(), 0555) == 0);
         const auto state = shell::CheckDataFolder(named);
         p.writeDat(named.toUtf8() + "\r\n");
-        p.boxes.answers = {kAnswerNo};
+        p.boxes.answers = {Answer::No};
         const bool started = p.start();
         chmod(QFile::encodeName(named).constData(), 0755);
         QCOMPARE(state, shell::DataFolderState::ReadOnly);
@@ -624,7 +624,7 @@ private slots:
         }
         QVERIFY(MakeDatabase(DatabaseIn(p.programFolder.path()), {{"山田", "５９", "２", "４", "時刻", "昭和"}}));
         const QStringList programFiles = FolderListing(p.programFolder.path());
-        p.boxes.answers = {kAnswerNo};
+        p.boxes.answers = {Answer::No};
         QVERIFY(!p.start());
         QCOMPARE(Seen(p.boxes.shown.at(0)), QString(kFirstRunQuestion));
         QVERIFY(!QFileInfo::exists(p.home.configFolder()));

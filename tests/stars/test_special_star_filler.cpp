@@ -5,20 +5,18 @@
 #include "stars/special_star_filler.hpp"
 #include "tests/stars/star_test_support.hpp"
 
+using kesora::Cell;
 using kesora::ChartSheet;
+using kesora::PillarCells;
 using kesora::test::StarList;
-namespace cell = kesora::cell;
 
 namespace {
 
-struct PillarCells {
-    int stem, branch, hidden, box;
-};
-constexpr PillarCells kYear{cell::YearStem, cell::YearBranch, cell::YearHidden, cell::YearSpecial};
-constexpr PillarCells kMonth{cell::MonthStem, cell::MonthBranch, cell::MonthHidden, cell::MonthSpecial};
-constexpr PillarCells kDay{cell::DayStem, cell::DayBranch, cell::DayHidden, cell::DaySpecial};
-constexpr PillarCells kHour{cell::HourStem, cell::HourBranch, cell::HourHidden, cell::HourSpecial};
-constexpr int kBoxes[] = {cell::YearSpecial, cell::MonthSpecial, cell::DaySpecial, cell::HourSpecial};
+constexpr PillarCells kYear = kesora::kYearPillar;
+constexpr PillarCells kMonth = kesora::kMonthPillar;
+constexpr PillarCells kDay = kesora::kDayPillar;
+constexpr PillarCells kHour = kesora::kHourPillar;
+constexpr Cell kBoxes[] = {Cell::YearSpecial, Cell::MonthSpecial, Cell::DaySpecial, Cell::HourSpecial};
 
 // stemBranchHidden: the pillar's stem, branch and hidden stem.
 void SetPillar(ChartSheet& sheet, const PillarCells& cells, const QStringList& stemBranchHidden) {
@@ -35,12 +33,12 @@ void SetChart(ChartSheet& sheet, const QStringList& year, const QStringList& mon
     SetPillar(sheet, kHour, hour);
 }
 
-QString Box(const ChartSheet& sheet, int label) { return QString::fromStdString(sheet.text(label)); }
+QString Box(const ChartSheet& sheet, Cell label) { return QString::fromStdString(sheet.text(label)); }
 
 class CountingObserver : public kesora::ChartSheetObserver {
 public:
-    void cellChanged(int label) override { ++changes[label]; }
-    QMap<int, int> changes;
+    void cellChanged(Cell cell) override { ++changes[cell]; }
+    QMap<Cell, int> changes;
 };
 
 }  // namespace
@@ -136,30 +134,30 @@ private slots:
         ChartSheet sheet;
         SetChart(sheet, year, month, day, hour);
         kesora::FillSpecialStars(sheet);
-        QCOMPARE(Box(sheet, cell::YearSpecial), StarList(yearBox));
-        QCOMPARE(Box(sheet, cell::MonthSpecial), StarList(monthBox));
-        QCOMPARE(Box(sheet, cell::DaySpecial), StarList(dayBox));
-        QCOMPARE(Box(sheet, cell::HourSpecial), StarList(hourBox));
+        QCOMPARE(Box(sheet, Cell::YearSpecial), StarList(yearBox));
+        QCOMPARE(Box(sheet, Cell::MonthSpecial), StarList(monthBox));
+        QCOMPARE(Box(sheet, Cell::DaySpecial), StarList(dayBox));
+        QCOMPARE(Box(sheet, Cell::HourSpecial), StarList(hourBox));
     }
 
     // After a refused first run the window still shows its placeholder captions.
     void freshSheetEmptiesAllBoxes() {
         ChartSheet sheet;
-        for (int box : kBoxes) QVERIFY(!sheet.text(box).empty());
+        for (Cell box : kBoxes) QVERIFY(!sheet.text(box).empty());
         kesora::FillSpecialStars(sheet);
-        for (int box : kBoxes) QCOMPARE(Box(sheet, box), QString());
+        for (Cell box : kBoxes) QCOMPARE(Box(sheet, box), QString());
     }
 
     // Cells are taken as they stand: a branch name in a stem cell meets the
     // virtue stars month 午 gives to branches.
     void cellsAreTakenAsTheyStand() {
         ChartSheet sheet;
-        sheet.setText(cell::MonthBranch, "午");
-        sheet.setText(cell::YearStem, "亥");
-        sheet.setText(cell::YearHidden, "寅");
+        sheet.setText(Cell::MonthBranch, "午");
+        sheet.setText(Cell::YearStem, "亥");
+        sheet.setText(Cell::YearHidden, "寅");
         kesora::FillSpecialStars(sheet);
-        QCOMPARE(Box(sheet, cell::YearSpecial), StarList({"天徳貴神", "天徳合"}));
-        for (int box : {cell::MonthSpecial, cell::DaySpecial, cell::HourSpecial}) QCOMPARE(Box(sheet, box), QString());
+        QCOMPARE(Box(sheet, Cell::YearSpecial), StarList({"天徳貴神", "天徳合"}));
+        for (Cell box : {Cell::MonthSpecial, Cell::DaySpecial, Cell::HourSpecial}) QCOMPARE(Box(sheet, box), QString());
     }
 
     void nextChartReplacesEveryBox() {
@@ -168,10 +166,10 @@ private slots:
         kesora::FillSpecialStars(sheet);
         SetChart(sheet, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"});
         kesora::FillSpecialStars(sheet);
-        QCOMPARE(Box(sheet, cell::YearSpecial), QString());
-        QCOMPARE(Box(sheet, cell::MonthSpecial), QString());
-        QCOMPARE(Box(sheet, cell::DaySpecial), StarList({"華蓋"}));
-        QCOMPARE(Box(sheet, cell::HourSpecial), StarList({"華蓋"}));
+        QCOMPARE(Box(sheet, Cell::YearSpecial), QString());
+        QCOMPARE(Box(sheet, Cell::MonthSpecial), QString());
+        QCOMPARE(Box(sheet, Cell::DaySpecial), StarList({"華蓋"}));
+        QCOMPARE(Box(sheet, Cell::HourSpecial), StarList({"華蓋"}));
     }
 
     // Every cell of a chart whose boxes are all full is spoilt the same way.
@@ -185,15 +183,15 @@ private slots:
         ChartSheet sheet;
         SetChart(sheet, {"丙", "子", "癸"}, {"乙", "未", "己"}, {"甲", "辰", "戊"}, {"甲", "酉", "甲"});
         kesora::FillSpecialStars(sheet);
-        for (int box : kBoxes) QVERIFY(!sheet.text(box).empty());
+        for (Cell box : kBoxes) QVERIFY(!sheet.text(box).empty());
         for (const PillarCells& pillar : {kYear, kMonth, kDay, kHour}) {
-            for (int label : {pillar.stem, pillar.branch, pillar.hidden}) {
+            for (Cell label : {pillar.stem, pillar.branch, pillar.hidden}) {
                 const QByteArray name = QByteArray::fromStdString(sheet.text(label));
                 sheet.setText(label, kesora::test::View(kesora::test::NonNamesNear(name)[spoiling].second));
             }
         }
         kesora::FillSpecialStars(sheet);
-        for (int box : kBoxes) QCOMPARE(Box(sheet, box), QString());
+        for (Cell box : kBoxes) QCOMPARE(Box(sheet, box), QString());
     }
 
     // The window redraws a box on every change, so each box is written whole, once.
@@ -203,8 +201,8 @@ private slots:
         CountingObserver observer;
         sheet.addObserver(&observer);
         kesora::FillSpecialStars(sheet);
-        const QMap<int, int> once{
-            {cell::YearSpecial, 1}, {cell::MonthSpecial, 1}, {cell::DaySpecial, 1}, {cell::HourSpecial, 1}};
+        const QMap<Cell, int> once{
+            {Cell::YearSpecial, 1}, {Cell::MonthSpecial, 1}, {Cell::DaySpecial, 1}, {Cell::HourSpecial, 1}};
         QCOMPARE(observer.changes, once);
     }
 
@@ -214,18 +212,18 @@ private slots:
         ChartSheet sheet;
         SetChart(sheet, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"});
         kesora::FillSpecialStars(sheet);
-        QVERIFY(!Box(sheet, cell::YearSpecial).isEmpty());
+        QVERIFY(!Box(sheet, Cell::YearSpecial).isEmpty());
         SetChart(sheet, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"});
         kesora::FillSpecialStars(sheet);
-        QCOMPARE(Box(sheet, cell::YearSpecial), QString());
-        QCOMPARE(Box(sheet, cell::HourSpecial), StarList({"華蓋"}));
+        QCOMPARE(Box(sheet, Cell::YearSpecial), QString());
+        QCOMPARE(Box(sheet, Cell::HourSpecial), StarList({"華蓋"}));
         SetChart(sheet, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"}, {"丙", "寅", "甲"});
         kesora::FillSpecialStars(sheet);
         const auto name = [](std::string_view text) { return kesora::StemOrBranch::FromName(text); };
         const kesora::PillarNames gap{name("甲"), name("戌"), name("戊")};
         kesora::FillSpecialStars(sheet, {gap, gap, gap, gap});
-        QCOMPARE(Box(sheet, cell::YearSpecial), QString());
-        QCOMPARE(Box(sheet, cell::DaySpecial), StarList({"華蓋"}));
+        QCOMPARE(Box(sheet, Cell::YearSpecial), QString());
+        QCOMPARE(Box(sheet, Cell::DaySpecial), StarList({"華蓋"}));
     }
 
     // Names handed over by the chart command give exactly the boxes that
@@ -265,10 +263,10 @@ private slots:
                 }
                 kesora::FillSpecialStars(fromCells);
                 kesora::FillSpecialStars(fromNames, names);
-                for (int box : kBoxes) {
+                for (Cell box : kBoxes) {
                     if (fromNames.text(box) != fromCells.text(box)) {
                         QFAIL(qPrintable(QStringLiteral("day stem %1, branches %2: box %3 reads %4, cells give %5")
-                                             .arg(dayStem).arg(b).arg(box)
+                                             .arg(dayStem).arg(b).arg(kesora::LabelNumber(box))
                                              .arg(Box(fromNames, box), Box(fromCells, box))));
                     }
                     if (!fromCells.text(box).empty()) ++boxesWithStars;
@@ -283,10 +281,10 @@ private slots:
     void hiddenHourPillarIsStillRead() {
         ChartSheet sheet;
         SetChart(sheet, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"}, {"甲", "戌", "戊"});
-        for (int label : cell::HourPillarCells) sheet.setVisible(label, false);
+        for (Cell label : kesora::kHourPillarCells) sheet.setVisible(label, false);
         kesora::FillSpecialStars(sheet);
-        QCOMPARE(Box(sheet, cell::HourSpecial), StarList({"華蓋"}));
-        for (int label : cell::HourPillarCells) QVERIFY(!sheet.visible(label));
+        QCOMPARE(Box(sheet, Cell::HourSpecial), StarList({"華蓋"}));
+        for (Cell label : kesora::kHourPillarCells) QVERIFY(!sheet.visible(label));
     }
 };
 

@@ -20,7 +20,7 @@ struct RecordedMessage {
 class ScriptedBoxes final : public MessageBoxes {
 public:
     std::vector<RecordedMessage> shown;
-    std::deque<int> answers;  // for ask(), in order
+    std::deque<Answer> answers;  // for ask(), in order
     int unexpectedQuestions = 0;
 
     void inform(std::string_view title, std::string_view text) override {
@@ -29,21 +29,21 @@ public:
     void notify(std::string_view title, std::string_view text) override {
         shown.push_back({RecordedMessage::Kind::Notify, std::string(title), std::string(text)});
     }
-    int ask(std::string_view title, std::string_view text) override {
+    Answer ask(std::string_view title, std::string_view text) override {
         return answer(RecordedMessage::Kind::Ask, title, text);
     }
-    int askOrCancel(std::string_view title, std::string_view text) override {
+    Answer askOrCancel(std::string_view title, std::string_view text) override {
         return answer(RecordedMessage::Kind::AskOrCancel, title, text);
     }
 
 private:
-    int answer(RecordedMessage::Kind kind, std::string_view title, std::string_view text) {
+    Answer answer(RecordedMessage::Kind kind, std::string_view title, std::string_view text) {
         shown.push_back({kind, std::string(title), std::string(text)});
         if (answers.empty()) {
             ++unexpectedQuestions;
-            return kAnswerNo;
+            return Answer::No;
         }
-        const int answer = answers.front();
+        const Answer answer = answers.front();
         answers.pop_front();
         return answer;
     }

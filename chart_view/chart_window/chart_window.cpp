@@ -32,10 +32,10 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
     pictures::Register();
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("命式"));
-    setFont(forms::FontOf(Form11WindowLook(), font()));
+    setFont(forms::FontOf(ChartWindowLook(), font()));
     setFixedSize(forms::PxSize(kClientWidthTwips, kClientHeightTwips));
 
-    controls_ = forms::BuildControls(this, Form11Controls());
+    controls_ = forms::BuildControls(this, ChartWindowControls());
     controls_.get<QLabel>(ChartControl::Background)->setScaledContents(true);
     for (const Cell c : kAllCells) {
         const int n = LabelNumber(c);

@@ -128,8 +128,8 @@ static_assert(forms::EachIdOnce<ChartControl>(kControls));
 
 }  // namespace
 
-const forms::Look& Form11WindowLook() { return kWindowLook; }
+const forms::Look& ChartWindowLook() { return kWindowLook; }
 
-std::span<const ControlLayout<ChartControl>> Form11Controls() { return kControls; }
+std::span<const ControlLayout<ChartControl>> ChartWindowControls() { return kControls; }
 
 }  // namespace kesora::chart_view

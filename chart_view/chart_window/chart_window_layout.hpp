@@ -33,9 +33,9 @@ enum class ChartControl {
 constexpr ChartControl CellControl(int cellNumber) { return static_cast<ChartControl>(cellNumber); }
 
 // The window's own font, which the special-star cells use.
-const forms::Look& Form11WindowLook();
+const forms::Look& ChartWindowLook();
 
 // Background first, so that every label lies on top of it.
-std::span<const forms::ControlLayout<ChartControl>> Form11Controls();
+std::span<const forms::ControlLayout<ChartControl>> ChartWindowControls();
 
 }  // namespace kesora::chart_view

@@ -7,7 +7,7 @@
 
 namespace kesora::chart_view {
 
-HealthWindow::HealthWindow(QWidget* parent) : TextWindow(Form20Layout(), parent) {
+HealthWindow::HealthWindow(QWidget* parent) : TextWindow(HealthWindowLayout(), parent) {
     label(TextControl::Background)->setScaledContents(true);
     // The star and the stem are chart data: shown as they stand.
     label(TextControl::DayStem)->setTextFormat(Qt::PlainText);

@@ -40,7 +40,7 @@ static_assert(forms::EachIdOnce<TextControl>(kLabels));
 
 }  // namespace
 
-const TextWindowLayout& Form20Layout() {
+const TextWindowLayout& HealthWindowLayout() {
     static const TextWindowLayout layout{"Form20", "健康運", kWindowLook, 6705, 6045, kLabels, kTextBoxes};
     return layout;
 }

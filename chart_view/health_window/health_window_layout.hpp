@@ -8,6 +8,6 @@
 
 namespace kesora::chart_view {
 
-const TextWindowLayout& Form20Layout();
+const TextWindowLayout& HealthWindowLayout();
 
 }  // namespace kesora::chart_view

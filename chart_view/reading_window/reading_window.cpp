@@ -7,7 +7,7 @@
 
 namespace kesora::chart_view {
 
-ReadingWindow::ReadingWindow(QWidget* parent) : TextWindow(Form15Layout(), parent) {
+ReadingWindow::ReadingWindow(QWidget* parent) : TextWindow(ReadingWindowLayout(), parent) {
     // The star name is data: shown as it stands.
     label(TextControl::StarName)->setTextFormat(Qt::PlainText);
 

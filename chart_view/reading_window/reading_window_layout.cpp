@@ -35,7 +35,7 @@ static_assert(forms::EachIdOnce<TextControl>(kLabels));
 
 }  // namespace
 
-const TextWindowLayout& Form15Layout() {
+const TextWindowLayout& ReadingWindowLayout() {
     static const TextWindowLayout layout{"Form15", "補運解説", kWindowLook, 6240, 3870, kLabels, kTextBoxes};
     return layout;
 }

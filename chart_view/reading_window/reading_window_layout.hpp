@@ -7,6 +7,6 @@
 
 namespace kesora::chart_view {
 
-const TextWindowLayout& Form15Layout();
+const TextWindowLayout& ReadingWindowLayout();
 
 }  // namespace kesora::chart_view

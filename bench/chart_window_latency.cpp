@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
             toFirstPaint.push_back(double(watch.firstPaint) / 1e6);
             toPainted.push_back(double(done) / 1e6);
         }
-        if (boxes.shown) std::printf("  (%d message boxes appeared: the figures are not of plain charts)\n", boxes.shown);
+        if (boxes.shown)
+            std::printf("  (%d message boxes appeared: the figures are not of plain charts)\n", boxes.shown);
         if (toPainted.empty()) {
             std::printf("  %s: no run painted\n", keepLoaded ? "kept loaded" : "fresh load");
             continue;
@@ -179,12 +180,12 @@ int main(int argc, char** argv) {
         const Figures painted = Summarise(toPainted);
         const Figures click = Summarise(clickOnly);
         const Figures firstPaint = Summarise(toFirstPaint);
-        std::printf("  %-12s click→painted  median %6.2f ms  p90 %6.2f ms  max %6.2f ms\n"
-                    "  %-12s   of which: click handled (cast, load, show) median %5.2f ms;"
-                    " first paint event at median %5.2f ms%s\n",
-                    keepLoaded ? "kept loaded" : "fresh load", painted.median, painted.p90, painted.max, "",
-                    click.median, firstPaint.median,
-                    timeouts ? qPrintable(QStringLiteral("; %1 runs never painted").arg(timeouts)) : "");
+        std::printf(
+            "  %-12s click→painted  median %6.2f ms  p90 %6.2f ms  max %6.2f ms\n"
+            "  %-12s   of which: click handled (cast, load, show) median %5.2f ms;"
+            " first paint event at median %5.2f ms%s\n",
+            keepLoaded ? "kept loaded" : "fresh load", painted.median, painted.p90, painted.max, "", click.median,
+            firstPaint.median, timeouts ? qPrintable(QStringLiteral("; %1 runs never painted").arg(timeouts)) : "");
     }
     std::printf("  goal: median under 16 ms (one frame at 60 Hz)\n");
     charts.unload();

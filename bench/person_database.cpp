@@ -57,8 +57,9 @@ bool Fill(const QString& path, int people) {
         db.setDatabaseName(path);
         ok = db.open() && db.transaction();
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO \"データ\" (\"氏名\", \"年\", \"月\", \"日\", \"時刻\", \"年代\", \"性別\") "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO \"データ\" (\"氏名\", \"年\", \"月\", \"日\", \"時刻\", \"年代\", \"性別\") "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"));
         const QStringList hours{"時刻不明", "1時～3時", "11時～13時", "23時～24時"};
         for (int i = 0; ok && i < people; ++i) {
             q.bindValue(0, QStringLiteral("見本 %1 さん").arg(i));

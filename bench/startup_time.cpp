@@ -79,8 +79,8 @@ public:
     bool ok() const { return ok_; }
 
     Pixels corner() const {
-        const xcb_get_image_cookie_t cookie = xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0,
-                                                            kWatchedWidth, kWatchedHeight, ~0u);
+        const xcb_get_image_cookie_t cookie =
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0, kWatchedWidth, kWatchedHeight, ~0u);
         xcb_get_image_reply_t* reply = xcb_get_image_reply(connection_, cookie, nullptr);
         Pixels pixels;
         if (reply) {
@@ -170,7 +170,7 @@ struct StartTiming {
 // With idleFor above zero the program is left running that long after it
 // painted, and its memory is read then as well as at the paint.
 StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::string& program,
-                   const std::filesystem::path& folder, std::chrono::seconds idleFor = std::chrono::seconds(0)) {
+                         const std::filesystem::path& folder, std::chrono::seconds idleFor = std::chrono::seconds(0)) {
     StartTiming result;
     const Clock::time_point started = Clock::now();
     const pid_t pid = Start(program, folder);
@@ -299,8 +299,8 @@ int main(int argc, char** argv) {
         }
         medians[which] = Summarise(painted[which]);
         const Figures first = Summarise(firstPixels[which]);
-        std::printf("  %-20s painted median %7.1f ms  p90 %7.1f ms   (first pixels median %7.1f ms)%s\n",
-                    names[which], medians[which].median, medians[which].p90, first.median,
+        std::printf("  %-20s painted median %7.1f ms  p90 %7.1f ms   (first pixels median %7.1f ms)%s\n", names[which],
+                    medians[which].median, medians[which].p90, first.median,
                     failures[which] ? "  some starts never painted" : "");
     }
     std::printf("  ratio kesora / minimal (medians): %.2f   goal: at most 1.2\n",
@@ -338,10 +338,11 @@ int main(int argc, char** argv) {
                 Summarise(pss[0]).median / Summarise(pss[1]).median,
                 Summarise(pss[0]).median - Summarise(paintPss[0]).median);
     const double samplesMib = kTuneSampleBytes / (1024 * 1024);
-    std::printf("  goal: at most 1.5 × minimal + the tune's samples (%.0f bytes, %.1f MiB): VmRSS %.1f MiB  Pss %.1f "
-                "MiB\n",
-                kTuneSampleBytes, samplesMib, 1.5 * Summarise(rss[1]).median + samplesMib,
-                1.5 * Summarise(pss[1]).median + samplesMib);
+    std::printf(
+        "  goal: at most 1.5 × minimal + the tune's samples (%.0f bytes, %.1f MiB): VmRSS %.1f MiB  Pss %.1f "
+        "MiB\n",
+        kTuneSampleBytes, samplesMib, 1.5 * Summarise(rss[1]).median + samplesMib,
+        1.5 * Summarise(pss[1]).median + samplesMib);
     std::printf("  the tune was %s in %d of %zu kesora starts (PulseAudio's client thread running when measured)\n",
                 tunePlaying > 0 ? "playing" : "not playing", tunePlaying, rss[0].size());
     return 0;

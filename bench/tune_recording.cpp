@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     auto loudness = [&](auto sample, std::int64_t count) {
         std::vector<double> blocks(static_cast<std::size_t>(count / block));
         for (std::size_t b = 0; b < blocks.size(); ++b)
-            for (std::int64_t i = 0; i < block * 2; ++i) blocks[b] += std::abs(double(sample(std::int64_t(b) * block * 2 + i)));
+            for (std::int64_t i = 0; i < block * 2; ++i)
+                blocks[b] += std::abs(double(sample(std::int64_t(b) * block * 2 + i)));
         return blocks;
     };
     std::int64_t heardSound = 0;
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto tuneBlocks = loudness([&](std::int64_t i) { return tune.frames(0, n)[static_cast<std::size_t>(i)]; }, n);
-    const auto heardBlocks = loudness([&](std::int64_t i) { return recording[static_cast<std::size_t>(heardSound * 2 + i)]; }, 3 * window);
+    const auto heardBlocks =
+        loudness([&](std::int64_t i) { return recording[static_cast<std::size_t>(heardSound * 2 + i)]; }, 3 * window);
     std::size_t coarse = 0;
     double coarseBest = 1e300;
     for (std::size_t at = 0; at < tuneBlocks.size(); ++at) {
@@ -134,8 +136,9 @@ int main(int argc, char** argv) {
             const double d = MeanSquare(recording, loop + lag, tune, 0, window / 2);
             if (d < bestLagDifference) bestLagDifference = d, bestLag = lag;
         }
-        std::printf("loop point at %.3f s: RMS difference within ±0.5 s %.3f; best alignment of the next pass %+lld frames\n",
-                    double(loop) / Synthesizer::kSampleRate, std::sqrt(around), static_cast<long long>(bestLag));
+        std::printf(
+            "loop point at %.3f s: RMS difference within ±0.5 s %.3f; best alignment of the next pass %+lld frames\n",
+            double(loop) / Synthesizer::kSampleRate, std::sqrt(around), static_cast<long long>(bestLag));
     }
     return 0;
 }

@@ -6,9 +6,7 @@ namespace {
 
 constexpr CivilDate kFirstJapanStandardDay{1888, 1, 1};
 
-bool BeforeJapanStandardTime(const CivilDate& date) {
-    return date.year < kFirstJapanStandardDay.year;
-}
+bool BeforeJapanStandardTime(const CivilDate& date) { return date.year < kFirstJapanStandardDay.year; }
 
 }  // namespace
 
@@ -22,8 +20,8 @@ JapanClockReading JapanStandardClock(UtcInstant instant) {
 }
 
 UtcInstant InstantOfJapanStandardClock(const CivilDateTime& reading) {
-    return InstantOfClockReading(reading, BeforeJapanStandardTime(reading.date) ? kTokyoMeanTimeOffsetSeconds
-                                                                               : kJapanStandardTimeOffsetSeconds);
+    return InstantOfClockReading(
+        reading, BeforeJapanStandardTime(reading.date) ? kTokyoMeanTimeOffsetSeconds : kJapanStandardTimeOffsetSeconds);
 }
 
 }  // namespace kesora::calendar

@@ -123,7 +123,9 @@ std::int64_t FloorModulo(std::int64_t a, std::int64_t m) { return ((a % m) + m) 
 
 }  // namespace
 
-std::string_view SolarTermName(SolarTerm term) { return kNames[static_cast<std::size_t>(IndexOf(SolarTermAt(IndexOf(term))))]; }
+std::string_view SolarTermName(SolarTerm term) {
+    return kNames[static_cast<std::size_t>(IndexOf(SolarTermAt(IndexOf(term))))];
+}
 
 int SolarLongitudeDegrees(SolarTerm term) {
     return (kFirstTermLongitudeDegrees + kDegreesPerTerm * IndexOf(SolarTermAt(IndexOf(term)))) % 360;
@@ -147,11 +149,11 @@ std::optional<UtcInstant> MonthOpeningInstant(std::int64_t year, int month) {
 
 std::int64_t ComputedYearFor(std::int64_t year) {
     if (year < kFirstComputedYear)
-        return kFirstComputedYear + FloorModulo(FloorModulo(year, kGregorianCycleYears) - kFirstComputedYear,
-                                                kGregorianCycleYears);
+        return kFirstComputedYear +
+               FloorModulo(FloorModulo(year, kGregorianCycleYears) - kFirstComputedYear, kGregorianCycleYears);
     if (year > kLastComputedYear)
-        return kLastComputedYear - FloorModulo(kLastComputedYear - FloorModulo(year, kGregorianCycleYears),
-                                               kGregorianCycleYears);
+        return kLastComputedYear -
+               FloorModulo(kLastComputedYear - FloorModulo(year, kGregorianCycleYears), kGregorianCycleYears);
     return year;
 }
 

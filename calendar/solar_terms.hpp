@@ -16,30 +16,30 @@ namespace kesora::calendar {
 // that open the months of the Four Pillars calendar (小寒 opens January's,
 // 立春 February's, … 大雪 December's); the odd ones are the 中気.
 enum class SolarTerm : int {
-    MinorCold,         // 小寒 285°
-    MajorCold,         // 大寒 300°
-    StartOfSpring,     // 立春 315°
-    RainWater,         // 雨水 330°
-    AwakeningOfInsects,// 啓蟄 345°
-    SpringEquinox,     // 春分 0°
-    PureBrightness,    // 清明 15°
-    GrainRain,         // 穀雨 30°
-    StartOfSummer,     // 立夏 45°
-    GrainBuds,         // 小満 60°
-    GrainInEar,        // 芒種 75°
-    SummerSolstice,    // 夏至 90°
-    MinorHeat,         // 小暑 105°
-    MajorHeat,         // 大暑 120°
-    StartOfAutumn,     // 立秋 135°
-    EndOfHeat,         // 処暑 150°
-    WhiteDew,          // 白露 165°
-    AutumnEquinox,     // 秋分 180°
-    ColdDew,           // 寒露 195°
-    FrostDescent,      // 霜降 210°
-    StartOfWinter,     // 立冬 225°
-    MinorSnow,         // 小雪 240°
-    MajorSnow,         // 大雪 255°
-    WinterSolstice,    // 冬至 270°
+    MinorCold,           // 小寒 285°
+    MajorCold,           // 大寒 300°
+    StartOfSpring,       // 立春 315°
+    RainWater,           // 雨水 330°
+    AwakeningOfInsects,  // 啓蟄 345°
+    SpringEquinox,       // 春分 0°
+    PureBrightness,      // 清明 15°
+    GrainRain,           // 穀雨 30°
+    StartOfSummer,       // 立夏 45°
+    GrainBuds,           // 小満 60°
+    GrainInEar,          // 芒種 75°
+    SummerSolstice,      // 夏至 90°
+    MinorHeat,           // 小暑 105°
+    MajorHeat,           // 大暑 120°
+    StartOfAutumn,       // 立秋 135°
+    EndOfHeat,           // 処暑 150°
+    WhiteDew,            // 白露 165°
+    AutumnEquinox,       // 秋分 180°
+    ColdDew,             // 寒露 195°
+    FrostDescent,        // 霜降 210°
+    StartOfWinter,       // 立冬 225°
+    MinorSnow,           // 小雪 240°
+    MajorSnow,           // 大雪 255°
+    WinterSolstice,      // 冬至 270°
 };
 constexpr int kSolarTermCount = 24;
 

@@ -69,8 +69,8 @@ SolarLongitude ApparentSolarLongitude(double ttMjd) {
     double position[3], motion[3];
     eraRxp(toEcliptic, earthHelio[0], position);
     eraRxp(toEcliptic, earthHelio[1], motion);
-    const double radiansPerDay = (position[0] * motion[1] - position[1] * motion[0]) /
-                                 (position[0] * position[0] + position[1] * position[1]);
+    const double radiansPerDay =
+        (position[0] * motion[1] - position[1] * motion[0]) / (position[0] * position[0] + position[1] * position[1]);
     return {longitude * ERFA_DR2D, radiansPerDay * ERFA_DR2D + kPrecessionDegreesPerDay};
 }
 

@@ -12,7 +12,8 @@ namespace kesora::calendar {
 // finer than the instants' accuracy.
 struct UtcInstant {
     std::int64_t millisecondsSinceEpoch = 0;
-    friend constexpr auto operator<=>(const UtcInstant&, const UtcInstant&) = default;  // NOLINT(modernize-use-nullptr): the check misreads a defaulted <=>
+    friend constexpr auto operator<=>(const UtcInstant&, const UtcInstant&) =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads a defaulted <=>
 };
 
 constexpr std::int64_t kMillisecondsPerSecond = 1000;

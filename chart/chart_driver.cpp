@@ -32,14 +32,12 @@ void SetHourPillarVisible(ChartSheet& sheet, bool visible) {
 }
 
 // The checks before anything is computed; nothing when the run stops.
-std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& boxes,
-                                           ChartSheet& sheet) {
+std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& boxes, ChartSheet& sheet) {
     CheckedBirth birth{form.yearText(), form.monthText(), form.dayText()};
     const std::string& year = birth.yearText;
     const std::string& month = birth.monthText;
     const std::string& day = birth.dayText;
-    if (Blank(year, kYearPlaceholder) || Blank(month, kMonthPlaceholder) ||
-        Blank(day, kDayPlaceholder)) {
+    if (Blank(year, kYearPlaceholder) || Blank(month, kMonthPlaceholder) || Blank(day, kDayPlaceholder)) {
         boxes.inform(kChartTitle, kDataMissing);
         return std::nullopt;
     }
@@ -121,7 +119,8 @@ void WriteColumn(ChartSheet& sheet, const PillarCells& cells, const PillarColumn
     sheet.setText(cells.hidden, NameAt(kStems, column.hiddenStem));
     if (column.stemStar) sheet.setText(cells.stemStar, NameAt(kTenGodStars, *column.stemStar));
     sheet.setText(cells.hiddenStar, NameAt(kTenGodStars, column.hiddenStemStar));
-    sheet.setText(cells.stage, showStage ? NameAt(kTwelveStages, column.stage) : ChartSheet::initialCaption(cells.stage));
+    sheet.setText(cells.stage,
+                  showStage ? NameAt(kTwelveStages, column.stage) : ChartSheet::initialCaption(cells.stage));
 }
 
 // An hour pillar without an hour: empty cells, hidden by the caller when the hour is unknown.
@@ -173,11 +172,9 @@ std::optional<bool> SettleSummerTimeHour(const BirthOnClock& clock, BirthDataFor
         boxes.inform(kChartTitle, kSummerTimeSkippedHour);
         form.focusHourBox();
         return std::nullopt;
-    case SummerTimeCase::Repeated:
-        return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == Answer::Yes;
+    case SummerTimeCase::Repeated: return boxes.ask(kChartTitle, kSummerTimeRepeatedHour) == Answer::Yes;
     case SummerTimeCase::None:
-    case SummerTimeCase::Summer:
-        break;
+    case SummerTimeCase::Summer: break;
     }
     return true;
 }
@@ -189,8 +186,7 @@ ChartNames NamesWritten(const ChartValue& chart) {
         return PillarNames{StemOrBranch::Stem(column.pillar.stem), StemOrBranch::Branch(column.pillar.branch),
                            StemOrBranch::Stem(column.hiddenStem)};
     };
-    return {names(chart.year), names(chart.month), names(chart.day),
-            chart.hour ? names(*chart.hour) : PillarNames{}};
+    return {names(chart.year), names(chart.month), names(chart.day), chart.hour ? names(*chart.hour) : PillarNames{}};
 }
 
 void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, ChartSheet& sheet) {
@@ -231,8 +227,8 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
     return chart;
 }
 
-bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
-                     ChartSheet& sheet, std::optional<ChartValue>* cast) {
+bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options, ChartSheet& sheet,
+                     std::optional<ChartValue>* cast) {
     std::optional<ChartValue> chart = ComputeChart(form, boxes, options, sheet);
     // A stopped run leaves whatever the cells held before: those are read back.
     if (chart) FillSpecialStars(sheet, NamesWritten(*chart));

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "chart/chart_value.hpp"
 #include "engine/birth_data_form.hpp"
 #include "engine/chart_sheet.hpp"
-#include "chart/chart_value.hpp"
 #include "engine/message_boxes.hpp"
 #include "engine/pillars.hpp"
 
@@ -38,7 +38,7 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
 // ComputeChart, then the special stars. True when the sheet holds a chart that
 // the caller should now show (after the click sound); `cast` receives the
 // chart this run cast, if any.
-bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options,
-                     ChartSheet& sheet, std::optional<ChartValue>* cast = nullptr);
+bool RunChartCommand(BirthDataForm& form, MessageBoxes& boxes, const ChartOptions& options, ChartSheet& sheet,
+                     std::optional<ChartValue>* cast = nullptr);
 
 }  // namespace kesora

@@ -13,7 +13,6 @@ namespace kesora {
 
 namespace {
 
-
 PillarColumn ColumnOf(Pillar pillar, int dayStem, int daysSinceEntry, bool hasStemStar) {
     PillarColumn column;
     column.pillar = pillar;
@@ -32,8 +31,8 @@ std::optional<EntrySide> SideOfInstant(const StandardBirth& birth, calendar::Utc
     // The instant on the standard clock, as a day number and the milliseconds
     // after that day's 0:00; no calendar date is needed to compare days.
     using calendar::kMillisecondsPerDay, calendar::kMillisecondsPerMinute;
-    const std::int64_t local = entry.millisecondsSinceEpoch +
-                               calendar::JapanStandardOffsetSeconds(entry) * calendar::kMillisecondsPerSecond;
+    const std::int64_t local =
+        entry.millisecondsSinceEpoch + calendar::JapanStandardOffsetSeconds(entry) * calendar::kMillisecondsPerSecond;
     const std::int64_t entryDay = local / kMillisecondsPerDay - (local % kMillisecondsPerDay < 0 ? 1 : 0);
     if (birthDay != entryDay) return birthDay < entryDay ? EntrySide::BeforeEntry : EntrySide::FromEntry;
 
@@ -74,8 +73,7 @@ std::string SummerTimeNote(const std::optional<int>& otherSlot) {
 }  // namespace
 
 ChartPillars ChartValue::pillars() const {
-    return {year.pillar, month.pillar, day.pillar,
-            hour ? std::optional<Pillar>(hour->pillar) : std::nullopt};
+    return {year.pillar, month.pillar, day.pillar, hour ? std::optional<Pillar>(hour->pillar) : std::nullopt};
 }
 
 ChartValue ComputeChartValue(const StandardBirth& birth, const ChartOptions& options) {
@@ -113,7 +111,8 @@ ChartValue ComputeChartValue(const StandardBirth& birth, const ChartOptions& opt
     chart.year = ColumnOf(PillarOfNumber(ym.yearNumber), dayStem, chart.daysSinceEntry, true);
     chart.month = ColumnOf(PillarOfNumber(ym.monthNumber), dayStem, chart.daysSinceEntry, true);
     chart.day = ColumnOf(dayPillar, dayStem, chart.daysSinceEntry, false);
-    if (birth.slot) chart.hour = ColumnOf(HourPillarOfSlot(*birth.slot, dayNumber), dayStem, chart.daysSinceEntry, true);
+    if (birth.slot)
+        chart.hour = ColumnOf(HourPillarOfSlot(*birth.slot, dayNumber), dayStem, chart.daysSinceEntry, true);
     chart.voidPair = VoidPairIndex(dayNumber);
 
     chart.summerTimeCorrected = birth.summerTimeCorrected;

@@ -19,17 +19,17 @@ namespace kesora {
 // The settings that steer a chart.
 struct ChartOptions {
     EntryDayRule entryDayRule = EntryDayRule::CurrentMonth;
-    bool showAllStages = false;      // twelve-stage stars under every pillar, not just the day
-    bool correctSummerTime = true;   // clock times of 1948–1951's summers taken back an hour
+    bool showAllStages = false;     // twelve-stage stars under every pillar, not just the day
+    bool correctSummerTime = true;  // clock times of 1948–1951's summers taken back an hour
 };
 
 // What the chart shows under one pillar.
 struct PillarColumn {
     Pillar pillar;
-    int hiddenStem = 0;            // position in kStems
-    std::optional<int> stemStar;   // position in kTenGodStars; the day pillar has none
-    int hiddenStemStar = 0;        // position in kTenGodStars
-    int stage = 0;                 // position in kTwelveStages
+    int hiddenStem = 0;           // position in kStems
+    std::optional<int> stemStar;  // position in kTenGodStars; the day pillar has none
+    int hiddenStemStar = 0;       // position in kTenGodStars
+    int stage = 0;                // position in kTwelveStages
 };
 
 // The four pillars alone, year to hour.
@@ -40,7 +40,7 @@ struct ChartPillars {
 };
 
 struct ChartValue {
-    StandardBirth birth;               // the birth the chart was cast for
+    StandardBirth birth;  // the birth the chart was cast for
     PillarColumn year, month, day;
     std::optional<PillarColumn> hour;  // none without a known hour
     int voidPair = 0;                  // position in kVoidPairs
@@ -48,9 +48,9 @@ struct ChartValue {
     int daysSinceEntry = 0;
     // The 節 the birth was compared with, under the instant rule.
     std::optional<calendar::UtcInstant> entryInstant;
-    bool monthUncertain = false;       // the birth time could not tell the side of the 節
+    bool monthUncertain = false;  // the birth time could not tell the side of the 節
     bool summerTimeCorrected = false;
-    std::vector<std::string> notes;    // one line each, as the chart window shows them
+    std::vector<std::string> notes;  // one line each, as the chart window shows them
     // The pillars on the other side of what the birth time could not tell:
     // the 節, or the other hour a summer-time slot reaches into.
     std::optional<ChartPillars> other;

@@ -16,9 +16,9 @@ inline constexpr std::array<std::string_view, 5> kElements{"木", "火", "土", 
 inline constexpr double kHiddenStemWeight = 0.5;
 
 struct ElementBalance {
-    std::array<int, 5> characters{};    // the stems and branches of the pillars
-    std::array<int, 5> hiddenStems{};   // one hidden stem per pillar
-    int dayMaster = 0;                  // the element of the day stem
+    std::array<int, 5> characters{};   // the stems and branches of the pillars
+    std::array<int, 5> hiddenStems{};  // one hidden stem per pillar
+    int dayMaster = 0;                 // the element of the day stem
     // characters plus hidden stems at kHiddenStemWeight.
     double weighted(int element) const;
 };

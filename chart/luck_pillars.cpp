@@ -83,7 +83,8 @@ std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, 
         luck.birthTime = BirthTimeBasis::SlotMiddle;
         minute = (birth.fromMinute + birth.toMinute) / 2;
     }
-    luck.birthDate = calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpochOfEnteredDate(birth.year, birth.month, birth.day));
+    luck.birthDate =
+        calendar::DateOfDaysSinceEpoch(calendar::DaysSinceEpochOfEnteredDate(birth.year, birth.month, birth.day));
     const calendar::UtcInstant born =
         calendar::InstantOfJapanStandardClock({luck.birthDate, minute / 60, minute % 60, 0, 0});
 
@@ -140,8 +141,7 @@ std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, 
 std::optional<int> LuckPeriodContaining(const LuckPillars& luck, const calendar::CivilDate& date) {
     const std::int64_t day = DayNumberOf(date);
     const LuckPeriod& last = luck.periods.back();
-    const calendar::CivilDate end =
-        AddToDate(last.start, kYearsPerLuckPeriod, 0, 0);  // the day after the last period
+    const calendar::CivilDate end = AddToDate(last.start, kYearsPerLuckPeriod, 0, 0);  // the day after the last period
     if (day < DayNumberOf(luck.periods.front().start) || day >= DayNumberOf(end)) return std::nullopt;
     for (int i = kLuckPeriodCount - 1; i >= 0; --i)
         if (day >= DayNumberOf(luck.periods[static_cast<std::size_t>(i)].start)) return i;

@@ -21,7 +21,9 @@ Era EraOfWesternYear(std::int64_t westernYear) {
 Pillar YearPillarOf(std::int64_t westernYear) { return PillarOfNumber(CycleYear(westernYear)); }
 
 std::array<LuckYear, kYearsPerLuckPeriod> YearlyLuckOf(const LuckPillars& luck, int period, int dayStem) {
-    const LuckPeriod& p = luck.periods[static_cast<std::size_t>(period < 0 ? 0 : period >= kLuckPeriodCount ? kLuckPeriodCount - 1 : period)];
+    const LuckPeriod& p = luck.periods[static_cast<std::size_t>(period < 0                   ? 0
+                                                                : period >= kLuckPeriodCount ? kLuckPeriodCount - 1
+                                                                                             : period)];
     std::array<LuckYear, kYearsPerLuckPeriod> years;
     for (int i = 0; i < kYearsPerLuckPeriod; ++i) {
         LuckYear& row = years[static_cast<std::size_t>(i)];

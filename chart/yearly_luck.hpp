@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/cycle.hpp"
 #include "chart/luck_pillars.hpp"
+#include "engine/cycle.hpp"
 
 namespace kesora {
 

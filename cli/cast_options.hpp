@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/cycle.hpp"
 #include "chart/luck_pillars.hpp"
+#include "engine/cycle.hpp"
 #include "engine/pillars.hpp"
 
 namespace kesora::cli {
@@ -26,9 +26,9 @@ struct CastOptions {
     PresetAnswer answer = PresetAnswer::None;
     std::optional<std::int64_t> termsYear;  // --terms: print a year's solar terms instead
     std::optional<Sex> sex;
-    bool luck = false;                      // --luck: the luck pillars and the element balance too
-    std::optional<StartAgeRule> luckRule;   // none: the settings file's 立運の端数
-    std::optional<int> luckPeriod;          // 1..10: whose yearly luck is listed
+    bool luck = false;                     // --luck: the luck pillars and the element balance too
+    std::optional<StartAgeRule> luckRule;  // none: the settings file's 立運の端数
+    std::optional<int> luckPeriod;         // 1..10: whose yearly luck is listed
     bool json = false;
     bool help = false;
     bool version = false;

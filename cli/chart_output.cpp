@@ -61,8 +61,7 @@ constexpr std::size_t kColumnWidth = 14;
 
 void AppendRow(std::string& out, std::string_view header, const std::array<std::string_view, 4>& cells) {
     AppendPadded(out, header, kRowHeaderWidth);
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        AppendPadded(out, cells[c], c + 1 < cells.size() ? kColumnWidth : 0);
+    for (std::size_t c = 0; c < cells.size(); ++c) AppendPadded(out, cells[c], c + 1 < cells.size() ? kColumnWidth : 0);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
 }
@@ -92,12 +91,9 @@ std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart) {
         std::string_view header;
         Cell PillarCells::*member;
     };
-    constexpr Line kLines[] = {{"天干", &PillarCells::stem},
-                               {"地支", &PillarCells::branch},
-                               {"蔵干", &PillarCells::hidden},
-                               {"天星", &PillarCells::stemStar},
-                               {"地星", &PillarCells::hiddenStar},
-                               {"補運", &PillarCells::stage}};
+    constexpr Line kLines[] = {{"天干", &PillarCells::stem},       {"地支", &PillarCells::branch},
+                               {"蔵干", &PillarCells::hidden},     {"天星", &PillarCells::stemStar},
+                               {"地星", &PillarCells::hiddenStar}, {"補運", &PillarCells::stage}};
     for (const Line& line : kLines) {
         for (std::size_t p = 0; p < kPillars.size(); ++p) row[p] = Shown(sheet, kPillars[p].cells.*line.member);
         AppendRow(out, line.header, row);
@@ -212,20 +208,16 @@ std::string ChartAsJson(const ChartSheet& sheet, const ChartValue& chart, const 
     AppendField(out, "year", sheet.text(Cell::Year));
     AppendField(out, "month", sheet.text(Cell::Month));
     AppendField(out, "day", sheet.text(Cell::Day));
-    if (sheet.visible(Cell::Hour))
-        AppendField(out, "hour", sheet.text(Cell::Hour));
-    else
-        out += "\"hour\":null,";
+    if (sheet.visible(Cell::Hour)) AppendField(out, "hour", sheet.text(Cell::Hour));
+    else out += "\"hour\":null,";
     AppendField(out, "void", sheet.text(Cell::Void));
     out += "\"pillars\":{";
     for (std::size_t p = kPillars.size(); p-- > 0;) {
         const Pillar& pillar = kPillars[p];
         AppendJsonString(out, pillar.jsonKey);
         out += ':';
-        if (sheet.visible(pillar.cells.stem))
-            AppendPillar(out, sheet, pillar.cells);
-        else
-            out += "null";
+        if (sheet.visible(pillar.cells.stem)) AppendPillar(out, sheet, pillar.cells);
+        else out += "null";
         if (p > 0) out += ',';
     }
     out += "},\"notes\":[";

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/chart_sheet.hpp"
 #include "chart/chart_value.hpp"
+#include "engine/chart_sheet.hpp"
 
 namespace kesora::cli {
 

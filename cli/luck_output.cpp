@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/cycle.hpp"
 #include "chart/yearly_luck.hpp"
+#include "engine/cycle.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
 
@@ -147,18 +147,21 @@ std::string LuckAsText(const LuckReport& report) {
     out += "\n年運（" + std::to_string(shown.fromAge) + "～" + std::to_string(shown.toAge) + "歳の大運）\n";
     out += "  西暦  和暦        年齢  干支  通変星  十二運\n";
     for (const LuckYear& y : YearlyLuckOf(luck, report.shownPeriod, report.dayStem)) {
-        const std::string era = std::string(EraName(y.era)) + (y.eraYear == 1 ? std::string("元") : std::to_string(y.eraYear)) + "年";
-        std::snprintf(line, sizeof line, "  %4lld  %-14s %3lld歳  %s%s  %s  %s\n", static_cast<long long>(y.westernYear),
-                      era.c_str(), static_cast<long long>(y.age), StemName(y.pillar.stem).data(),
-                      BranchName(y.pillar.branch).data(), TenGodName(y.stemStar).data(), StageName(y.stage).data());
+        const std::string era =
+            std::string(EraName(y.era)) + (y.eraYear == 1 ? std::string("元") : std::to_string(y.eraYear)) + "年";
+        std::snprintf(line, sizeof line, "  %4lld  %-14s %3lld歳  %s%s  %s  %s\n",
+                      static_cast<long long>(y.westernYear), era.c_str(), static_cast<long long>(y.age),
+                      StemName(y.pillar.stem).data(), BranchName(y.pillar.branch).data(), TenGodName(y.stemStar).data(),
+                      StageName(y.stage).data());
         out += line;
     }
     out += "\n五行（蔵干は0.5として加算）　日主 ";
     out += kElements[static_cast<std::size_t>(report.elements.dayMaster)];
     out += '\n';
     for (std::size_t e = 0; e < kElements.size(); ++e) {
-        std::snprintf(line, sizeof line, "  %s %d + 蔵干 %d = %.1f\n", kElements[e].data(), report.elements.characters[e],
-                      report.elements.hiddenStems[e], report.elements.weighted(static_cast<int>(e)));
+        std::snprintf(line, sizeof line, "  %s %d + 蔵干 %d = %.1f\n", kElements[e].data(),
+                      report.elements.characters[e], report.elements.hiddenStems[e],
+                      report.elements.weighted(static_cast<int>(e)));
         out += line;
     }
     return out;

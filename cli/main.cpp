@@ -13,18 +13,18 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/japan_time.hpp"
+#include "chart/chart_driver.hpp"
+#include "chart/element_balance.hpp"
 #include "cli/cast_options.hpp"
 #include "cli/chart_output.hpp"
 #include "cli/luck_output.hpp"
 #include "cli/solar_terms_output.hpp"
-#include "chart/chart_driver.hpp"
-#include "calendar/japan_time.hpp"
-#include "chart/element_balance.hpp"
+#include "cli/terminal_boxes.hpp"
+#include "cli/terminal_text.hpp"
 #include "engine/entry_checks.hpp"
 #include "files/config_folder.hpp"
 #include "settings/settings.hpp"
-#include "cli/terminal_boxes.hpp"
-#include "cli/terminal_text.hpp"
 
 namespace {
 
@@ -97,11 +97,11 @@ calendar::CivilDate TodayInJapan() {
 
 // --luck-rule, else the settings file's 立運の端数.
 std::optional<cli::LuckReport> LuckReportOf(const cli::CastOptions& o, const Settings& settings,
-                                             const ChartValue& chart) {
+                                            const ChartValue& chart) {
     const auto luck = ComputeLuckPillars(chart, *o.sex, o.luckRule.value_or(settings.startAgeRule));
     if (!luck) return std::nullopt;
     cli::LuckReport report{*luck, LuckPeriodContaining(*luck, TodayInJapan()), 0, ElementBalanceOf(chart),
-                            chart.day.pillar.stem};
+                           chart.day.pillar.stem};
     report.shownPeriod = o.luckPeriod ? *o.luckPeriod - 1 : report.currentPeriod.value_or(0);
     return report;
 }

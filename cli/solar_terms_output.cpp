@@ -24,9 +24,10 @@ std::string IsoTime(UtcInstant at) {
     const CivilDateTime& r = clock.reading;
     const std::int64_t offset = std::llabs(clock.utcOffsetSeconds);
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02d%c%02lld:%02lld", static_cast<long long>(r.date.year),
-                  r.date.month, r.date.day, r.hour, r.minute, r.second, clock.utcOffsetSeconds < 0 ? '-' : '+',
-                  static_cast<long long>(offset / 3600), static_cast<long long>(offset / 60 % 60));
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02d%c%02lld:%02lld",
+                  static_cast<long long>(r.date.year), r.date.month, r.date.day, r.hour, r.minute, r.second,
+                  clock.utcOffsetSeconds < 0 ? '-' : '+', static_cast<long long>(offset / 3600),
+                  static_cast<long long>(offset / 60 % 60));
     std::string iso = text;
     if (offset % 60 != 0) {  // Tokyo mean time has seconds in its offset
         std::snprintf(text, sizeof text, ":%02lld", static_cast<long long>(offset % 60));

@@ -8,7 +8,6 @@
 
 #include "engine/cycle.hpp"
 #include "engine/message_boxes.hpp"
-#include "engine/message_boxes.hpp"
 
 namespace kesora {
 
@@ -28,7 +27,7 @@ struct TypedTime {
 struct ChartRunState {
     std::optional<Answer> lastAnswer;  // of the last run's question, if it asked one; No stops
     HourState hourState = HourState::Known;
-    int entryDay = 0;         // solar-term entry day of the last birth month
+    int entryDay = 0;                    // solar-term entry day of the last birth month
     std::optional<TypedTime> typedTime;  // the time the hour box held before it became a slot
 };
 

@@ -29,20 +29,14 @@ Digit DigitAt(std::string_view s, std::size_t i) {
 
 std::string_view TrimBlankEnds(std::string_view text) {
     for (;;) {
-        if (!text.empty() && IsAsciiBlank(text.front()))
-            text.remove_prefix(1);
-        else if (text.starts_with(kIdeographicSpace))
-            text.remove_prefix(kIdeographicSpace.size());
-        else
-            break;
+        if (!text.empty() && IsAsciiBlank(text.front())) text.remove_prefix(1);
+        else if (text.starts_with(kIdeographicSpace)) text.remove_prefix(kIdeographicSpace.size());
+        else break;
     }
     for (;;) {
-        if (!text.empty() && IsAsciiBlank(text.back()))
-            text.remove_suffix(1);
-        else if (text.ends_with(kIdeographicSpace))
-            text.remove_suffix(kIdeographicSpace.size());
-        else
-            break;
+        if (!text.empty() && IsAsciiBlank(text.back())) text.remove_suffix(1);
+        else if (text.ends_with(kIdeographicSpace)) text.remove_suffix(kIdeographicSpace.size());
+        else break;
     }
     return text;
 }
@@ -99,12 +93,8 @@ bool StartsWithFirstYearWord(std::string_view text) {
 
 }  // namespace
 
-std::int64_t ReadYearNumber(std::string_view text) {
-    return StartsWithFirstYearWord(text) ? 1 : ReadBoxNumber(text);
-}
+std::int64_t ReadYearNumber(std::string_view text) { return StartsWithFirstYearWord(text) ? 1 : ReadBoxNumber(text); }
 
-bool HoldsYearNumber(std::string_view text) {
-    return StartsWithFirstYearWord(text) || HoldsBoxNumber(text);
-}
+bool HoldsYearNumber(std::string_view text) { return StartsWithFirstYearWord(text) || HoldsBoxNumber(text); }
 
 }  // namespace kesora

@@ -57,12 +57,8 @@ struct EraRow {
     std::int64_t base;
 };
 constexpr EraRow kEraRows[] = {
-    {Era::Taisho, "大正", 1911},
-    {Era::Showa, "昭和", 1925},
-    {Era::Heisei, "平成", 1988},
-    {Era::Seireki, "西暦", 0},
-    {Era::Reiwa, "令和", 2018},
-    {Era::Meiji, "明治", 1867},
+    {Era::Taisho, "大正", 1911}, {Era::Showa, "昭和", 1925}, {Era::Heisei, "平成", 1988},
+    {Era::Seireki, "西暦", 0},   {Era::Reiwa, "令和", 2018}, {Era::Meiji, "明治", 1867},
 };
 }  // namespace
 

@@ -8,10 +8,9 @@
 
 namespace kesora {
 
-inline constexpr std::array<std::string_view, 10> kStems{
-    "甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-inline constexpr std::array<std::string_view, 12> kBranches{
-    "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+inline constexpr std::array<std::string_view, 10> kStems{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+inline constexpr std::array<std::string_view, 12> kBranches{"子", "丑", "寅", "卯", "辰", "巳",
+                                                            "午", "未", "申", "酉", "戌", "亥"};
 
 // Shown in a pillar cell for a cycle number the conversions do not cover.
 inline constexpr std::string_view kConversionError = "えらー";
@@ -51,8 +50,7 @@ constexpr Pillar PillarOfNumber(std::int64_t n) {
 enum class Era { Taisho, Showa, Heisei, Seireki, Reiwa, Meiji };
 
 // In the order of their numbers in the settings file (1 大正 … 4 西暦, 5 令和, 6 明治).
-inline constexpr std::array<Era, 6> kEras{Era::Taisho, Era::Showa, Era::Heisei,
-                                          Era::Seireki, Era::Reiwa, Era::Meiji};
+inline constexpr std::array<Era, 6> kEras{Era::Taisho, Era::Showa, Era::Heisei, Era::Seireki, Era::Reiwa, Era::Meiji};
 
 // The Western years a chart is cast for: from Japan's first year on the
 // Gregorian calendar (明治6年) to the last year the solar terms are kept for.

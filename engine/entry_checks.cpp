@@ -8,9 +8,9 @@ namespace kesora {
 
 namespace {
 
-constexpr std::array<std::string_view, 24> kMonthTexts{
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-    "１", "２", "３", "４", "５", "６", "７", "８", "９", "１０", "１１", "１２"};
+constexpr std::array<std::string_view, 24> kMonthTexts{"1",  "2",  "3",  "4",  "5",  "6",    "7",    "8",
+                                                       "9",  "10", "11", "12", "１", "２",   "３",   "４",
+                                                       "５", "６", "７", "８", "９", "１０", "１１", "１２"};
 
 bool Filled(std::string_view text, std::string_view placeholder) {
     const std::string_view t = TrimBlanks(text);

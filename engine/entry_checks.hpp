@@ -16,7 +16,7 @@ inline constexpr std::string_view kMonthOutOfRange = "１月から１２月の�
 enum class BoxCheck {
     Placeholder,  // the box reads its placeholder: nothing more to do
     Accepted,
-    Refused,      // show the message and put the placeholder back
+    Refused,  // show the message and put the placeholder back
 };
 
 // Empty, or 1..31 read as a number.

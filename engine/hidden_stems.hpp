@@ -1,8 +1,8 @@
 #pragma once
 // Hidden stems of the branches, and the void pair of the day pillar.
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/pillars.hpp"
@@ -27,8 +27,7 @@ inline constexpr std::string_view kVoidPairError = "えらーですたいな";
 
 // The two branches left over in the ten-day week of the day pillar (1..60).
 std::string_view VoidPair(std::int64_t dayNumber);
-inline constexpr std::array<std::string_view, 6> kVoidPairs{
-    "戌・亥", "申・酉", "午・未", "辰・巳", "寅・卯", "子・丑"};
+inline constexpr std::array<std::string_view, 6> kVoidPairs{"戌・亥", "申・酉", "午・未", "辰・巳", "寅・卯", "子・丑"};
 // The position in kVoidPairs for a day of cycle number 1..60 (others modulo 60).
 int VoidPairIndex(std::int64_t dayNumber);
 

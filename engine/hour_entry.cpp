@@ -18,10 +18,9 @@ struct HourAlphabet {
     std::array<std::string_view, 3> separators;  // before the 30 minutes
 };
 
-constexpr HourAlphabet kAsciiHours{{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
-                                   {":", ".", "-"}};
-constexpr HourAlphabet kFullWidthHours{
-    {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"}, {"：", "．", "－"}};
+constexpr HourAlphabet kAsciiHours{{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, {":", ".", "-"}};
+constexpr HourAlphabet kFullWidthHours{{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"},
+                                       {"：", "．", "－"}};
 
 // In both alphabets the ten digits are the same bytes but the last, which
 // counts up from 0 to 9; a digit is read by that byte instead of ten comparisons.
@@ -96,7 +95,6 @@ std::optional<TypedTime> ReadTime(std::string_view text, const HourAlphabet& alp
     }
     return std::nullopt;
 }
-
 
 constexpr std::string_view kEntryMistake = "時刻欄の入力ミスです。";
 constexpr std::string_view kOfferHelp = "時刻入力の説明を表示しますか。";

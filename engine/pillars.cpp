@@ -5,8 +5,8 @@
 
 namespace kesora {
 
-YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t month,
-                                         std::int64_t day, int entryDay, EntryDayRule rule) {
+YearMonthPillars ComputeYearMonthPillars(std::int64_t westernYear, std::int64_t month, std::int64_t day, int entryDay,
+                                         EntryDayRule rule) {
     return ComputeYearMonthPillars(westernYear, month, DayRuleSide(day, entryDay, rule));
 }
 

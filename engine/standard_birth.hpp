@@ -18,28 +18,28 @@ inline constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 // hour box's slot, with the time typed into it when there was one.
 struct BirthOnClock {
     std::int64_t year = 0, month = 1, day = 1;
-    std::optional<int> slot;              // position in kHourSlots; none without an hour
-    std::optional<TypedTime> typedTime;   // only with a slot
+    std::optional<int> slot;             // position in kHourSlots; none without an hour
+    std::optional<TypedTime> typedTime;  // only with a slot
 };
 
 // How the clock time of a birth stood to the summer-time changes.
 enum class SummerTimeCase {
-    None,       // standard time (or no hour): nothing to correct
-    Summer,     // an hour ahead: taken back one hour
-    Skipped,    // the hour the clocks jumped over in spring: it never happened
-    Repeated,   // the autumn hour that happened twice: summer time, or standard?
+    None,      // standard time (or no hour): nothing to correct
+    Summer,    // an hour ahead: taken back one hour
+    Skipped,   // the hour the clocks jumped over in spring: it never happened
+    Repeated,  // the autumn hour that happened twice: summer time, or standard?
 };
 SummerTimeCase SummerTimeCaseOf(const BirthOnClock& birth);
 
 struct StandardBirth {
     std::int64_t year = 0, month = 1, day = 1;
-    std::optional<int> slot;          // the hour pillar's slot; none without an hour
-    std::optional<int> otherSlot;     // the other slot a summer-time slot reaches into
+    std::optional<int> slot;       // the hour pillar's slot; none without an hour
+    std::optional<int> otherSlot;  // the other slot a summer-time slot reaches into
     // Minutes after the day's 0:00 that the birth may lie in, [from, to): a
     // typed time is one minute; without an hour, the whole day.
     int fromMinute = 0;
     int toMinute = kMinutesPerDay;
-    bool exactTime = false;           // a typed time: compared to the minute
+    bool exactTime = false;  // a typed time: compared to the minute
     bool summerTimeCorrected = false;
 };
 

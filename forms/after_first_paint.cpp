@@ -10,8 +10,7 @@ namespace {
 
 class FirstPaintWatcher final : public QObject {
 public:
-    FirstPaintWatcher(QWidget* window, std::function<void()> work)
-        : QObject(window), work_(std::move(work)) {}
+    FirstPaintWatcher(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !scheduled_) {

@@ -24,8 +24,7 @@ void CaptionedFrame::paintEvent(QPaintEvent*) {
 
     if (title().isEmpty()) return;
     const QFontMetrics metrics = fontMetrics();
-    const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
-                        metrics.height());
+    const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding, metrics.height());
     // The caption hides the line behind it.
     painter.fillRect(caption, palette().brush(backgroundRole()));
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),

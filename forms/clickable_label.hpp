@@ -12,8 +12,8 @@ public:
     using QLabel::QLabel;
 
 signals:
-    void pressed();        // mouse button down
-    void clicked();        // released over the label after a press on it
+    void pressed();  // mouse button down
+    void clicked();  // released over the label after a press on it
     void doubleClicked();
 
 protected:

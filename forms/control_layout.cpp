@@ -51,8 +51,7 @@ namespace {
 QWidget* Create(Kind kind, const char* text, QWidget* parent) {
     const QString caption = QString::fromUtf8(text ? text : "");
     switch (kind) {
-    case Kind::Label:
-        return new ClickableLabel(caption, parent);
+    case Kind::Label: return new ClickableLabel(caption, parent);
     case Kind::Picture:
     case Kind::PictureButton: {
         auto* picture = new ClickableLabel(parent);
@@ -60,10 +59,8 @@ QWidget* Create(Kind kind, const char* text, QWidget* parent) {
         if (kind == Kind::PictureButton) picture->setCursor(Qt::PointingHandCursor);
         return picture;
     }
-    case Kind::Button:
-        return new QPushButton(caption, parent);
-    case Kind::TextBox:
-        return new QLineEdit(caption, parent);
+    case Kind::Button: return new QPushButton(caption, parent);
+    case Kind::TextBox: return new QLineEdit(caption, parent);
     case Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -74,10 +71,8 @@ QWidget* Create(Kind kind, const char* text, QWidget* parent) {
         combo->setEditText(caption);
         return combo;
     }
-    case Kind::Option:
-        return new OptionButton(caption, parent);
-    case Kind::Frame:
-        return new CaptionedFrame(caption, parent);
+    case Kind::Option: return new OptionButton(caption, parent);
+    case Kind::Frame: return new CaptionedFrame(caption, parent);
     case Kind::Rule: {
         auto* rule = new QFrame(parent);
         rule->setFrameShape(QFrame::HLine);
@@ -90,8 +85,7 @@ QWidget* Create(Kind kind, const char* text, QWidget* parent) {
 
 }  // namespace
 
-QWidget* BuildControl(QWidget* parent, const char* name, Kind kind, const char* caption, Twips rect,
-                      const Look* look) {
+QWidget* BuildControl(QWidget* parent, const char* name, Kind kind, const char* caption, Twips rect, const Look* look) {
     QWidget* widget = Create(kind, caption, parent);
     widget->setObjectName(QString::fromUtf8(name));
     widget->setGeometry(rect.toPixels());

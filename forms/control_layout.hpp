@@ -44,10 +44,10 @@ enum class Kind {
     PictureButton,  // a picture that acts as a button
     Picture,
     TextBox,
-    ComboBox,       // typing allowed
-    Option,         // radio button; its parent is a Frame
+    ComboBox,  // typing allowed
+    Option,    // radio button; its parent is a Frame
     Frame,
-    Rule,           // a horizontal line
+    Rule,  // a horizontal line
 };
 
 // A row of a window's layout: the control's id in the window's own enum
@@ -109,8 +109,7 @@ private:
 };
 
 // Makes one control of `kind` on `parent`, named, placed and with its look.
-QWidget* BuildControl(QWidget* parent, const char* name, Kind kind, const char* caption, Twips rect,
-                      const Look* look);
+QWidget* BuildControl(QWidget* parent, const char* name, Kind kind, const char* caption, Twips rect, const Look* look);
 
 // Builds every control onto `form` in order; later controls lie on top.
 template <class Id>

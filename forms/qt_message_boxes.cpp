@@ -9,8 +9,8 @@ BoxesOver* innermost = nullptr;
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QMessageBox::StandardButton Show(QWidget* owner, QMessageBox::Icon icon, std::string_view title,
-                                 std::string_view text, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton Show(QWidget* owner, QMessageBox::Icon icon, std::string_view title, std::string_view text,
+                                 QMessageBox::StandardButtons buttons) {
     QWidget* raisedFrom = BoxesOver::window();
     QMessageBox box(icon, FromUtf8(title), BoxText(text), buttons, raisedFrom ? raisedFrom : owner);
     box.setTextFormat(Qt::PlainText);
@@ -51,8 +51,7 @@ Answer QtMessageBoxes::ask(std::string_view title, std::string_view text) {
 
 Answer QtMessageBoxes::askOrCancel(std::string_view title, std::string_view text) {
     return AnswerOf(
-        Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
-        true);
+        Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel), true);
 }
 
 Answer AnswerOf(QMessageBox::StandardButton button, bool offersCancel) {

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "chart_view/health/health_lookup.hpp"
-#include "chart_view/readings/format_reading_text.hpp"
-#include "chart_view/readings/principal_star_reading.hpp"
-#include "engine/box_text.hpp"
 #include "chart/chart_driver.hpp"
 #include "chart/element_balance.hpp"
 #include "chart/luck_pillars.hpp"
 #include "chart/yearly_luck.hpp"
+#include "chart_view/health/health_lookup.hpp"
+#include "chart_view/readings/format_reading_text.hpp"
+#include "chart_view/readings/principal_star_reading.hpp"
+#include "engine/box_text.hpp"
 #include "engine/entry_checks.hpp"
 #include "engine/hidden_stems.hpp"
 #include "engine/hour_entry.hpp"
@@ -48,8 +48,7 @@ std::vector<std::string_view> Pieces(std::string_view input) {
 class FuzzForm final : public BirthDataForm {
 public:
     explicit FuzzForm(const std::vector<std::string_view>& p)
-        : name_(p[0]), year_(p[1]), month_(p[2]), day_(p[3]), hour_(p[4]),
-          era_(kEras[p[5].size() % kEras.size()]) {}
+        : name_(p[0]), year_(p[1]), month_(p[2]), day_(p[3]), hour_(p[4]), era_(kEras[p[5].size() % kEras.size()]) {}
     std::string nameText() const override { return name_; }
     Era selectedEra() const override { return era_; }
     std::string eraCaption() const override { return std::string(EraName(era_)); }
@@ -127,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The special stars read whatever the cells hold.
-    for (const Cell cell : kAllCells)
-        sheet.setText(cell, p[static_cast<std::size_t>(LabelNumber(cell)) % p.size()]);
+    for (const Cell cell : kAllCells) sheet.setText(cell, p[static_cast<std::size_t>(LabelNumber(cell)) % p.size()]);
     FillSpecialStars(sheet);
     return 0;
 }

@@ -11,12 +11,9 @@ constexpr int kSettingsLines = 8;
 
 int EntryDayRuleValue(EntryDayRule rule) {
     switch (rule) {
-    case EntryDayRule::CurrentMonth:
-        return 1;
-    case EntryDayRule::PreviousMonth:
-        return 2;
-    case EntryDayRule::AtInstant:
-        return 3;
+    case EntryDayRule::CurrentMonth: return 1;
+    case EntryDayRule::PreviousMonth: return 2;
+    case EntryDayRule::AtInstant: return 3;
     }
     return 2;
 }
@@ -40,9 +37,7 @@ bool LooksBinary(std::string_view text) {
 }
 
 // A line's value: its first comma-separated item, read as a number.
-std::int64_t LineValue(std::string_view line) {
-    return ReadBoxNumber(line.substr(0, line.find(',')));
-}
+std::int64_t LineValue(std::string_view line) { return ReadBoxNumber(line.substr(0, line.find(','))); }
 
 void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
     switch (lineIndex) {
@@ -56,12 +51,8 @@ void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
     case 2:
         if (value == 1 || value == 2) s.defaultSex = value == 1 ? Sex::Male : Sex::Female;
         break;
-    case 3:
-        s.musicOn = value == 1;
-        break;
-    case 4:
-        s.smallFonts = value == 1;
-        break;
+    case 3: s.musicOn = value == 1; break;
+    case 4: s.smallFonts = value == 1; break;
     case 5:
         s.entryDayRule = value == 1   ? EntryDayRule::CurrentMonth
                          : value == 3 ? EntryDayRule::AtInstant
@@ -78,8 +69,7 @@ void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
                              ? kStartAgeRules[static_cast<std::size_t>(value - 1)]
                              : StartAgeRule::Exact;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -107,8 +97,7 @@ std::string FormatSettings(const Settings& s) {
     const int sex = !s.defaultSex ? 0 : *s.defaultSex == Sex::Male ? 1 : 2;
     const auto line = [](int value) { return std::to_string(value) + "\r\n"; };
     return line(era) + line(s.showAllStages == true ? 1 : 2) + line(sex) + line(s.musicOn ? 1 : 2) +
-           line(s.smallFonts ? 1 : 2) +
-           line(EntryDayRuleValue(s.entryDayRule)) + line(s.correctSummerTime ? 1 : 2) +
+           line(s.smallFonts ? 1 : 2) + line(EntryDayRuleValue(s.entryDayRule)) + line(s.correctSummerTime ? 1 : 2) +
            line(StartAgeRuleValue(s.startAgeRule));
 }
 
@@ -118,9 +107,7 @@ std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path) {
     return ParseSettings(*text);
 }
 
-Settings LoadSettingsFile(const std::filesystem::path& path) {
-    return ReadSettingsFile(path).value_or(Settings{});
-}
+Settings LoadSettingsFile(const std::filesystem::path& path) { return ReadSettingsFile(path).value_or(Settings{}); }
 
 ChartOptions ChartOptionsFrom(const Settings& settings) {
     return {settings.entryDayRule, settings.showAllStages == true, settings.correctSummerTime};

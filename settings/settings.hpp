@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "chart/chart_driver.hpp"
-#include "engine/cycle.hpp"
 #include "chart/luck_pillars.hpp"
+#include "engine/cycle.hpp"
 #include "engine/sex.hpp"
 
 namespace kesora {

@@ -7,8 +7,8 @@ namespace kesora {
 namespace {
 
 struct CanopyRow {
-    std::string_view group;          // the key branch's group
-    std::string_view canopyBranch;   // the pillar branch that carries 華蓋
+    std::string_view group;         // the key branch's group
+    std::string_view canopyBranch;  // the pillar branch that carries 華蓋
 };
 
 constexpr std::array<CanopyRow, 4> kCanopyRows{{

@@ -33,16 +33,12 @@ public:
         }
     }
 
-    constexpr bool contains(StemOrBranch value) const {
-        return value.known() && (bits_ & Bit(value)) != 0;
-    }
+    constexpr bool contains(StemOrBranch value) const { return value.known() && (bits_ & Bit(value)) != 0; }
     constexpr bool empty() const { return bits_ == 0; }
 
 private:
     static_assert(StemOrBranch::kCodeCount <= 32);
-    static constexpr std::uint32_t Bit(StemOrBranch value) {
-        return std::uint32_t{1} << value.code();
-    }
+    static constexpr std::uint32_t Bit(StemOrBranch value) { return std::uint32_t{1} << value.code(); }
 
     std::uint32_t bits_ = 0;
 };

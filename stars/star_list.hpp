@@ -35,7 +35,6 @@ public:
     constexpr const std::array<char, kCapacity>& padded() const { return chars_; }
 
 private:
-
     constexpr void put(std::string_view part) {
         for (char c : part) chars_[size_++] = c;
     }

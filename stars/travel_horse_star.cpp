@@ -24,8 +24,8 @@ struct TravelHorse {
     NameSet ominousStems;
 };
 
-constexpr auto kTravelHorseByDayBranch = SpreadOverBranches<TravelHorse>(
-    kTravelHorseRows, [](const TravelHorseRow& row) {
+constexpr auto kTravelHorseByDayBranch =
+    SpreadOverBranches<TravelHorse>(kTravelHorseRows, [](const TravelHorseRow& row) {
         return TravelHorse{StemOrBranchNamed(row.horseBranch), NameSet(row.ominousStems)};
     });
 
@@ -42,9 +42,13 @@ void AppendTravelHorseStarTo(Out& out, StemOrBranch dayBranch, StemOrBranch stem
 
 }  // namespace
 
-void AppendTravelHorseStar(std::string& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) { AppendTravelHorseStarTo(out, dayBranch, stem, branch); }
+void AppendTravelHorseStar(std::string& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) {
+    AppendTravelHorseStarTo(out, dayBranch, stem, branch);
+}
 
-void AppendTravelHorseStar(StarBox& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) { AppendTravelHorseStarTo(out, dayBranch, stem, branch); }
+void AppendTravelHorseStar(StarBox& out, StemOrBranch dayBranch, StemOrBranch stem, StemOrBranch branch) {
+    AppendTravelHorseStarTo(out, dayBranch, stem, branch);
+}
 
 void AppendTravelHorseStar(std::string& out, std::string_view dayBranch, std::string_view stem,
                            std::string_view branch) {

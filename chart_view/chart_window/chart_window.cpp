@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "chart/chart_value.hpp"
 #include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/chart_window/fit_caption.hpp"
 #include "chart_view/chart_window/fit_lines.hpp"
 #include "chart_view/chart_window/special_star_box.hpp"
-#include "chart/chart_value.hpp"
 #include "forms/clickable_label.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "resources/pictures.hpp"
@@ -114,7 +114,8 @@ void ChartWindow::connectEvents() {
     connect(qobject_cast<ClickableLabel*>(label(Cell::Notes)), &ClickableLabel::clicked, this, [this] {
         if (sheet_.text(Cell::OtherChart).empty()) return;
         const forms::BoxesOver overThisWindow(this);
-        boxes_.notify(kChartTitle, std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(Cell::OtherChart));
+        boxes_.notify(kChartTitle,
+                      std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(Cell::OtherChart));
     });
 
     auto* print = controls_.get<ClickableLabel>(ChartControl::PrintButton);

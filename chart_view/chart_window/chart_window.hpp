@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <array>
 
+#include "chart_view/chart_window/chart_window_layout.hpp"
 #include "engine/chart_sheet.hpp"
 #include "engine/message_boxes.hpp"
-#include "chart_view/chart_window/chart_window_layout.hpp"
 #include "forms/control_layout.hpp"
 
 class QLabel;

@@ -23,23 +23,42 @@ const Look kHeading{.fontFamily = forms::kGothic, .pointSize = 12};
 const Look kHeadingCentred{.fontFamily = forms::kGothic, .pointSize = 12, .alignment = kTopCentred};
 const Look kHeadingRight{.fontFamily = forms::kGothic, .pointSize = 12, .alignment = kTopRight};
 
-const Look kPillarHeader{.fontFamily = forms::kMincho, .pointSize = 21.75, .bold = true,
-                         .alignment = kCentred, .border = true, .background = kLightCyan};
-const Look kRowHeader{.fontFamily = forms::kMincho, .pointSize = 20.25, .bold = true,
-                      .alignment = kCentred, .border = true, .background = kLightYellow};
+const Look kPillarHeader{.fontFamily = forms::kMincho,
+                         .pointSize = 21.75,
+                         .bold = true,
+                         .alignment = kCentred,
+                         .border = true,
+                         .background = kLightCyan};
+const Look kRowHeader{.fontFamily = forms::kMincho,
+                      .pointSize = 20.25,
+                      .bold = true,
+                      .alignment = kCentred,
+                      .border = true,
+                      .background = kLightYellow};
 // "特殊星(解説)" wraps onto two lines inside its tall header.
-const Look kSpecialStarHeader{.fontFamily = forms::kMincho, .pointSize = 15.75, .bold = true,
-                              .alignment = kCentred, .border = true, .background = kLightYellow,
+const Look kSpecialStarHeader{.fontFamily = forms::kMincho,
+                              .pointSize = 15.75,
+                              .bold = true,
+                              .alignment = kCentred,
+                              .border = true,
+                              .background = kLightYellow,
                               .wordWrap = true};
 // "空亡" is stacked, one character a line, by wrapping in its narrow box.
-const Look kVoidHeader{.fontFamily = forms::kGothic, .pointSize = 9.75, .alignment = kCentred,
-                       .border = true, .background = kLightYellow, .wordWrap = true};
+const Look kVoidHeader{.fontFamily = forms::kGothic,
+                       .pointSize = 9.75,
+                       .alignment = kCentred,
+                       .border = true,
+                       .background = kLightYellow,
+                       .wordWrap = true};
 
 const Look kValueCell{.fontFamily = forms::kGothic, .pointSize = 20.25, .alignment = kCentred, .border = true};
 // The window's small font; lists longer than the cell are cut off at its foot.
 const Look kSpecialStarCell{.border = true, .wordWrap = true};
-const Look kNoteLine{.fontFamily = forms::kGothic, .pointSize = 9, .border = true,
-                     .background = QColor(255, 255, 192), .wordWrap = true};
+const Look kNoteLine{.fontFamily = forms::kGothic,
+                     .pointSize = 9,
+                     .border = true,
+                     .background = QColor(255, 255, 192),
+                     .wordWrap = true};
 
 // Left, top, width, height in twips.
 constexpr ControlLayout<ChartControl> kControls[] = {
@@ -59,7 +78,7 @@ constexpr ControlLayout<ChartControl> kControls[] = {
     {CellControl(46), "Label46", Kind::Label, nullptr, {6000, 360, 735, 255}, &kHeading},         // 生まれ
 
     // Pillar headers, hour pillar on the left.
-    {CellControl(10), "Label10", Kind::Label, nullptr, {360, 780, 1095, 495}, &kPillarHeader},   // 時柱
+    {CellControl(10), "Label10", Kind::Label, nullptr, {360, 780, 1095, 495}, &kPillarHeader},  // 時柱
     {CellControl(9), "Label9", Kind::Label, nullptr, {1740, 780, 1095, 495}, &kPillarHeader},   // 日柱
     {CellControl(8), "Label8", Kind::Label, nullptr, {3120, 780, 1095, 495}, &kPillarHeader},   // 月柱
     {CellControl(7), "Label7", Kind::Label, nullptr, {4500, 780, 1095, 495}, &kPillarHeader},   // 年柱
@@ -112,8 +131,16 @@ constexpr ControlLayout<ChartControl> kControls[] = {
     // Void row and the picture buttons.
     {CellControl(36), "Label36", Kind::Label, nullptr, {360, 6000, 300, 495}, &kVoidHeader},
     {CellControl(35), "Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
-    {ChartControl::PrintButton, "Meisiki_Insatu", Kind::PictureButton, pictures::kPrintChartButton, {2250, 6000, 1350, 495}},
-    {ChartControl::PrincipalStarButton, "GessiGenmei", Kind::PictureButton, pictures::kPrincipalStarButton, {3840, 6000, 1350, 495}},
+    {ChartControl::PrintButton,
+     "Meisiki_Insatu",
+     Kind::PictureButton,
+     pictures::kPrintChartButton,
+     {2250, 6000, 1350, 495}},
+    {ChartControl::PrincipalStarButton,
+     "GessiGenmei",
+     Kind::PictureButton,
+     pictures::kPrincipalStarButton,
+     {3840, 6000, 1350, 495}},
     // The luck pillars, the yearly luck and the element balance, in a window of their own.
     {ChartControl::LuckButton, "TaiunNenun", Kind::PictureButton, pictures::kLuckButton, {5430, 6000, 1350, 495}},
 

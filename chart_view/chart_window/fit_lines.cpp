@@ -16,7 +16,8 @@ QRect TextRect(const QLabel& label) {
     const int margin = label.margin();
     QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0) indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
     if (indent > 0) {
         if (label.alignment() & Qt::AlignLeft) room.setLeft(room.left() + indent);
         if (label.alignment() & Qt::AlignRight) room.setRight(room.right() - indent);

@@ -19,9 +19,7 @@ void Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Casts the chart through the chart command and leaves only the health window in view.
 void CastChartFirst(BirthDataForm& form, const HealthLuckHooks& hooks) {
@@ -47,14 +45,16 @@ void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataFo
     }
 
     HealthWindow* window = host.load();
-    window->label(TextControl::Introduction)->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    window->label(TextControl::Introduction)
+        ->setText(Q(kHealthIntroduction).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const std::string_view dayStem = TrimSpaces(sheet.text(Cell::DayStem));
     const std::string_view principalStar = TrimSpaces(sheet.text(Cell::MonthHiddenStar));
     window->label(TextControl::DayStem)->setText(Q(dayStem));
     window->label(TextControl::PrincipalStar)->setText(Q(principalStar));
     // A caption that names no stem or star leaves the box as it was.
     if (const auto text = HealthTextForStem(dayStem)) SetBoxText(window->textBox(TextControl::DayStemText), *text);
-    if (const auto text = HealthTextForStar(principalStar)) SetBoxText(window->textBox(TextControl::PrincipalStarText), *text);
+    if (const auto text = HealthTextForStar(principalStar))
+        SetBoxText(window->textBox(TextControl::PrincipalStarText), *text);
 
     if (sheet.holdsChart() && form.runState().lastAnswer != Answer::No) {
         const bool wasShown = window->isVisible();

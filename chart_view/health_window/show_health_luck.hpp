@@ -23,7 +23,6 @@ struct HealthLuckHooks {
     std::function<void()> playMusic;
 };
 
-void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataForm& form,
-                    const HealthLuckHooks& hooks);
+void ShowHealthLuck(HealthWindowHost& host, const ChartSheet& sheet, BirthDataForm& form, const HealthLuckHooks& hooks);
 
 }  // namespace kesora::chart_view

@@ -37,8 +37,8 @@ std::string StartAgeText(const StartAge& age, StartAgeRule rule) {
 
 std::string LuckSummaryLine(Sex sex, const LuckPillars& luck) {
     return std::string(sex == Sex::Male ? "男性" : "女性") + "　" + std::string(LuckDirectionName(luck.direction)) +
-           "　立運 " + StartAgeText(luck.startAge, luck.rule) + "（立運の端数: " +
-           std::string(StartAgeRuleName(luck.rule)) + "）";
+           "　立運 " + StartAgeText(luck.startAge, luck.rule) +
+           "（立運の端数: " + std::string(StartAgeRuleName(luck.rule)) + "）";
 }
 
 std::string BirthTimeLine(const LuckPillars& luck) {
@@ -48,15 +48,19 @@ std::string BirthTimeLine(const LuckPillars& luck) {
     char clock[16];
     std::snprintf(clock, sizeof clock, "%d:%02d", term.hour, term.minute);
     const bool forward = luck.direction == LuckDirection::Forward;
-    return "生まれた時刻: " + std::string(BirthTimeBasisName(luck.birthTime)) + "　数えた節: " +
-           std::string(forward ? "次の節 " : "前の節 ") + std::string(name) + " " + N(term.date.year) + "年" +
-           N(term.date.month) + "月" + N(term.date.day) + "日 " + clock + "（生まれ" + (forward ? "から" : "まで") +
-           Span(luck.minutesToTerm) + "）";
+    return "生まれた時刻: " + std::string(BirthTimeBasisName(luck.birthTime)) +
+           "　数えた節: " + std::string(forward ? "次の節 " : "前の節 ") + std::string(name) + " " + N(term.date.year) +
+           "年" + N(term.date.month) + "月" + N(term.date.day) + "日 " + clock + "（生まれ" +
+           (forward ? "から" : "まで") + Span(luck.minutesToTerm) + "）";
 }
 
 std::array<std::string, kPeriodColumns> PeriodCells(const LuckPeriod& p) {
-    return {N(p.fromAge) + "～" + N(p.toAge) + "歳", N(p.fromYear) + "～" + N(p.toYear), PillarText(p.pillar),
-            TenGod(p.stemStar), TenGod(p.hiddenStemStar), Stage(p.stage)};
+    return {N(p.fromAge) + "～" + N(p.toAge) + "歳",
+            N(p.fromYear) + "～" + N(p.toYear),
+            PillarText(p.pillar),
+            TenGod(p.stemStar),
+            TenGod(p.hiddenStemStar),
+            Stage(p.stage)};
 }
 
 std::string EraYearText(const LuckYear& y) {
@@ -65,7 +69,8 @@ std::string EraYearText(const LuckYear& y) {
 }
 
 std::array<std::string, kYearColumns> YearCells(const LuckYear& y) {
-    return {N(y.westernYear), EraYearText(y), N(y.age) + "歳", PillarText(y.pillar), TenGod(y.stemStar), Stage(y.stage)};
+    return {N(y.westernYear),     EraYearText(y),     N(y.age) + "歳",
+            PillarText(y.pillar), TenGod(y.stemStar), Stage(y.stage)};
 }
 
 std::string YearlyLuckHeading(const LuckPeriod& p) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "chart/luck_pillars.hpp"
-#include "engine/sex.hpp"
 #include "chart/yearly_luck.hpp"
+#include "engine/sex.hpp"
 
 namespace kesora::chart_view {
 

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "chart/element_balance.hpp"
+#include "chart/yearly_luck.hpp"
 #include "chart_view/luck_window/element_picture.hpp"
 #include "chart_view/luck_window/luck_texts.hpp"
 #include "chart_view/luck_window/luck_window_layout.hpp"
 #include "engine/chart_sheet.hpp"
-#include "chart/element_balance.hpp"
-#include "chart/yearly_luck.hpp"
 #include "forms/clickable_label.hpp"
 #include "resources/pictures.hpp"
 
@@ -34,7 +34,8 @@ const QColor kSelectedText(kMarkOrange.r, kMarkOrange.g, kMarkOrange.b);
 
 }  // namespace
 
-LuckWindow::LuckWindow(Today today, QWidget* parent) : QWidget(parent, forms::kFixedSizeWindow), today_(std::move(today)) {
+LuckWindow::LuckWindow(Today today, QWidget* parent)
+    : QWidget(parent, forms::kFixedSizeWindow), today_(std::move(today)) {
     pictures::Register();
     setObjectName(QStringLiteral("LuckWindow"));
     setWindowTitle(QStringLiteral("大運・年運"));
@@ -72,8 +73,8 @@ LuckWindow::LuckWindow(Today today, QWidget* parent) : QWidget(parent, forms::kF
             });
         }
     }
-    connect(controls_.get<forms::ClickableLabel>(LuckControl::PrintButton),
-            &forms::ClickableLabel::clicked, this, &LuckWindow::printRequested);
+    connect(controls_.get<forms::ClickableLabel>(LuckControl::PrintButton), &forms::ClickableLabel::clicked, this,
+            &LuckWindow::printRequested);
     render();
 }
 
@@ -136,7 +137,8 @@ void LuckWindow::render() {
     label(LuckControl::Summary)->setText(summary);
     label(LuckControl::BirthTime)->setText(luck_ ? Q(BirthTimeLine(*luck_)) : QString());
     label(LuckControl::PeriodsHeading)
-        ->setText(luck_ ? QStringLiteral("大運（%1）").arg(Q(LuckDirectionName(luck_->direction))) : QStringLiteral("大運"));
+        ->setText(luck_ ? QStringLiteral("大運（%1）").arg(Q(LuckDirectionName(luck_->direction)))
+                        : QStringLiteral("大運"));
     label(LuckControl::ElementsHeading)
         ->setText(QStringLiteral("五行のバランス（蔵干は%1として加算）").arg(kHiddenStemWeight));
     elements_->setBalance(chart_ ? std::optional(ElementBalanceOf(chart_->chart)) : std::nullopt);
@@ -174,7 +176,8 @@ void LuckWindow::renderYears() {
     std::array<LuckYear, kYearsPerLuckPeriod> years{};
     if (luck_) years = YearlyLuckOf(*luck_, selected_, chart_->chart.day.pillar.stem);
     label(LuckControl::YearsHeading)
-        ->setText(luck_ ? Q(YearlyLuckHeading(luck_->periods[static_cast<std::size_t>(selected_)])) : QStringLiteral("年運"));
+        ->setText(luck_ ? Q(YearlyLuckHeading(luck_->periods[static_cast<std::size_t>(selected_)]))
+                        : QStringLiteral("年運"));
     for (int row = 0; row < kYearsPerLuckPeriod; ++row) {
         const LuckYear& year = years[static_cast<std::size_t>(row)];
         const bool today = luck_ && year.westernYear == thisYear;

@@ -16,8 +16,8 @@
 namespace kesora::chart_view {
 
 struct LuckWindowHooks {
-    std::function<StartAgeRule()> startAgeRule;      // 立運の端数 of the settings
-    std::function<calendar::CivilDate()> today;      // on Japan's clock, unless a test says otherwise
+    std::function<StartAgeRule()> startAgeRule;  // 立運の端数 of the settings
+    std::function<calendar::CivilDate()> today;  // on Japan's clock, unless a test says otherwise
     std::function<void()> playClickSound;
 };
 

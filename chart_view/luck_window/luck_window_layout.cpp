@@ -24,8 +24,12 @@ const Look kName{.fontFamily = forms::kGothic, .pointSize = 14.25, .alignment = 
 const Look kBirth{.fontFamily = forms::kGothic, .pointSize = 12, .alignment = kLeftMiddle};
 const Look kLine{.fontFamily = forms::kGothic, .pointSize = 9.75, .alignment = kLeftMiddle};
 const Look kHeading{.fontFamily = forms::kMincho, .pointSize = 12, .bold = true, .alignment = kLeftMiddle};
-const Look kColumnHeader{.fontFamily = forms::kMincho, .pointSize = 10.5, .bold = true,
-                         .alignment = Qt::AlignCenter, .border = true, .background = kLightCyan};
+const Look kColumnHeader{.fontFamily = forms::kMincho,
+                         .pointSize = 10.5,
+                         .bold = true,
+                         .alignment = Qt::AlignCenter,
+                         .border = true,
+                         .background = kLightCyan};
 const Look kCell{.fontFamily = forms::kGothic, .pointSize = 10.5, .alignment = Qt::AlignCenter, .border = true};
 
 // Both tables: a header row, then ten rows of this height.
@@ -68,12 +72,20 @@ void AddTable(std::vector<ControlLayout<LuckControl>>& layouts, std::deque<std::
     int x = left;
     for (std::size_t column = 0; column < widths.size(); ++column) {
         names.push_back(std::string(prefix) + "Head" + std::to_string(column));
-        layouts.push_back({forms::kDecoration, names.back().c_str(), Kind::Label, headers[column],
-                           {x, kTableTop, widths[column], kRowHeight}, &kColumnHeader});
+        layouts.push_back({forms::kDecoration,
+                           names.back().c_str(),
+                           Kind::Label,
+                           headers[column],
+                           {x, kTableTop, widths[column], kRowHeight},
+                           &kColumnHeader});
         for (int row = 0; row < rows; ++row) {
             names.push_back(std::string(prefix) + std::to_string(row) + "_" + std::to_string(column));
-            layouts.push_back({cellId(row, static_cast<int>(column)), names.back().c_str(), Kind::Label, nullptr,
-                               {x, kTableTop + kRowHeight * (row + 1), widths[column], kRowHeight}, &kCell});
+            layouts.push_back({cellId(row, static_cast<int>(column)),
+                               names.back().c_str(),
+                               Kind::Label,
+                               nullptr,
+                               {x, kTableTop + kRowHeight * (row + 1), widths[column], kRowHeight},
+                               &kCell});
         }
         x += widths[column];
     }

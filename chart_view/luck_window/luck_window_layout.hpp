@@ -19,8 +19,8 @@ inline constexpr int kLuckClientHeightTwips = 8520;
 // tables follow the last of these, row by row (PeriodCell, YearCell).
 enum class LuckControl {
     Background,
-    Name,       // the person's name, framed
-    Birth,      // the birth date as typed
+    Name,   // the person's name, framed
+    Birth,  // the birth date as typed
     SexFrame,
     MaleOption,
     FemaleOption,
@@ -30,7 +30,7 @@ enum class LuckControl {
     YearsHeading,
     ElementsHeading,
     PrintButton,
-    Elements,   // the five-element picture, built by the window itself
+    Elements,  // the five-element picture, built by the window itself
     FirstTableCell,
 };
 

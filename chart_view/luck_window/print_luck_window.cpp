@@ -11,9 +11,11 @@
 
 namespace kesora::chart_view {
 
-void PrintLuckWindow(LuckWindow& window, const ChartSheet& sheet, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
-    const PrintTexts texts{kLuckPrintQuestion, kLuckNoPrinterQuestion, kLuckPrintFailed, kLuckPdfSaved,
-                           QStringLiteral("大運・年運"), QDir(PdfFolder()).filePath(PdfFileName(sheet, "大運・年運"))};
+void PrintLuckWindow(LuckWindow& window, const ChartSheet& sheet, MessageBoxes& boxes, PrinterSystem& printers,
+                     PdfFileChooser& pdfFiles) {
+    const PrintTexts texts{
+        kLuckPrintQuestion, kLuckNoPrinterQuestion,       kLuckPrintFailed,
+        kLuckPdfSaved,      QStringLiteral("大運・年運"), QDir(PdfFolder()).filePath(PdfFileName(sheet, "大運・年運"))};
     const std::array<QWidget*, 1> button{window.control(LuckControl::PrintButton)};
     PrintWindow(window, button, texts, boxes, printers, pdfFiles);
 }

@@ -23,6 +23,7 @@ inline constexpr std::string_view kLuckPrintFailed =
 inline constexpr std::string_view kLuckPdfSaved = "大運・年運をPDFファイルに保存しました。";
 
 // The PDF file offered is named after the person and date of the chart on `sheet`.
-void PrintLuckWindow(LuckWindow& window, const ChartSheet& sheet, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles);
+void PrintLuckWindow(LuckWindow& window, const ChartSheet& sheet, MessageBoxes& boxes, PrinterSystem& printers,
+                     PdfFileChooser& pdfFiles);
 
 }  // namespace kesora::chart_view

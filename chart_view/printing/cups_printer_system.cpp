@@ -1,8 +1,8 @@
 #include "chart_view/printing/cups_printer_system.hpp"
 
+#include <cups/cups.h>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cups/cups.h>
 
 namespace kesora::chart_view {
 

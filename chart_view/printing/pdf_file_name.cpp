@@ -23,10 +23,8 @@ bool Unsafe(char32_t c) {
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
     case QChar::Other_Surrogate:  // a lone half of a pair
-    case QChar::Other_NotAssigned:
-        return true;
-    default:
-        return false;
+    case QChar::Other_NotAssigned: return true;
+    default: return false;
     }
 }
 
@@ -53,8 +51,7 @@ QString DateOf(const ChartSheet& sheet) {
     QString date;
     if (era && *era != Era::Seireki)
         date = FromUtf8(EraName(*era)) + (year == 1 ? QStringLiteral("元") : QString::number(year));
-    else
-        date = QString::number(year);
+    else date = QString::number(year);
     return date + QStringLiteral("年%1月%2日").arg(month).arg(day);
 }
 

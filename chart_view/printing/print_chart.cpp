@@ -13,8 +13,9 @@
 namespace kesora::chart_view {
 
 void PrintChart(ChartWindow& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
-    const PrintTexts texts{kPrintQuestion, kNoPrinterQuestion, kPrintFailed, kPdfSaved, QStringLiteral("命式"),
-                           QDir(PdfFolder()).filePath(PdfFileName(window.sheet()))};
+    const PrintTexts texts{kPrintQuestion,         kNoPrinterQuestion,
+                           kPrintFailed,           kPdfSaved,
+                           QStringLiteral("命式"), QDir(PdfFolder()).filePath(PdfFileName(window.sheet()))};
     const std::array<QWidget*, 3> buttons{window.control(ChartControl::PrintButton),
                                           window.control(ChartControl::PrincipalStarButton),
                                           window.control(ChartControl::LuckButton)};

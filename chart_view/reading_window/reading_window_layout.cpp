@@ -13,8 +13,11 @@ using forms::Look;
 const Look kWindowLook{.fontFamily = forms::kGothic, .pointSize = 9};
 
 const Look kHeading{.fontFamily = forms::kGothic, .pointSize = 14.25};
-const Look kStarName{.fontFamily = forms::kGothic, .pointSize = 12.75, .alignment = Qt::AlignCenter,
-                     .border = true, .background = QColor(255, 255, 192)};
+const Look kStarName{.fontFamily = forms::kGothic,
+                     .pointSize = 12.75,
+                     .alignment = Qt::AlignCenter,
+                     .border = true,
+                     .background = QColor(255, 255, 192)};
 const Look kText{.fontFamily = forms::kGothic, .pointSize = 9.75};
 
 // Left, top, width, height in twips. The captions are the ones the window is

@@ -18,7 +18,7 @@ struct TextBoxLayout {
     TextControl id{};
     const char* name = nullptr;
     forms::Twips rect;
-    bool verticalScrollBar = false;  // false: only when the text runs longer than the box
+    bool verticalScrollBar = false;     // false: only when the text runs longer than the box
     const forms::Look* look = nullptr;  // nullptr: the window's font
 };
 

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -47,7 +47,8 @@ private:
 // repeats without a seam where a window tiles it instead of stretching it.
 class WrappingNoise {
 public:
-    WrappingNoise(int cells, Dice& dice) : cells_(cells), values_(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells)) {
+    WrappingNoise(int cells, Dice& dice)
+        : cells_(cells), values_(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells)) {
         for (double& v : values_) v = dice.next() * 2 - 1;
     }
     double at(double u, double v) const {  // u, v in [0, 1)
@@ -250,18 +251,24 @@ QByteArray ProgramIconSvg() {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
            "  <defs>\n"
-           "    <radialGradient id=\"ink\" gradientUnits=\"userSpaceOnUse\" cx=\"" + n(focus.x()) + "\" cy=\"" +
-           n(focus.y()) + "\" r=\"" + n(s * 0.8) + "\">\n"
+           "    <radialGradient id=\"ink\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
+           n(focus.x()) + "\" cy=\"" + n(focus.y()) + "\" r=\"" + n(s * 0.8) +
+           "\">\n"
            "      <stop offset=\"0\" stop-color=\"#de4a34\"/>\n"
            "      <stop offset=\"1\" stop-color=\"#aa241c\"/>\n"
            "    </radialGradient>\n"
            "  </defs>\n"
-           "  <rect x=\"" + n(seal.x()) + "\" y=\"" + n(seal.y()) + "\" width=\"" + n(seal.width()) + "\" height=\"" +
-           n(seal.height()) + "\" rx=\"" + n(s * 0.16) + "\" fill=\"url(#ink)\"/>\n"
-           "  <rect x=\"" + n(rim.x()) + "\" y=\"" + n(rim.y()) + "\" width=\"" + n(rim.width()) + "\" height=\"" +
-           n(rim.height()) + "\" rx=\"" + n(s * 0.08) + "\" fill=\"none\" stroke=\"#fff0de\" stroke-width=\"" +
-           n(s * 0.045) + "\"/>\n"
-           "  <path fill=\"#fff4e6\" fill-rule=\"nonzero\" d=\"" + d.trimmed() + "\"/>\n"
+           "  <rect x=\"" +
+           n(seal.x()) + "\" y=\"" + n(seal.y()) + "\" width=\"" + n(seal.width()) + "\" height=\"" + n(seal.height()) +
+           "\" rx=\"" + n(s * 0.16) +
+           "\" fill=\"url(#ink)\"/>\n"
+           "  <rect x=\"" +
+           n(rim.x()) + "\" y=\"" + n(rim.y()) + "\" width=\"" + n(rim.width()) + "\" height=\"" + n(rim.height()) +
+           "\" rx=\"" + n(s * 0.08) + "\" fill=\"none\" stroke=\"#fff0de\" stroke-width=\"" + n(s * 0.045) +
+           "\"/>\n"
+           "  <path fill=\"#fff4e6\" fill-rule=\"nonzero\" d=\"" +
+           d.trimmed() +
+           "\"/>\n"
            "</svg>\n";
 }
 

@@ -17,8 +17,7 @@ VersionForm::VersionForm(QWidget* parent) : QWidget(parent) {
     controls_ = forms::BuildControls(this, VersionControls());
 
     for (const forms::ControlLayout<VersionControl>& control : VersionControls())
-        if (control.kind == forms::Kind::Label)
-            controls_[*control.id]->adjustSize();  // keeps its top-left corner
+        if (control.kind == forms::Kind::Label) controls_[*control.id]->adjustSize();  // keeps its top-left corner
 }
 
 }  // namespace kesora::shell

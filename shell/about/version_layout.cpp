@@ -12,8 +12,8 @@ using forms::Look;
 
 const Look kProductName{.fontFamily = forms::kGothic, .pointSize = 24};
 const Look kVersion{.fontFamily = forms::kGothic, .pointSize = 20.25, .alignment = Qt::AlignRight | Qt::AlignTop};
-const Look kContactHeading{.fontFamily = forms::kPlainMincho, .pointSize = 11.25,
-                           .alignment = Qt::AlignHCenter | Qt::AlignTop};
+const Look kContactHeading{
+    .fontFamily = forms::kPlainMincho, .pointSize = 11.25, .alignment = Qt::AlignHCenter | Qt::AlignTop};
 const Look kContact{.fontFamily = forms::kGothic, .pointSize = 11.25};
 
 // Left, top, width, height in twips; the labels then size themselves to their text.

@@ -1,23 +1,23 @@
 #include "shell/database/person_file.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryFile>
-#include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <limits>
 #include <map>
 #include <string_view>
-#include <unistd.h>
 
 #include "files/regular_file.hpp"
 
@@ -60,16 +60,11 @@ int PrimaryCode(const QSqlError& error) { return error.nativeErrorCode().toInt()
 OpenFailure Classify(const QSqlError& error) {
     switch (PrimaryCode(error)) {
     case kBusy:
-    case kLocked:
-        return OpenFailure::InUse;
-    case kNotADb:
-        return OpenFailure::NotADatabase;
-    case kReadOnly:
-        return OpenFailure::FileReadOnly;
-    case kCantOpen:
-        return OpenFailure::FolderReadOnly;
-    default:
-        return OpenFailure::Damaged;
+    case kLocked: return OpenFailure::InUse;
+    case kNotADb: return OpenFailure::NotADatabase;
+    case kReadOnly: return OpenFailure::FileReadOnly;
+    case kCantOpen: return OpenFailure::FolderReadOnly;
+    default: return OpenFailure::Damaged;
     }
 }
 
@@ -286,7 +281,8 @@ namespace {
 StoredPerson RowOf(const QSqlQuery& q) {
     StoredPerson person;
     person.id = q.value(0).toLongLong();
-    for (std::size_t i = 0; i < kFieldCount; ++i) person.fields[i] = NonNull(q.value(static_cast<int>(i) + 1).toString());
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        person.fields[i] = NonNull(q.value(static_cast<int>(i) + 1).toString());
     return person;
 }
 
@@ -382,8 +378,8 @@ bool PersonFile::write(const std::function<bool()>& step) {
 std::optional<qint64> PersonFile::insert(const PersonFields& fields) {
     qint64 id = 0;
     const bool written = write([&] {
-        QSqlQuery& q = connection_->prepared(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                                 .arg(Quoted(kTableName), ColumnList()));
+        QSqlQuery& q = connection_->prepared(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(Quoted(kTableName), ColumnList()));
         for (std::size_t i = 0; i < kFieldCount; ++i) q.bindValue(static_cast<int>(i), NonNull(fields[i]));
         const bool ok = q.exec();
         if (ok) id = q.lastInsertId().toLongLong();
@@ -399,8 +395,8 @@ bool PersonFile::update(qint64 id, const PersonFields& fields) {
     return write([&] {
         QStringList assignments;
         for (const char* name : kFieldNames) assignments << Quoted(name) + QStringLiteral(" = ?");
-        QSqlQuery& q = connection_->prepared(
-            QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(Quoted(kTableName), assignments.join(QStringLiteral(", "))));
+        QSqlQuery& q = connection_->prepared(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                                                 .arg(Quoted(kTableName), assignments.join(QStringLiteral(", "))));
         for (std::size_t i = 0; i < kFieldCount; ++i) q.bindValue(static_cast<int>(i), NonNull(fields[i]));
         q.bindValue(static_cast<int>(kFieldCount), id);
         const bool ok = q.exec() && q.numRowsAffected() == 1;

@@ -24,12 +24,12 @@ enum class OpenFailure {
     FolderReadOnly,  // the folder refuses new files (SQLite keeps its log beside the file)
     FileReadOnly,
     Unreadable,
-    NotAFile,        // a folder or device carries the name
+    NotAFile,  // a folder or device carries the name
     EmptyFile,
-    NotADatabase,    // not an SQLite file at all
-    OtherProgram,    // an SQLite file, but not one of ours
-    Damaged,         // ours, but SQLite cannot read it
-    InUse,           // locked by another running Kesora or another program
+    NotADatabase,  // not an SQLite file at all
+    OtherProgram,  // an SQLite file, but not one of ours
+    Damaged,       // ours, but SQLite cannot read it
+    InUse,         // locked by another running Kesora or another program
 };
 
 // A read: `failed` when SQLite reported an error, else the row if there is one.

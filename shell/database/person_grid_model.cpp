@@ -105,9 +105,9 @@ QVariant PersonGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     if (!IsFieldColumn(index.column())) return QString();
     const auto column = static_cast<std::size_t>(index.column());
-    const QString& text = index.row() == records_.currentRow() ? records_.fields()[column]
+    const QString& text = index.row() == records_.currentRow()   ? records_.fields()[column]
                           : index.row() < records_.storedCount() ? storedRow(index.row())[column]
-                                                                  : QString();
+                                                                 : QString();
     return role == Qt::DisplayRole ? TextShownInCell(text) : text;
 }
 

@@ -29,8 +29,8 @@ public:
     int currentRow() const { return hasCurrent() ? row_ : -1; }
     int storedCount() const { return count_; }
     int rowCount() const { return count_ + (isNew() ? 1 : 0); }  // rows a view shows
-    bool onFirst() const;  // on the first row, or before it
-    bool onLast() const;   // on the last row (a new one included), or past it
+    bool onFirst() const;                                        // on the first row, or before it
+    bool onLast() const;                                         // on the last row (a new one included), or past it
 
     // The current record as edited; all empty when none is current.
     const PersonFields& fields() const { return fields_; }

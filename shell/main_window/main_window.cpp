@@ -101,10 +101,14 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
         if (settleUnsavedEdits()) emit endRequested();
     });
     connect(controls_.get<QPushButton>(MainControl::NewButton), &QPushButton::clicked, this, &MainWindow::newPerson);
-    connect(controls_.get<QPushButton>(MainControl::StoreButton), &QPushButton::clicked, this, &MainWindow::storePerson);
-    connect(controls_.get<QPushButton>(MainControl::DeleteButton), &QPushButton::clicked, this, &MainWindow::deletePerson);
-    connect(controls_.get<QPushButton>(MainControl::DatabaseViewButton), &QPushButton::clicked, this, &MainWindow::showDatabaseView);
-    connect(controls_.get<QPushButton>(MainControl::CloseViewButton), &QPushButton::clicked, this, &MainWindow::closeDatabaseView);
+    connect(controls_.get<QPushButton>(MainControl::StoreButton), &QPushButton::clicked, this,
+            &MainWindow::storePerson);
+    connect(controls_.get<QPushButton>(MainControl::DeleteButton), &QPushButton::clicked, this,
+            &MainWindow::deletePerson);
+    connect(controls_.get<QPushButton>(MainControl::DatabaseViewButton), &QPushButton::clicked, this,
+            &MainWindow::showDatabaseView);
+    connect(controls_.get<QPushButton>(MainControl::CloseViewButton), &QPushButton::clicked, this,
+            &MainWindow::closeDatabaseView);
     enableDatabaseControls(false);
     // Enter runs the chart command while it is offered, wherever the focus is,
     // except in the grid, where Enter ends the editing of a cell.
@@ -176,15 +180,15 @@ void MainWindow::setTabOrder() {
     std::vector<QWidget*> order{name_, year_, month_, day_, hour_, chartButton_};
     for (const EraOption& option : kEraOptions) order.push_back(controls_[option.option]);
     for (const SexOption& option : kSexOptions) order.push_back(controls_[option.option]);
-    for (const MainControl button : {MainControl::CloseViewButton, MainControl::ExitButton, MainControl::StoreButton,
-                                     MainControl::NewButton, MainControl::DatabaseViewButton,
-                                     MainControl::DeleteButton, MainControl::HealthButton})
+    for (const MainControl button :
+         {MainControl::CloseViewButton, MainControl::ExitButton, MainControl::StoreButton, MainControl::NewButton,
+          MainControl::DatabaseViewButton, MainControl::DeleteButton, MainControl::HealthButton})
         order.push_back(controls_[button]);
     order.push_back(grid_);
     for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
-    for (QWidget* label : {controls_[MainControl::Prompt], controls_[MainControl::TopStrip],
-                           static_cast<QWidget*>(navigator_), controls_[MainControl::EraLabel],
-                           controls_[MainControl::SexLabel]})
+    for (QWidget* label :
+         {controls_[MainControl::Prompt], controls_[MainControl::TopStrip], static_cast<QWidget*>(navigator_),
+          controls_[MainControl::EraLabel], controls_[MainControl::SexLabel]})
         label->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -203,10 +207,10 @@ void MainWindow::connectEntryChecks() {
     // box also announces `activated` when it merely matches its text to an
     // item, which happens when it loses the focus, often after a chart was
     // cast from that very text: that must not mark the chart stale.
-    for (QComboBox* box : {year_, hour_})
-        connect(box, &QComboBox::editTextChanged, this, &MainWindow::inputChanged);
+    for (QComboBox* box : {year_, hour_}) connect(box, &QComboBox::editTextChanged, this, &MainWindow::inputChanged);
     // A new name is something to store, though not a new chart.
-    connect(name_, &QLineEdit::textChanged, this, [this] { controls_[MainControl::StoreButton]->setEnabled(records_ != nullptr); });
+    connect(name_, &QLineEdit::textChanged, this,
+            [this] { controls_[MainControl::StoreButton]->setEnabled(records_ != nullptr); });
 }
 
 void MainWindow::fillLists() {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/birth_data_form.hpp"
 #include "chart/chart_driver.hpp"
+#include "engine/birth_data_form.hpp"
 #include "forms/control_layout.hpp"
 #include "settings/settings.hpp"
 #include "shell/database/held_text.hpp"
@@ -37,16 +37,16 @@ class RecordSet;
 
 // What the main window reaches beyond itself.
 struct MainWindowHooks {
-    std::function<ChartOptions()> chartOptions;   // the run's settings, loaded on first use
-    std::function<void()> showChartWindow;        // after a chart was cast into the sheet
+    std::function<ChartOptions()> chartOptions;  // the run's settings, loaded on first use
+    std::function<void()> showChartWindow;       // after a chart was cast into the sheet
     std::function<void()> playClickSound;
     std::function<void()> showOptionsWindow;
     std::function<void()> showVersionWindow;
     std::function<void()> showFeatures;
-    std::function<void()> stopMusic;              // before the program ends from the menu or close box
-    std::function<void()> showHealthLuck;         // the 健康運 button
-    std::function<std::optional<Era>()> defaultEra;  // 年代の初期値, if one is chosen
-    std::function<std::optional<Sex>()> defaultSex;  // 性別の初期値, if one is chosen
+    std::function<void()> stopMusic;                   // before the program ends from the menu or close box
+    std::function<void()> showHealthLuck;              // the 健康運 button
+    std::function<std::optional<Era>()> defaultEra;    // 年代の初期値, if one is chosen
+    std::function<std::optional<Sex>()> defaultSex;    // 性別の初期値, if one is chosen
     std::function<void(const ChartValue&)> chartCast;  // after a chart was cast into the sheet
     // The sex of the person shown, whenever it may have changed; nothing for a
     // stored text other than 男 or 女.

@@ -36,7 +36,8 @@ void MainWindow::useDataFolder(const QString& folder) {
 }
 
 void MainWindow::enableDatabaseControls(bool enabled) {
-    for (const MainControl button : {MainControl::NewButton, MainControl::DeleteButton, MainControl::DatabaseViewButton})
+    for (const MainControl button :
+         {MainControl::NewButton, MainControl::DeleteButton, MainControl::DatabaseViewButton})
         controls_[button]->setEnabled(enabled);
     if (!enabled) controls_[MainControl::StoreButton]->setEnabled(false);
     showViewItem_->setEnabled(enabled);
@@ -154,10 +155,8 @@ bool MainWindow::settleUnsavedEdits() {
             return false;
         }
         return records_->writeEdits();  // a failed write is reported, and the window stays
-    case Answer::No:
-        return true;
-    default:
-        return false;
+    case Answer::No: return true;
+    default: return false;
     }
 }
 

@@ -61,9 +61,9 @@ struct EraOption {
     Era era;
 };
 inline constexpr EraOption kEraOptions[] = {
-    {MainControl::MeijiOption, Era::Meiji},   {MainControl::TaishoOption, Era::Taisho},
-    {MainControl::ShowaOption, Era::Showa},   {MainControl::HeiseiOption, Era::Heisei},
-    {MainControl::ReiwaOption, Era::Reiwa},   {MainControl::SeirekiOption, Era::Seireki}};
+    {MainControl::MeijiOption, Era::Meiji}, {MainControl::TaishoOption, Era::Taisho},
+    {MainControl::ShowaOption, Era::Showa}, {MainControl::HeiseiOption, Era::Heisei},
+    {MainControl::ReiwaOption, Era::Reiwa}, {MainControl::SeirekiOption, Era::Seireki}};
 
 // The options of the frame 性別; each one's caption is the text the record's
 // 性別 field holds for it.

@@ -51,7 +51,8 @@ CommandText SplitCommand(std::string_view command) {
     CommandText text;
     if (!words.empty()) text.verb = std::move(words[0]);
     if (words.size() > 1) text.target = std::move(words[1]);
-    if (words.size() > 2) text.words.assign(std::make_move_iterator(words.begin() + 2), std::make_move_iterator(words.end()));
+    if (words.size() > 2)
+        text.words.assign(std::make_move_iterator(words.begin() + 2), std::make_move_iterator(words.end()));
     return text;
 }
 

@@ -189,7 +189,8 @@ std::int64_t MidiTiming::tickAtMs(std::int64_t ms) const {
     const auto after = std::upper_bound(spans_.begin(), spans_.end(), static_cast<double>(ms),
                                         [](double t, const TempoSpan& span) { return t < span.startMs; });
     const TempoSpan& span = *std::prev(after);
-    return span.startTick + static_cast<std::int64_t>(std::ceil((static_cast<double>(ms) - span.startMs) / span.msPerTick - 1e-9));
+    return span.startTick +
+           static_cast<std::int64_t>(std::ceil((static_cast<double>(ms) - span.startMs) / span.msPerTick - 1e-9));
 }
 
 }  // namespace kesora

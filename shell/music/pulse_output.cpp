@@ -51,7 +51,7 @@ bool PulseOutput::start(int sampleRate) {
 
     pa_threaded_mainloop_lock(loop_);
     ConnectDeadline deadline{loop_};
-    struct timeval when{};
+    struct timeval when {};
     pa_timeval_add(pa_gettimeofday(&when), kConnectTimeout);
     pa_time_event* timer = api->time_new(api, &when, DeadlinePassed, &deadline);
 
@@ -77,7 +77,8 @@ bool PulseOutput::start(int sampleRate) {
             buffer.fragsize = static_cast<uint32_t>(-1);
             pa_stream_set_state_callback(stream_, SignalLoop, loop_);
             pa_stream_set_write_callback(stream_, writeRequested, this);
-            ready = pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED, nullptr, nullptr) == 0;
+            ready =
+                pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_START_CORKED, nullptr, nullptr) == 0;
         }
         while (ready) {
             const pa_stream_state_t state = pa_stream_get_state(stream_);
@@ -150,7 +151,9 @@ long long PulseOutput::framesWritten() {
     return frames;
 }
 
-void PulseOutput::writeRequested(pa_stream*, size_t bytes, void* self) { static_cast<PulseOutput*>(self)->write(bytes); }
+void PulseOutput::writeRequested(pa_stream*, size_t bytes, void* self) {
+    static_cast<PulseOutput*>(self)->write(bytes);
+}
 
 void PulseOutput::write(std::size_t bytes) {
     constexpr std::size_t kFrameBytes = kTuneChannels * sizeof(TuneSamples::Sample);
@@ -160,8 +163,7 @@ void PulseOutput::write(std::size_t bytes) {
         std::size_t granted = bytes;
         if (pa_stream_begin_write(stream_, &data, &granted) < 0 || data == nullptr) return;
         const std::size_t frames = std::min(granted, bytes) / kFrameBytes;
-        const TuneCursor::Piece piece =
-            cursor_.fill({static_cast<TuneSamples::Sample*>(data), frames * kTuneChannels});
+        const TuneCursor::Piece piece = cursor_.fill({static_cast<TuneSamples::Sample*>(data), frames * kTuneChannels});
         if (piece.frames == 0) {
             pa_stream_cancel_write(stream_);
             if (piece.discardHeld) discard();

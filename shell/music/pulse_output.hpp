@@ -53,8 +53,8 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    bool paused_ = true;            // guarded by the loop's lock
-    long long framesWritten_ = 0;   // guarded by the loop's lock
+    bool paused_ = true;           // guarded by the loop's lock
+    long long framesWritten_ = 0;  // guarded by the loop's lock
 };
 
 }  // namespace kesora

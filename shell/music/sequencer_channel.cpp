@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "shell/music/alsa_output.hpp"
 #include "shell/music/command_text.hpp"
 #include "shell/music/midi_timing.hpp"
-#include "shell/music/alsa_output.hpp"
 #include "shell/music/pulse_output.hpp"
 #include "shell/music/sequenced_tune.hpp"
 #include "shell/music/synthesizer.hpp"
@@ -79,13 +79,14 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
     // any file and fail later, silently, or wait forever on a FIFO.
     const auto midiFile = MidiTiming::ReadBytes(path);
     if (!midiFile) return Fail(kInvalidFile);
-    auto timing = MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile->data()), midiFile->size()));
+    auto timing =
+        MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile->data()), midiFile->size()));
     if (!timing) return Fail(kInvalidFile);
 
     if (!rendering_.samples || rendering_.midiFile != *midiFile) {
         rendering_.renderer.reset();
-        rendering_.samples = std::make_shared<TuneSamples>(timing->lengthFrames(Synthesizer::kSampleRate),
-                                                           Synthesizer::kSampleRate);
+        rendering_.samples =
+            std::make_shared<TuneSamples>(timing->lengthFrames(Synthesizer::kSampleRate), Synthesizer::kSampleRate);
         rendering_.midiFile = *midiFile;
     }
     const bool device = options_.output == AudioOutput::Device;

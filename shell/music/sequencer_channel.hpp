@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/music/command_channel.hpp"
 #include "shell/music/audio_output.hpp"
+#include "shell/music/command_channel.hpp"
 
 namespace kesora {
 

@@ -50,7 +50,8 @@ TuneCursor::Piece TuneCursor::fill(std::span<TuneSamples::Sample> out) {
         return piece;
     }
     const std::int64_t more = std::min(wanted - piece.frames, longest - *runOn_);
-    const std::int64_t copied = copy(*runOn_, out.subspan(static_cast<std::size_t>(piece.frames * kTuneChannels)), more);
+    const std::int64_t copied =
+        copy(*runOn_, out.subspan(static_cast<std::size_t>(piece.frames * kTuneChannels)), more);
     *runOn_ += copied;
     piece.frames += copied;
     return piece;

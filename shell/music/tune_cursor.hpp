@@ -45,7 +45,7 @@ public:
     std::int64_t frameCount() const { return samples_->frameCount(); }
 
     struct Piece {
-        std::int64_t frames = 0;  // frames written to the front of the buffer
+        std::int64_t frames = 0;   // frames written to the front of the buffer
         bool discardHeld = false;  // the output is to drop what it holds unplayed
     };
     // The next frames to sound, at most as many as `out` holds (interleaved

@@ -35,8 +35,8 @@ TuneSamples::Sample ToSample(float level) {
 
 }  // namespace
 
-void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts,
-                TuneSamples& samples, const std::stop_token& stop) {
+void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts, TuneSamples& samples,
+                const std::stop_token& stop) {
     Synthesizer synthesizer(soundFonts);
     samples.setSoundFont(synthesizer.soundFont());
     fluid_player_t* player = synthesizer.synth() ? new_fluid_player(synthesizer.synth()) : nullptr;

@@ -34,7 +34,7 @@ private:
 
 // The same work on the caller's thread; returns when the pass is rendered or
 // `stop` is requested.
-void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts,
-                TuneSamples& samples, const std::stop_token& stop = {});
+void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts, TuneSamples& samples,
+                const std::stop_token& stop = {});
 
 }  // namespace kesora

@@ -62,8 +62,8 @@ private:
     std::atomic<std::int64_t> ready_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable completed_;
-    std::function<void()> readyListener_;    // guarded by mutex_
-    std::filesystem::path soundFont_;        // guarded by mutex_
+    std::function<void()> readyListener_;  // guarded by mutex_
+    std::filesystem::path soundFont_;      // guarded by mutex_
 };
 
 }  // namespace kesora

@@ -40,12 +40,9 @@ QString FrameStyle(std::span<const forms::ControlLayout<OptionsControl>> control
 
 OptionsControl EntryDayOption(EntryDayRule rule) {
     switch (rule) {
-    case EntryDayRule::CurrentMonth:
-        return OptionsControl::CurrentMonthEntry;
-    case EntryDayRule::PreviousMonth:
-        return OptionsControl::PreviousMonthEntry;
-    case EntryDayRule::AtInstant:
-        return OptionsControl::InstantEntry;
+    case EntryDayRule::CurrentMonth: return OptionsControl::CurrentMonthEntry;
+    case EntryDayRule::PreviousMonth: return OptionsControl::PreviousMonthEntry;
+    case EntryDayRule::AtInstant: return OptionsControl::InstantEntry;
     }
     return OptionsControl::PreviousMonthEntry;
 }
@@ -72,14 +69,17 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
     setStyleSheet(FrameStyle(OptionsControls()));
 
     // In the order of kEras, so that an option's id is its era's place there.
-    eras_ = groupOf({OptionsControl::TaishoOption, OptionsControl::ShowaOption, OptionsControl::HeiseiOption, OptionsControl::SeirekiOption, OptionsControl::ReiwaOption, OptionsControl::MeijiOption});
+    eras_ = groupOf({OptionsControl::TaishoOption, OptionsControl::ShowaOption, OptionsControl::HeiseiOption,
+                     OptionsControl::SeirekiOption, OptionsControl::ReiwaOption, OptionsControl::MeijiOption});
     stages_ = groupOf({OptionsControl::AllStagesYes, OptionsControl::AllStagesNo});
     sexes_ = groupOf({OptionsControl::MaleOption, OptionsControl::FemaleOption});
     music_ = groupOf({OptionsControl::MusicOn, OptionsControl::MusicOff});
     fonts_ = groupOf({OptionsControl::SmallFonts, OptionsControl::LargeFonts});
-    entryDays_ = groupOf({OptionsControl::CurrentMonthEntry, OptionsControl::PreviousMonthEntry, OptionsControl::InstantEntry});
+    entryDays_ =
+        groupOf({OptionsControl::CurrentMonthEntry, OptionsControl::PreviousMonthEntry, OptionsControl::InstantEntry});
     summerTime_ = groupOf({OptionsControl::SummerTimeOn, OptionsControl::SummerTimeOff});
-    startAgeRules_ = groupOf({OptionsControl::ExactStartAge, OptionsControl::DroppedStartAge, OptionsControl::RoundedStartAge, OptionsControl::RaisedStartAge});
+    startAgeRules_ = groupOf({OptionsControl::ExactStartAge, OptionsControl::DroppedStartAge,
+                              OptionsControl::RoundedStartAge, OptionsControl::RaisedStartAge});
     showSettings(Settings{});
 
     // Each change of the font choice flips the flag, so two changes cancel out.
@@ -93,9 +93,7 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
     connect(controls_.get<QPushButton>(OptionsControl::CancelButton), &QPushButton::clicked, this, &QWidget::close);
 }
 
-QRadioButton* OptionsForm::option(OptionsControl id) const {
-    return controls_.get<QRadioButton>(id);
-}
+QRadioButton* OptionsForm::option(OptionsControl id) const { return controls_.get<QRadioButton>(id); }
 
 QButtonGroup* OptionsForm::groupOf(std::initializer_list<OptionsControl> options) {
     auto* group = new QButtonGroup(this);
@@ -107,12 +105,17 @@ QButtonGroup* OptionsForm::groupOf(std::initializer_list<OptionsControl> options
 void OptionsForm::showSettings(const Settings& s) {
     const auto era = s.defaultEra ? std::ranges::find(kEras, *s.defaultEra) : kEras.end();
     SelectOnly(*eras_, era != kEras.end() ? eras_->button(static_cast<int>(era - kEras.begin())) : nullptr);
-    SelectOnly(*stages_, s.showAllStages ? option(*s.showAllStages ? OptionsControl::AllStagesYes : OptionsControl::AllStagesNo) : nullptr);
-    SelectOnly(*sexes_, s.defaultSex ? option(*s.defaultSex == Sex::Male ? OptionsControl::MaleOption : OptionsControl::FemaleOption) : nullptr);
+    SelectOnly(*stages_, s.showAllStages
+                             ? option(*s.showAllStages ? OptionsControl::AllStagesYes : OptionsControl::AllStagesNo)
+                             : nullptr);
+    SelectOnly(*sexes_, s.defaultSex ? option(*s.defaultSex == Sex::Male ? OptionsControl::MaleOption
+                                                                         : OptionsControl::FemaleOption)
+                                     : nullptr);
     SelectOnly(*music_, option(s.musicOn ? OptionsControl::MusicOn : OptionsControl::MusicOff));
     SelectOnly(*fonts_, option(s.smallFonts ? OptionsControl::SmallFonts : OptionsControl::LargeFonts));
     SelectOnly(*entryDays_, option(EntryDayOption(s.entryDayRule)));
-    SelectOnly(*summerTime_, option(s.correctSummerTime ? OptionsControl::SummerTimeOn : OptionsControl::SummerTimeOff));
+    SelectOnly(*summerTime_,
+               option(s.correctSummerTime ? OptionsControl::SummerTimeOn : OptionsControl::SummerTimeOff));
     for (const auto& [rule, button] : kStartAgeRuleOptions)
         if (rule == s.startAgeRule) SelectOnly(*startAgeRules_, option(button));
     fontChangePending_ = 0;
@@ -122,17 +125,17 @@ Settings OptionsForm::selectedSettings() const {
     Settings s;
     const int era = eras_->checkedId();
     s.defaultEra = era >= 0 ? std::optional(kEras[static_cast<std::size_t>(era)]) : std::nullopt;
-    s.showAllStages = option(OptionsControl::AllStagesYes)->isChecked()   ? std::optional(true)
+    s.showAllStages = option(OptionsControl::AllStagesYes)->isChecked()  ? std::optional(true)
                       : option(OptionsControl::AllStagesNo)->isChecked() ? std::optional(false)
-                                                       : std::nullopt;
-    s.defaultSex = option(OptionsControl::MaleOption)->isChecked()   ? std::optional(Sex::Male)
+                                                                         : std::nullopt;
+    s.defaultSex = option(OptionsControl::MaleOption)->isChecked()     ? std::optional(Sex::Male)
                    : option(OptionsControl::FemaleOption)->isChecked() ? std::optional(Sex::Female)
-                                                    : std::nullopt;
+                                                                       : std::nullopt;
     s.musicOn = option(OptionsControl::MusicOn)->isChecked();
     s.smallFonts = option(OptionsControl::SmallFonts)->isChecked();
-    s.entryDayRule = option(OptionsControl::CurrentMonthEntry)->isChecked()    ? EntryDayRule::CurrentMonth
-                     : option(OptionsControl::InstantEntry)->isChecked() ? EntryDayRule::AtInstant
-                                                         : EntryDayRule::PreviousMonth;
+    s.entryDayRule = option(OptionsControl::CurrentMonthEntry)->isChecked() ? EntryDayRule::CurrentMonth
+                     : option(OptionsControl::InstantEntry)->isChecked()    ? EntryDayRule::AtInstant
+                                                                            : EntryDayRule::PreviousMonth;
     s.correctSummerTime = !option(OptionsControl::SummerTimeOff)->isChecked();
     for (const auto& [rule, button] : kStartAgeRuleOptions)
         if (option(button)->isChecked()) s.startAgeRule = rule;
@@ -143,7 +146,8 @@ bool OptionsForm::save() {
     const forms::BoxesOver overThisWindow(this);
     if (fontChangePending_ == 1 && boxes_.ask(kFontQuestionTitle, kFontQuestion) == Answer::No) {
         // Undoing the choice is itself a change, which clears the flag.
-        SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts : OptionsControl::SmallFonts));
+        SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts
+                                                                                   : OptionsControl::SmallFonts));
     }
     if (const auto failure = store_.save(selectedSettings())) {
         boxes_.inform(kShellTitle, SaveFailureText(*failure, QFileInfo(store_.filePath()).absoluteFilePath()));

@@ -8,12 +8,9 @@ namespace {
 
 std::string_view Reason(WriteFailure failure) {
     switch (failure) {
-    case WriteFailure::CannotCreate:
-        return "このフォルダーには書き込めません。書き込みの許可を確かめてください。";
-    case WriteFailure::WriteFailed:
-        return "書き込みの途中で失敗しました。ディスクの空き容量を確かめてください。";
-    case WriteFailure::ReplaceFailed:
-        return "新しい内容でファイルを置き換えられませんでした。";
+    case WriteFailure::CannotCreate: return "このフォルダーには書き込めません。書き込みの許可を確かめてください。";
+    case WriteFailure::WriteFailed: return "書き込みの途中で失敗しました。ディスクの空き容量を確かめてください。";
+    case WriteFailure::ReplaceFailed: return "新しい内容でファイルを置き換えられませんでした。";
     }
     return {};
 }

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "chart/chart_driver.hpp"
-#include "shell/options/settings_writer.hpp"
 #include "settings/settings.hpp"
+#include "shell/options/settings_writer.hpp"
 
 namespace kesora::shell {
 

@@ -11,8 +11,7 @@ std::optional<WriteFailure> WriteSettingsFile(const QString& path, const Setting
     // An uncommitted new file is removed when `file` goes.
     // commit() can report success after a short write on a full disk (Qt 6.4),
     // so the flush is checked on its own first.
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.flush())
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush())
         return WriteFailure::WriteFailed;
     if (!file.commit())
         return file.error() == QFileDevice::RenameError ? WriteFailure::ReplaceFailed : WriteFailure::WriteFailed;

@@ -18,8 +18,7 @@ QString WhatIsWrong(DataFolderState state, const QString& folder) {
         return QStringLiteral("「%1」はフォルダではないため、データベースを置けません。").arg(Shown(folder));
     case DataFolderState::ReadOnly:
         return QStringLiteral("データベースのフォルダ「%1」に書き込めません。").arg(Shown(folder));
-    case DataFolderState::Usable:
-        break;
+    case DataFolderState::Usable: break;
     }
     return {};
 }
@@ -45,8 +44,7 @@ std::string DataFolderQuestion(DataFolderState state, const QString& folder) {
         after = QStringLiteral("フォルダに書き込めるようにしてから起動し直してください。");
         break;
     case DataFolderState::NotAFolder:
-    case DataFolderState::Usable:
-        break;
+    case DataFolderState::Usable: break;
     }
     const QString no = QStringLiteral("「いいえ」を選ぶとKesoraを終了します。") + after;
     return (WhatIsWrong(state, folder) + QStringLiteral("\r\nデータベースのフォルダを選び直しますか。\r\n") + no)

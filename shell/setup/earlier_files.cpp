@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/database/person_fields.hpp"
 #include "settings/settings.hpp"
+#include "shell/database/person_fields.hpp"
 #include "shell/setup/data_folder.hpp"
 #include "shell/setup/database_location.hpp"
 #include "shell/setup/user_folders.hpp"

@@ -19,8 +19,9 @@ namespace {
 
 std::string WriteFailureText(const QString& file, const QString& reason) {
     const QFileInfo info(file);
-    return QStringLiteral("設定を保存できませんでした。\r\n「%1」に書き込めません（%2）。\r\n"
-                          "フォルダ「%3」に書き込めるようにしてから、もう一度OKを押してください。")
+    return QStringLiteral(
+               "設定を保存できませんでした。\r\n「%1」に書き込めません（%2）。\r\n"
+               "フォルダ「%3」に書き込めるようにしてから、もう一度OKを押してください。")
         .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason, QDir::toNativeSeparators(info.absolutePath()))
         .toStdString();
 }
@@ -49,7 +50,8 @@ FolderForm::FolderForm(MessageBoxes& boxes, QString locationFile, FolderFormHook
     controls_[FolderControl::Prompt]->setFocusPolicy(Qt::NoFocus);
 
     connect(driveBox_, &QComboBox::currentIndexChanged, this, &FolderForm::driveChosen);
-    connect(controls_.get<QPushButton>(FolderControl::OkButton), &QPushButton::clicked, this, &FolderForm::applyFolderChoice);
+    connect(controls_.get<QPushButton>(FolderControl::OkButton), &QPushButton::clicked, this,
+            &FolderForm::applyFolderChoice);
     connect(controls_.get<QPushButton>(FolderControl::CancelButton), &QPushButton::clicked, this, &FolderForm::cancel);
 }
 

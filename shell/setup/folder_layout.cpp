@@ -13,7 +13,12 @@ const Look kPrompt{.border = true, .wordWrap = true};
 constexpr ControlLayout<FolderControl> kControls[] = {
     {FolderControl::OkButton, "Command1", Kind::Button, "OK", {2400, 360, 735, 255}},
     {FolderControl::CancelButton, "Command2", Kind::Button, "ｷｬﾝｾﾙ", {2400, 720, 735, 255}},
-    {FolderControl::Prompt, "Label1", Kind::Label, "Kesoraフォルダ（ディレクトリ）を選択してください。", {120, 2880, 3015, 495}, &kPrompt},
+    {FolderControl::Prompt,
+     "Label1",
+     Kind::Label,
+     "Kesoraフォルダ（ディレクトリ）を選択してください。",
+     {120, 2880, 3015, 495},
+     &kPrompt},
 };
 
 static_assert(forms::EachIdOnce<FolderControl>(kControls));

@@ -30,7 +30,8 @@ QString ProposedDataFolder() { return Under(BaseFolder(QStandardPaths::GenericDa
 QString DatabaseLocationFile() { return QDir(UserConfigFolder()).filePath(QString::fromUtf8(kDatabaseLocationFile)); }
 
 QString SettingsFile() {
-    return QDir(UserConfigFolder()).filePath(QString::fromUtf8(kSettingsFileName.data(), qsizetype(kSettingsFileName.size())));
+    return QDir(UserConfigFolder())
+        .filePath(QString::fromUtf8(kSettingsFileName.data(), qsizetype(kSettingsFileName.size())));
 }
 
 QString DataFolderNamed(const QString& line) {

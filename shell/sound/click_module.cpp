@@ -8,8 +8,8 @@ void ClickSoundModule::load() {
     if (loadTried_) return;
     loadTried_ = true;
     play_ = reinterpret_cast<PlayFunction>(ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_play_click"));
-    prepare_ =
-        reinterpret_cast<PrepareFunction>(ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_prepare_click"));
+    prepare_ = reinterpret_cast<PrepareFunction>(
+        ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_prepare_click"));
     deviceOpen_ = reinterpret_cast<DeviceOpenFunction>(
         ProgramModuleSymbol(programFolder_, kClickModuleFile, "kesora_click_device_open"));
 }

@@ -107,8 +107,8 @@ std::vector<std::uint8_t> LoadForDevice(const std::filesystem::path& wavFile) {
     if (SDL_LoadWAV_RW(source, 1, &wavFormat, &samples, &length) == nullptr) return {};
 
     // Checked before converting: a long file at a low rate would grow many times over.
-    const std::uint64_t bytesPerSecond = static_cast<std::uint64_t>(wavFormat.freq) * wavFormat.channels *
-                                         (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+    const std::uint64_t bytesPerSecond =
+        static_cast<std::uint64_t>(wavFormat.freq) * wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
     std::vector<std::uint8_t> sound;
     if (bytesPerSecond == 0 || length > bytesPerSecond * kMaxClickSeconds) {
         SDL_FreeWAV(samples);

@@ -66,9 +66,12 @@ private slots:
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QString>("face");  // the installed font the text is seen in
         QTest::addColumn<int>("pixels");    // its height on the screen's 96 dpi
-        QTest::newRow("product name") << "Label1" << "KesoraS" << QPoint(56, 16) << "IPAPGothic" << 32;
-        QTest::newRow("version") << "Label2" << "Ver 1.08" << QPoint(104, 64) << "IPAPGothic" << 27;
-        QTest::newRow("contact heading") << "Label4" << "連絡先" << QPoint(48, 104) << "IPAMincho" << 15;
+        QTest::newRow("product name") << "Label1"
+                                      << "KesoraS" << QPoint(56, 16) << "IPAPGothic" << 32;
+        QTest::newRow("version") << "Label2"
+                                 << "Ver 1.08" << QPoint(104, 64) << "IPAPGothic" << 27;
+        QTest::newRow("contact heading") << "Label4"
+                                         << "連絡先" << QPoint(48, 104) << "IPAMincho" << 15;
         QTest::newRow("contact address") << "Label3" << QString() << QPoint(104, 104) << "IPAPGothic" << 15;
     }
     void version_labels() {
@@ -93,9 +96,10 @@ private slots:
         // Sized to its text from its own corner, and wholly inside the window.
         QCOMPARE(label->pos(), topLeft);
         QCOMPARE(label->size(), label->sizeHint());
-        QVERIFY2(window.form()->rect().contains(label->geometry()),
-                 qPrintable(QStringLiteral("%1 reaches %2,%3").arg(name).arg(label->geometry().right()).arg(
-                     label->geometry().bottom())));
+        QVERIFY2(window.form()->rect().contains(label->geometry()), qPrintable(QStringLiteral("%1 reaches %2,%3")
+                                                                                   .arg(name)
+                                                                                   .arg(label->geometry().right())
+                                                                                   .arg(label->geometry().bottom())));
     }
 
     void version_window_is_single() {

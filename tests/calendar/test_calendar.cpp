@@ -25,9 +25,9 @@ SolarTerm TermNamed(const QString& name) {
 UtcInstant Jst(const QString& text) {
     const QDateTime t = QDateTime::fromString(text, text.size() > 16 ? "yyyy-MM-dd HH:mm:ss" : "yyyy-MM-dd HH:mm");
     if (!t.isValid()) qFatal("bad time %s", qPrintable(text));
-    return InstantOfClockReading({{t.date().year(), t.date().month(), t.date().day()},
-                                  t.time().hour(), t.time().minute(), t.time().second(), 0},
-                                 kJapanStandardTimeOffsetSeconds);
+    return InstantOfClockReading(
+        {{t.date().year(), t.date().month(), t.date().day()}, t.time().hour(), t.time().minute(), t.time().second(), 0},
+        kJapanStandardTimeOffsetSeconds);
 }
 
 double SecondsBetween(UtcInstant a, UtcInstant b) {
@@ -94,8 +94,10 @@ private slots:
     void instantsNearMidnight_data() {
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("1964 白露, the closest") << "白露" << "1964-09-07 23:59:26";
-        QTest::newRow("2021 立春") << "立春" << "2021-02-03 23:58:48";
+        QTest::newRow("1964 白露, the closest") << "白露"
+                                                << "1964-09-07 23:59:26";
+        QTest::newRow("2021 立春") << "立春"
+                                   << "2021-02-03 23:58:48";
     }
     void instantsNearMidnight() {
         QFETCH(QString, term);
@@ -148,8 +150,10 @@ private slots:
     }
 
     void namesAndMonthOpenings() {
-        const QStringList names = QString("小寒 大寒 立春 雨水 啓蟄 春分 清明 穀雨 立夏 小満 芒種 夏至 "
-                                          "小暑 大暑 立秋 処暑 白露 秋分 寒露 霜降 立冬 小雪 大雪 冬至").split(' ');
+        const QStringList names = QString(
+                                      "小寒 大寒 立春 雨水 啓蟄 春分 清明 穀雨 立夏 小満 芒種 夏至 "
+                                      "小暑 大暑 立秋 処暑 白露 秋分 寒露 霜降 立冬 小雪 大雪 冬至")
+                                      .split(' ');
         for (int i = 0; i < kSolarTermCount; ++i) QCOMPARE(Q(SolarTermName(SolarTermAt(i))), names[i]);
         QCOMPARE(SolarLongitudeDegrees(SolarTerm::SpringEquinox), 0);
         QCOMPARE(SolarLongitudeDegrees(SolarTerm::MinorCold), 285);
@@ -218,9 +222,9 @@ private slots:
         QVERIFY2(std::fabs(after - before) < 1.0, qPrintable(QString("%1 → %2").arg(before).arg(after)));
     }
     void timeScaleValues() {
-        QCOMPARE(TtMinusUtcSeconds(kLastLeapSecondMjd), 69.184);          // TAI − UTC 37 s
+        QCOMPARE(TtMinusUtcSeconds(kLastLeapSecondMjd), 69.184);             // TAI − UTC 37 s
         QCOMPARE(TtMinusUtcSeconds(kLastLeapSecondMjd + 30'000.0), 69.184);  // held after it
-        QCOMPARE(TtMinusUtcSeconds(41'317.0), 42.184);                     // 1972-01-01: 10 s
+        QCOMPARE(TtMinusUtcSeconds(41'317.0), 42.184);                       // 1972-01-01: 10 s
         // ΔT of 1900.0 in the polynomials' own table: −2.79 s.
         QVERIFY(std::fabs(TtMinusUtcSeconds(15'020.0) + 2.79) < 0.01);
         // TT and UTC convert both ways to the millisecond.

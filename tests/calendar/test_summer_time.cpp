@@ -74,8 +74,13 @@ private slots:
                     const ClockTime got = ClassifyClockTime(date, hour, minute);
                     if (got != expected)
                         QFAIL(qPrintable(QString("%1-%2-%3 %4:%5 classified %6, tzdata says %7")
-                                             .arg(qint64(date.year)).arg(date.month).arg(date.day).arg(hour).arg(minute)
-                                             .arg(int(got)).arg(int(expected))));
+                                             .arg(qint64(date.year))
+                                             .arg(date.month)
+                                             .arg(date.day)
+                                             .arg(hour)
+                                             .arg(minute)
+                                             .arg(int(got))
+                                             .arg(int(expected))));
                     skipped += got == ClockTime::Skipped;
                     repeated += got == ClockTime::Repeated;
                     summer += got == ClockTime::Summer;

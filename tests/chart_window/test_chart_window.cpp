@@ -10,9 +10,9 @@
 #include "chart_view/chart_window/chart_window.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
+#include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/box_catcher.hpp"
 #include "tests/support/readable_texts.hpp"
-#include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/scripted_boxes.hpp"
 #include "tests/support/shown_text.hpp"
 
@@ -48,10 +48,20 @@ int LineBoxesHeight(const QLabel* label, const QString& text) {
 void WriteChart(ChartSheet& sheet) {
     sheet.beginChart();
     const std::pair<Cell, const char*> cells[] = {
-        {Cell::YearStem, "癸"}, {Cell::YearBranch, "亥"}, {Cell::MonthStem, "乙"}, {Cell::MonthBranch, "丑"}, {Cell::DayStem, "戊"}, {Cell::DayBranch, "辰"}, {Cell::HourStem, "戊"}, {Cell::HourBranch, "午"},
-        {Cell::MonthHiddenStar, "劫財"}, {Cell::Void, "戌・亥"},
-        {Cell::YearSpecial, "・血刃\r\n・亡神\r\n"}, {Cell::MonthSpecial, "・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n"},
-        {Cell::DaySpecial, ""}, {Cell::HourSpecial, "・羊刃\r\n・六害\r\n"},
+        {Cell::YearStem, "癸"},
+        {Cell::YearBranch, "亥"},
+        {Cell::MonthStem, "乙"},
+        {Cell::MonthBranch, "丑"},
+        {Cell::DayStem, "戊"},
+        {Cell::DayBranch, "辰"},
+        {Cell::HourStem, "戊"},
+        {Cell::HourBranch, "午"},
+        {Cell::MonthHiddenStar, "劫財"},
+        {Cell::Void, "戌・亥"},
+        {Cell::YearSpecial, "・血刃\r\n・亡神\r\n"},
+        {Cell::MonthSpecial, "・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n"},
+        {Cell::DaySpecial, ""},
+        {Cell::HourSpecial, "・羊刃\r\n・六害\r\n"},
     };
     for (const auto& [label, text] : cells) sheet.setText(label, text);
 }
@@ -98,11 +108,16 @@ private slots:
         QTest::addColumn<Cell>("label");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("stem") << Cell::DayStem << "戊" << "戊";
-        QTest::newRow("star list lines break at CR LF") << Cell::YearSpecial << "・血刃\r\n・亡神\r\n" << "・血刃\n・亡神\n";
-        QTest::newRow("empty star list") << Cell::DaySpecial << "" << "";
-        QTest::newRow("a name is shown as typed, not as markup") << Cell::Name << "<b>山田</b>" << "<b>山田</b>";
-        QTest::newRow("heading year as typed") << Cell::Year << "1990" << "1990";
+        QTest::newRow("stem") << Cell::DayStem << "戊"
+                              << "戊";
+        QTest::newRow("star list lines break at CR LF") << Cell::YearSpecial << "・血刃\r\n・亡神\r\n"
+                                                        << "・血刃\n・亡神\n";
+        QTest::newRow("empty star list") << Cell::DaySpecial << ""
+                                         << "";
+        QTest::newRow("a name is shown as typed, not as markup") << Cell::Name << "<b>山田</b>"
+                                                                 << "<b>山田</b>";
+        QTest::newRow("heading year as typed") << Cell::Year << "1990"
+                                               << "1990";
     }
     void followsTheSheetsText() {
         QFETCH(Cell, label);
@@ -147,7 +162,8 @@ private slots:
         // Every line drawn lies wholly inside the cell.
         QCOMPARE(testing::InkBeyondTheBox(cell), 0);
         // (the list's closing line break draws nothing)
-        QVERIFY(LineBoxesHeight(cell, shown.endsWith('\n') ? shown.chopped(1) : shown) <= testing::TextRectOf(cell).height());
+        QVERIFY(LineBoxesHeight(cell, shown.endsWith('\n') ? shown.chopped(1) : shown) <=
+                testing::TextRectOf(cell).height());
         // The whole list is one click away.
         testing::ClickAt(w.window.get(), testing::CentreOf(cell));
         QCOMPARE(w.boxes.shown.size(), std::size_t{1});
@@ -174,7 +190,9 @@ private slots:
         for (Cell label : kHourPillarCells) w.sheet.setVisible(label, false);
         w.sheet.setVisible(Cell::Hour, false);
         w.sheet.setVisible(Cell::BornWord, false);
-        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar, Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord}) QVERIFY2(w.label(label)->isHidden(), qPrintable(QString::number(LabelNumber(label))));
+        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar,
+                           Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord})
+            QVERIFY2(w.label(label)->isHidden(), qPrintable(QString::number(LabelNumber(label))));
         QVERIFY(w.label(Cell::HourHeading)->isVisible());  // the 時柱 header stays
         QVERIFY(w.label(Cell::DayStem)->isVisible());
 
@@ -221,9 +239,11 @@ private slots:
         QTest::newRow("hour") << Cell::HourSpecial << false << "＜時柱特殊星＞\r\n\r\n・羊刃\r\n・六害\r\n";
         QTest::newRow("day, no stars") << Cell::DaySpecial << false << "＜日柱特殊星＞\r\n\r\n";
         QTest::newRow("month, longer than the cell")
-            << Cell::MonthSpecial << false << "＜月柱特殊星＞\r\n\r\n・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n";
+            << Cell::MonthSpecial << false
+            << "＜月柱特殊星＞\r\n\r\n・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n";
         QTest::newRow("year") << Cell::YearSpecial << false << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
-        QTest::newRow("year, after the chart went stale") << Cell::YearSpecial << true << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
+        QTest::newRow("year, after the chart went stale")
+            << Cell::YearSpecial << true << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
     }
     void specialStarBoxShowsTheWholeList() {
         QFETCH(Cell, label);
@@ -294,7 +314,8 @@ private slots:
         QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
         QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
         QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
-        const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->controls().objectNamed(control));
+        const QPoint point =
+            control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->controls().objectNamed(control));
         testing::ClickAt(w.window.get(), point);
         QVERIFY(w.boxes.shown.empty());
         QCOMPARE(reading.count() + print.count() + unloaded.count(), 0);
@@ -359,7 +380,8 @@ private slots:
         QFETCH(bool, unloads);
         LoadedWindow w;
         QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
-        const QPoint point = control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->controls().objectNamed(control));
+        const QPoint point =
+            control == "Image1" ? QPoint(3, 3) : testing::CentreOf(w.window->controls().objectNamed(control));
         testing::DoubleClickAt(w.window.get(), point);
         QCOMPARE(unloaded.count(), unloads ? 1 : 0);
         QCOMPARE(w.window->isVisible(), !unloads);
@@ -489,8 +511,7 @@ private slots:
         QLabel* l = w.label(label);
         QCOMPARE(l->autoFillBackground(), background.isValid());
         // The colour seen just inside the border, clear of the centred caption.
-        if (background.isValid())
-            QCOMPARE(l->grab().toImage().pixelColor(l->contentsRect().topLeft()), background);
+        if (background.isValid()) QCOMPARE(l->grab().toImage().pixelColor(l->contentsRect().topLeft()), background);
         QCOMPARE(l->frameShape() == QFrame::Box, bordered);
         QCOMPARE(int(l->alignment() & Qt::AlignHorizontal_Mask), horizontal);
     }

@@ -13,8 +13,8 @@
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
-using chart_view::ChartWindowHost;
 using chart_view::ChartWindow;
+using chart_view::ChartWindowHost;
 
 namespace {
 
@@ -85,10 +85,8 @@ private slots:
         WriteUnknownHourChart(host.sheet());
         QPointer<ChartWindow> first = host.showChart();
 
-        if (how == "close box")
-            first->close();
-        else
-            testing::DoubleClickAt(first, QPoint(3, 3));
+        if (how == "close box") first->close();
+        else testing::DoubleClickAt(first, QPoint(3, 3));
 
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!host.window());
@@ -99,7 +97,9 @@ private slots:
         QVERIFY(fresh != first.data());
         QCOMPARE(fresh->label(Cell::YearStem)->text(), QString("11"));
         QCOMPARE(fresh->label(Cell::YearSpecial)->text(), QString("49"));
-        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar, Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord}) QVERIFY(fresh->label(label)->isVisible());
+        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar,
+                           Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord})
+            QVERIFY(fresh->label(label)->isVisible());
         QCOMPARE(fresh->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), QColor(Qt::black));
         FinishDeferredDeletes();
         QVERIFY(first.isNull());

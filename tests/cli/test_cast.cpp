@@ -53,7 +53,8 @@ class TestCast : public QObject {
         if (!standardOutput.isEmpty()) p.setStandardOutputFile(standardOutput);
         p.start(KESORA_CAST, args);
         if (!p.waitForFinished(30000)) qFatal("kesora-cast did not finish");
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
     static QJsonObject json(const Run& run) {
@@ -77,8 +78,10 @@ class TestCast : public QObject {
     // A Western date cast as JSON; fails the test unless a chart came out.
     QJsonObject castJson(const QString& year, const QString& month, const QString& day, const QString& hour,
                          const QStringList& extra = {}, const QByteArray& settings = {}) {
-        const Run run = cast(QStringList{"--json", "--era", "西暦", "--year", year, "--month", month, "--day", day,
-                                         "--hour", hour} + extra, settings);
+        const Run run = cast(
+            QStringList{"--json", "--era", "西暦", "--year", year, "--month", month, "--day", day, "--hour", hour} +
+                extra,
+            settings);
         if (run.exitCode != 0) qWarning() << "exit" << run.exitCode << run.err;
         return run.exitCode == 0 ? json(run) : QJsonObject();
     }
@@ -148,8 +151,8 @@ private slots:
     }
 
     void jsonHoldsTheCells() {
-        const Run run = cast({"--json", "--era", "昭和", "--year", "５９", "--month", "２", "--day", "５", "--hour", "11",
-                              "--name", "山田 \"花子\"", "--entry-day", "current", "--all-stages", "yes"});
+        const Run run = cast({"--json", "--era", "昭和", "--year", "５９", "--month", "２", "--day", "５", "--hour",
+                              "11", "--name", "山田 \"花子\"", "--entry-day", "current", "--all-stages", "yes"});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject chart = json(run);
         QCOMPARE(chart["name"].toString(), QString("山田 \"花子\""));
@@ -185,10 +188,26 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("westernYear");
         QTest::addColumn<QString>("yearPillar");
-        QTest::newRow("令和元年5月1日") << "令和" << "元" << "5" << "2019" << "己亥";
-        QTest::newRow("令和元年 as 元年") << "令和" << "元年" << "12" << "2019" << "己亥";
-        QTest::newRow("明治6年") << "明治" << "6" << "3" << "1873" << "癸酉";
-        QTest::newRow("明治45年") << "明治" << "４５" << "7" << "1912" << "壬子";
+        QTest::newRow("令和元年5月1日") << "令和"
+                                        << "元"
+                                        << "5"
+                                        << "2019"
+                                        << "己亥";
+        QTest::newRow("令和元年 as 元年") << "令和"
+                                          << "元年"
+                                          << "12"
+                                          << "2019"
+                                          << "己亥";
+        QTest::newRow("明治6年") << "明治"
+                                 << "6"
+                                 << "3"
+                                 << "1873"
+                                 << "癸酉";
+        QTest::newRow("明治45年") << "明治"
+                                  << "４５"
+                                  << "7"
+                                  << "1912"
+                                  << "壬子";
     }
     void newErasCastTheirWesternDates() {
         QFETCH(QString, era);
@@ -224,27 +243,39 @@ private slots:
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QString>("monthPillar");
         QTest::addColumn<QString>("yearStage");
-        QTest::newRow("no file: current month, day stage only") << QByteArray() << QStringList() << "丙寅" << "****";
-        QTest::newRow("file: previous month, all stages") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << QStringList() << "乙丑" << "胎";
-        QTest::newRow("flags override the file") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-                                                 << QStringList{"--entry-day", "current", "--all-stages", "no"} << "丙寅" << "****";
-        QTest::newRow("binary file falls back") << QByteArray("\x00\x01\x02", 3) << QStringList() << "丙寅" << "****";
+        QTest::newRow("no file: current month, day stage only") << QByteArray() << QStringList() << "丙寅"
+                                                                << "****";
+        QTest::newRow("file: previous month, all stages")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << QStringList() << "乙丑"
+            << "胎";
+        QTest::newRow("flags override the file")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+            << QStringList{"--entry-day", "current", "--all-stages", "no"} << "丙寅"
+            << "****";
+        QTest::newRow("binary file falls back") << QByteArray("\x00\x01\x02", 3) << QStringList() << "丙寅"
+                                                << "****";
     }
     // rizazede.dat is the one in $XDG_CONFIG_HOME/kesora (~/.config/kesora
     // without it), never one in the current folder; --settings names another.
     void settingsComeFromTheConfigurationFolder_data() {
-        QTest::addColumn<QString>("configHome");  // "unset", "relative", or a folder under the test's own
+        QTest::addColumn<QString>("configHome");          // "unset", "relative", or a folder under the test's own
         QTest::addColumn<QString>("holdsPreviousMonth");  // where a file reading 前月に含める lies
         QTest::addColumn<bool>("namedCurrentMonth");      // --settings names a file reading 当月に含める
         QTest::addColumn<QString>("monthPillar");
-        QTest::newRow("$XDG_CONFIG_HOME/kesora") << "config" << "config/kesora" << false << "乙丑";
-        QTest::newRow("folder with blanks and Japanese") << "設定 フォルダ" << "設定 フォルダ/kesora" << false << "乙丑";
-        QTest::newRow("~/.config/kesora without XDG_CONFIG_HOME") << "unset" << "home/.config/kesora" << false << "乙丑";
-        QTest::newRow("only in the current folder: not read") << "config" << "current" << false << "丙寅";
-        QTest::newRow("relative XDG_CONFIG_HOME is not the current folder")
-            << "relative" << "current/kesora" << false << "丙寅";
-        QTest::newRow("~/.config is not read when XDG_CONFIG_HOME is set") << "config" << "home/.config/kesora" << false << "丙寅";
-        QTest::newRow("--settings before the configuration folder") << "config" << "config/kesora" << true << "丙寅";
+        QTest::newRow("$XDG_CONFIG_HOME/kesora") << "config"
+                                                 << "config/kesora" << false << "乙丑";
+        QTest::newRow("folder with blanks and Japanese") << "設定 フォルダ"
+                                                         << "設定 フォルダ/kesora" << false << "乙丑";
+        QTest::newRow("~/.config/kesora without XDG_CONFIG_HOME") << "unset"
+                                                                  << "home/.config/kesora" << false << "乙丑";
+        QTest::newRow("only in the current folder: not read") << "config"
+                                                              << "current" << false << "丙寅";
+        QTest::newRow("relative XDG_CONFIG_HOME is not the current folder") << "relative"
+                                                                            << "current/kesora" << false << "丙寅";
+        QTest::newRow("~/.config is not read when XDG_CONFIG_HOME is set") << "config"
+                                                                           << "home/.config/kesora" << false << "丙寅";
+        QTest::newRow("--settings before the configuration folder") << "config"
+                                                                    << "config/kesora" << true << "丙寅";
     }
     void settingsComeFromTheConfigurationFolder() {
         QFETCH(QString, configHome);
@@ -254,17 +285,17 @@ private slots:
         QTemporaryDir user, current;
         QVERIFY(user.isValid() && current.isValid());
         QVERIFY(QDir().mkpath(user.filePath("home")));
-        const QString folder = holdsPreviousMonth == "current" ? current.path()
-                               : holdsPreviousMonth.startsWith("current/")
-                                   ? current.filePath(holdsPreviousMonth.mid(8))
-                                   : user.filePath(holdsPreviousMonth);
+        const QString folder = holdsPreviousMonth == "current"             ? current.path()
+                               : holdsPreviousMonth.startsWith("current/") ? current.filePath(holdsPreviousMonth.mid(8))
+                                                                           : user.filePath(holdsPreviousMonth);
         writeFile(QDir(folder).filePath("rizazede.dat"), "2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", user.filePath("home"));
         if (configHome == "unset") env.remove("XDG_CONFIG_HOME");
         else if (configHome == "relative") env.insert("XDG_CONFIG_HOME", ".");
         else env.insert("XDG_CONFIG_HOME", user.filePath(configHome));
-        QStringList args{"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "5", "--hour", "11時～13時"};
+        QStringList args{"--json", "--era", "昭和", "--year", "59",        "--month",
+                         "2",      "--day", "5",    "--hour", "11時～13時"};
         if (namedCurrentMonth) {
             const QString named = user.filePath("mine.dat");
             writeFile(named, "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
@@ -286,7 +317,9 @@ private slots:
         QFETCH(QString, monthPillar);
         QFETCH(QString, yearStage);
         const Run run = cast(QStringList{"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "5",
-                                         "--hour", "11時～13時"} + extra, settings);
+                                         "--hour", "11時～13時"} +
+                                 extra,
+                             settings);
         QCOMPARE(run.exitCode, 0);
         const QJsonObject chart = json(run);
         QCOMPARE(pillar(chart, "month"), monthPillar);
@@ -300,38 +333,40 @@ private slots:
         QTest::newRow("大正16 answered No by default")
             << QStringList{"--era", "大正", "--year", "16", "--month", "1", "--day", "1"} << 2
             << "Kesora\n大正は１５年までですが、入力に間違いはありませんか。\n";
-        QTest::newRow("大正16 --no")
-            << QStringList{"--no", "--era", "大正", "--year", "16", "--month", "1", "--day", "1"} << 2
-            << "Kesora\n大正は１５年までですが、入力に間違いはありませんか。\n";
-        QTest::newRow("大正16 --yes")
-            << QStringList{"--yes", "--era", "大正", "--year", "16", "--month", "1", "--day", "1"} << 0
-            << "Kesora\n大正は１５年までですが、入力に間違いはありませんか。\n";
+        QTest::newRow("大正16 --no") << QStringList{"--no",    "--era", "大正",  "--year", "16",
+                                                    "--month", "1",     "--day", "1"}
+                                     << 2 << "Kesora\n大正は１５年までですが、入力に間違いはありませんか。\n";
+        QTest::newRow("大正16 --yes") << QStringList{"--yes",   "--era", "大正",  "--year", "16",
+                                                     "--month", "1",     "--day", "1"}
+                                      << 0 << "Kesora\n大正は１５年までですが、入力に間違いはありませんか。\n";
         QTest::newRow("month 13") << QStringList{"--era", "昭和", "--year", "59", "--month", "13", "--day", "1"} << 2
                                   << "KesoraＳ\n１月から１２月の範囲で選択して下さい。\n";
         QTest::newRow("day 32") << QStringList{"--era", "昭和", "--year", "59", "--month", "1", "--day", "32"} << 2
                                 << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
-        QTest::newRow("day placeholder") << QStringList{"--era", "昭和", "--year", "59", "--month", "1", "--day", "日"} << 2
-                                         << "Kesora\nデータが足りません。\n";
+        QTest::newRow("day placeholder") << QStringList{"--era", "昭和", "--year", "59", "--month", "1", "--day", "日"}
+                                         << 2 << "Kesora\nデータが足りません。\n";
         QTest::newRow("西暦 1872") << QStringList{"--era", "西暦", "--year", "1872", "--month", "1", "--day", "1"} << 2
-                                  << "Kesora\n西暦は1873年～より対応となっております。\n";
+                                   << "Kesora\n西暦は1873年～より対応となっております。\n";
         QTest::newRow("西暦 2101") << QStringList{"--era", "西暦", "--year", "2101", "--month", "1", "--day", "1"} << 2
-                                  << "Kesora\n西暦は2100年までの対応となっております。\n";
+                                   << "Kesora\n西暦は2100年までの対応となっております。\n";
         QTest::newRow("明治5") << QStringList{"--era", "明治", "--year", "5", "--month", "12", "--day", "1"} << 2
-                              << "Kesora\n明治５年以前は旧暦のため対応しておりません。\n";
+                               << "Kesora\n明治５年以前は旧暦のため対応しておりません。\n";
         QTest::newRow("令和51 answered No by default")
             << QStringList{"--era", "令和", "--year", "51", "--month", "1", "--day", "1"} << 2
             << "Kesora\n令和が選択されていますが、入力に間違いはありませんか。\n";
         QTest::newRow("bad hour, help offered")
-            << QStringList{"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "7:75"} << 2
-            << "Kesora\n時刻欄の入力ミスです。\n時刻入力の説明を表示しますか。\n";
-        QTest::newRow("unknown option") << QStringList{"--era", "昭和", "--colour", "red"} << 1 << "不明な引数です: --colour";
-        QTest::newRow("missing day") << QStringList{"--era", "昭和", "--year", "59", "--month", "1"} << 1 << "--era、--year、--month、--day は必須です。";
+            << QStringList{"--yes", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1", "--hour", "7:75"}
+            << 2 << "Kesora\n時刻欄の入力ミスです。\n時刻入力の説明を表示しますか。\n";
+        QTest::newRow("unknown option") << QStringList{"--era", "昭和", "--colour", "red"} << 1
+                                        << "不明な引数です: --colour";
+        QTest::newRow("missing day") << QStringList{"--era", "昭和", "--year", "59", "--month", "1"} << 1
+                                     << "--era、--year、--month、--day は必須です。";
         QTest::newRow("unknown era") << QStringList{"--era", "慶応", "--year", "3", "--month", "1", "--day", "1"} << 1
                                      << "--era は 明治、大正、昭和、平成、令和、西暦 のどれかです: 慶応";
         QTest::newRow("value missing") << QStringList{"--era"} << 1 << "--era には値が必要です。";
         QTest::newRow("unknown entry-day rule")
-            << QStringList{"--entry-day", "instants", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1"} << 1
-            << "--entry-day は current、previous、instant のどれかです: instants";
+            << QStringList{"--entry-day", "instants", "--era", "昭和", "--year", "59", "--month", "1", "--day", "1"}
+            << 1 << "--entry-day は current、previous、instant のどれかです: instants";
         QTest::newRow("unknown summer-time answer")
             << QStringList{"--summer-time", "on", "--era", "昭和", "--year", "24", "--month", "7", "--day", "1"} << 1
             << "--summer-time は yes か no です: on";
@@ -364,18 +399,32 @@ private slots:
         QTest::addColumn<QString>("note");            // empty: none
         QTest::addColumn<QString>("otherYearMonth");  // empty: no other chart
         const QString afterTerm = "辛丑 庚寅", beforeTerm = "庚子 己丑";
-        QTest::newRow("typed 23:50, before the term") << "3" << "23:50" << beforeTerm << "" << "";
-        QTest::newRow("typed 23:59, after the term") << "3" << "23:59" << afterTerm << "" << "";
-        QTest::newRow("typed ２３時５８分, the minute before") << "3" << "２３時５８分" << beforeTerm << "" << "";
-        QTest::newRow("slot wholly before") << "3" << "21時～23時" << beforeTerm << "" << "";
+        QTest::newRow("typed 23:50, before the term") << "3"
+                                                      << "23:50" << beforeTerm << ""
+                                                      << "";
+        QTest::newRow("typed 23:59, after the term") << "3"
+                                                     << "23:59" << afterTerm << ""
+                                                     << "";
+        QTest::newRow("typed ２３時５８分, the minute before") << "3"
+                                                               << "２３時５８分" << beforeTerm << ""
+                                                               << "";
+        QTest::newRow("slot wholly before") << "3"
+                                            << "21時～23時" << beforeTerm << ""
+                                            << "";
         QTest::newRow("slot holding the term")
-            << "3" << "23時～24時" << afterTerm << "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります"
+            << "3"
+            << "23時～24時" << afterTerm << "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります"
             << beforeTerm;
         QTest::newRow("unknown hour on the entry day")
-            << "3" << "時刻不明" << afterTerm << "節入り 2月3日 23:58。生まれた時刻が分からないため月柱が変わる可能性があります"
-            << beforeTerm;
-        QTest::newRow("unknown hour the day after") << "4" << "時刻不明" << afterTerm << "" << "";
-        QTest::newRow("unknown hour the day before") << "2" << "時刻不明" << beforeTerm << "" << "";
+            << "3"
+            << "時刻不明" << afterTerm
+            << "節入り 2月3日 23:58。生まれた時刻が分からないため月柱が変わる可能性があります" << beforeTerm;
+        QTest::newRow("unknown hour the day after") << "4"
+                                                    << "時刻不明" << afterTerm << ""
+                                                    << "";
+        QTest::newRow("unknown hour the day before") << "2"
+                                                     << "時刻不明" << beforeTerm << ""
+                                                     << "";
     }
     void instantRuleComparesTheBirthWithTheTerm() {
         QFETCH(QString, day);
@@ -434,7 +483,8 @@ private slots:
         QTest::addColumn<bool>("corrected");
         const QByteArray noCorrection = "2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n";
         QTest::newRow("no settings file: corrected") << QStringList() << QByteArray() << true;
-        QTest::newRow("six-line settings file: corrected") << QStringList() << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << true;
+        QTest::newRow("six-line settings file: corrected")
+            << QStringList() << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << true;
         QTest::newRow("--summer-time no") << QStringList{"--summer-time", "no"} << QByteArray() << false;
         QTest::newRow("settings line 7 reads 2") << QStringList() << noCorrection << false;
         QTest::newRow("--summer-time yes over the file") << QStringList{"--summer-time", "yes"} << noCorrection << true;
@@ -464,13 +514,16 @@ private slots:
         const QJsonObject slot79 = castJson("1949", "7", "1", "7時～9時", {"--summer-time", "no"});
         QCOMPARE(pillar(chart, "hour"), pillar(slot79, "hour"));
         QCOMPARE(pillar(chart, "hour", "other"), pillar(slot57, "hour"));
-        for (const char* which : {"year", "month", "day"}) QCOMPARE(pillar(chart, which, "other"), pillar(chart, which));
+        for (const char* which : {"year", "month", "day"})
+            QCOMPARE(pillar(chart, which, "other"), pillar(chart, which));
     }
 
     // 0:00–1:00 of 1948-09-12 came twice: the question settles which.
     void repeatedAutumnHourIsAsked() {
-        const QStringList date{"--json", "--era", "西暦", "--year", "1948", "--month", "9", "--day", "12", "--hour", "0:30"};
-        const QString question = "Kesora\n夏時刻が終わった日の0時台は2回ありました。\n1回目（夏時刻）の生まれですか。\n";
+        const QStringList date{"--json", "--era", "西暦", "--year", "1948", "--month",
+                               "9",      "--day", "12",   "--hour", "0:30"};
+        const QString question =
+            "Kesora\n夏時刻が終わった日の0時台は2回ありました。\n1回目（夏時刻）の生まれですか。\n";
         const Run yes = cast(QStringList{"--yes"} + date);
         const Run no = cast(QStringList{"--no"} + date);
         const Run unasked = cast(QStringList{"--summer-time", "no"} + date);
@@ -505,8 +558,8 @@ private slots:
     void versionIsTheBuildsVersion_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("alone") << QStringList{"--version"};
-        QTest::newRow("before a chart")
-            << QStringList{"--version", "--era", "昭和", "--year", "59", "--month", "2", "--day", "4"};
+        QTest::newRow("before a chart") << QStringList{"--version", "--era", "昭和",  "--year", "59",
+                                                       "--month",   "2",     "--day", "4"};
         QTest::newRow("after an option") << QStringList{"--era", "昭和", "--version"};
     }
     void versionIsTheBuildsVersion() {
@@ -528,8 +581,8 @@ private slots:
     void failedWriteIsAnError() {
         QFETCH(QStringList, extra);
         if (!QFileInfo::exists("/dev/full")) QSKIP("no /dev/full here");
-        const Run run = cast(QStringList{"--era", "昭和", "--year", "59", "--month", "2", "--day", "4"} + extra, {},
-                             "/dev/full");
+        const Run run =
+            cast(QStringList{"--era", "昭和", "--year", "59", "--month", "2", "--day", "4"} + extra, {}, "/dev/full");
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.startsWith("命式を書き出せませんでした"), qPrintable(run.err));
     }
@@ -596,15 +649,18 @@ private slots:
     // What the user typed is shown, but nothing typed reaches the terminal as a control.
     void controlCharactersAreShownEscaped() {
         const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t様";
-        const Run run = cast({"--era", "昭和", "--year", "59\x1b]0;x\x07", "--month", "2", "--day", "4", "--name", name});
+        const Run run =
+            cast({"--era", "昭和", "--year", "59\x1b]0;x\x07", "--month", "2", "--day", "4", "--name", name});
         QCOMPARE(run.exitCode, 0);
         const QString heading = run.out.section('\n', 0, 0);
-        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59\\x1b]0;x\\x07年2月4日"), qPrintable(heading));
+        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59\\x1b]0;x\\x07年2月4日"),
+                 qPrintable(heading));
         for (const QChar c : run.out)
             QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F))),
                      qPrintable(QString::number(c.unicode(), 16)));
         // The JSON keeps the text itself, escaped as JSON.
-        const Run asJson = cast({"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});
+        const Run asJson =
+            cast({"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});
         QCOMPARE(json(asJson)["name"].toString(), name);
         QVERIFY(!asJson.out.contains(QChar(0x9B)));
         QVERIFY(!asJson.out.contains(QChar(0x7F)));
@@ -617,16 +673,23 @@ private slots:
         QTest::newRow("ESC sequence") << QByteArray("\x1b[31m赤") << QByteArray("\\x1b[31m赤");
         QTest::newRow("C0, line ends, DEL") << QByteArray("a\r\n\tb\x7f", 6) << QByteArray("a\\x0d\\x0a\\x09b\\x7f");
         QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\\x00b");
-        QTest::newRow("C1 CSI and NEL") << QByteArray("\xc2\x9b" "2J\xc2\x85") << QByteArray("\\u009b2J\\u0085");
-        QTest::newRow("not UTF-8") << QByteArray("\x9b" "31m\xff") << QByteArray("\\x9b31m\\xff");
+        QTest::newRow("C1 CSI and NEL") << QByteArray(
+                                               "\xc2\x9b"
+                                               "2J\xc2\x85")
+                                        << QByteArray("\\u009b2J\\u0085");
+        QTest::newRow("not UTF-8") << QByteArray(
+                                          "\x9b"
+                                          "31m\xff")
+                                   << QByteArray("\\x9b31m\\xff");
         QTest::newRow("cut sequence") << QByteArray("\xe7\x94") << QByteArray("\\xe7\\x94");
         QTest::newRow("first printable after C1") << QByteArray("\xc2\xa0") << QByteArray("\xc2\xa0");
     }
     void terminalSafe() {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, shown);
-        QCOMPARE(QByteArray::fromStdString(cli::TerminalSafe(std::string_view(text.constData(), std::size_t(text.size())))),
-                 shown);
+        QCOMPARE(
+            QByteArray::fromStdString(cli::TerminalSafe(std::string_view(text.constData(), std::size_t(text.size())))),
+            shown);
     }
 
     // 1984-02-05 00:30 under the instant rule is 甲子 丙寅 己巳 甲子; a man
@@ -640,9 +703,15 @@ private slots:
         QTest::addColumn<int>("months");
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("fromYear");
-        QTest::newRow("man, exact") << "男" << "exact" << "forward" << 9 << 10 << "丁卯" << 1994;
-        QTest::newRow("man, round") << "男" << "round" << "forward" << 10 << 0 << "丁卯" << 1994;
-        QTest::newRow("woman, up") << "女" << "up" << "backward" << 1 << 0 << "乙丑" << 1985;
+        QTest::newRow("man, exact") << "男"
+                                    << "exact"
+                                    << "forward" << 9 << 10 << "丁卯" << 1994;
+        QTest::newRow("man, round") << "男"
+                                    << "round"
+                                    << "forward" << 10 << 0 << "丁卯" << 1994;
+        QTest::newRow("woman, up") << "女"
+                                   << "up"
+                                   << "backward" << 1 << 0 << "乙丑" << 1985;
     }
     void luckAsJson() {
         QFETCH(QString, sex);
@@ -652,9 +721,9 @@ private slots:
         QFETCH(int, months);
         QFETCH(QString, first);
         QFETCH(int, fromYear);
-        const QJsonObject chart = castJson("1984", "2", "5", "0:30",
-                                           {"--entry-day", "instant", "--sex", sex, "--luck", "--luck-rule", rule,
-                                            "--luck-period", "1"});
+        const QJsonObject chart =
+            castJson("1984", "2", "5", "0:30",
+                     {"--entry-day", "instant", "--sex", sex, "--luck", "--luck-rule", rule, "--luck-period", "1"});
         const QJsonObject luck = chart["luck"].toObject();
         QCOMPARE(luck["direction"].toString(), direction);
         QCOMPARE(luck["rule"].toString(), rule);
@@ -692,15 +761,16 @@ private slots:
         QTest::newRow("line 8 reads 3: round") << sevenLines + "3\r\n" << QStringList() << "round" << 10;
         QTest::newRow("line 8 reads 4: up") << sevenLines + "4\r\n" << QStringList() << "up" << 10;
         QTest::newRow("line 8 reads 7: exact") << sevenLines + "7\r\n" << QStringList() << "exact" << 9;
-        QTest::newRow("--luck-rule over line 8") << sevenLines + "4\r\n" << QStringList{"--luck-rule", "drop"} << "drop" << 9;
+        QTest::newRow("--luck-rule over line 8") << sevenLines + "4\r\n"
+                                                 << QStringList{"--luck-rule", "drop"} << "drop" << 9;
     }
     void luckRuleFromTheSettingsFile() {
         QFETCH(QByteArray, settings);
         QFETCH(QStringList, extra);
         QFETCH(QString, rule);
         QFETCH(int, years);
-        const QJsonObject chart =
-            castJson("1984", "2", "5", "0:30", QStringList{"--entry-day", "instant", "--sex", "男", "--luck"} + extra, settings);
+        const QJsonObject chart = castJson(
+            "1984", "2", "5", "0:30", QStringList{"--entry-day", "instant", "--sex", "男", "--luck"} + extra, settings);
         const QJsonObject luck = chart["luck"].toObject();
         QCOMPARE(luck["rule"].toString(), rule);
         QCOMPARE(luck["startAge"].toObject()["years"].toInt(), years);
@@ -714,15 +784,16 @@ private slots:
         QVERIFY(run.out.contains("大運（順行）　立運 9歳10か月29日"));
         const QStringList lines = run.out.split('\n');
         QCOMPARE(lines.filter("1994～2003").value(0).simplified(), QString("9～18歳 1994～2003 丁卯 偏印 正官 病"));
-        QCOMPARE(lines.filter(QRegularExpression("^  1996 ")).value(0).simplified(), QString("1996 平成8年 12歳 丙子 印綬 絶"));
+        QCOMPARE(lines.filter(QRegularExpression("^  1996 ")).value(0).simplified(),
+                 QString("1996 平成8年 12歳 丙子 印綬 絶"));
         QVERIFY(run.out.contains("五行（蔵干は0.5として加算）　日主 土"));
     }
 
     void luckOptionsRefused_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("error");
-        QTest::newRow("--luck without --sex") << QStringList{"--luck"}
-                                              << "大運を出すには --sex 男 か --sex 女 で性別を指定してください。";
+        QTest::newRow("--luck without --sex")
+            << QStringList{"--luck"} << "大運を出すには --sex 男 か --sex 女 で性別を指定してください。";
         QTest::newRow("odd sex") << QStringList{"--sex", "M", "--luck"} << "--sex は 男 か 女 です: M";
         QTest::newRow("odd rule") << QStringList{"--sex", "男", "--luck", "--luck-rule", "half"}
                                   << "--luck-rule は exact、drop、round、up のどれかです: half";

@@ -3,6 +3,7 @@
 // through SQL (not through the code under test), files' bytes, and running a
 // test function again as an unprivileged user.
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
-#include <unistd.h>
 #include <vector>
 
 #include "shell/database/person_fields.hpp"
@@ -33,7 +33,9 @@ inline shell::PersonFields Fields(const Row& row) {
 
 inline Row RowOf(const shell::PersonFields& fields) { return Row(fields.begin(), fields.end()); }
 
-inline QString DatabaseIn(const QString& folder) { return QDir(folder).filePath(QString::fromUtf8(shell::kDatabaseFileName)); }
+inline QString DatabaseIn(const QString& folder) {
+    return QDir(folder).filePath(QString::fromUtf8(shell::kDatabaseFileName));
+}
 
 // A database made by the program's own creation step, holding `rows`.
 inline bool MakeDatabase(const QString& path, const std::vector<Row>& rows) {
@@ -54,7 +56,8 @@ inline std::vector<Row> StoredRows(const QString& path) {
         db.setDatabaseName(path);
         if (!db.open()) qFatal("cannot open %s", qPrintable(path));
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT \"氏名\", \"年\", \"月\", \"日\", \"時刻\", \"年代\", \"性別\" FROM \"データ\" ORDER BY id")))
+        if (!q.exec(QStringLiteral(
+                "SELECT \"氏名\", \"年\", \"月\", \"日\", \"時刻\", \"年代\", \"性別\" FROM \"データ\" ORDER BY id")))
             qFatal("cannot read %s: %s", qPrintable(path), qPrintable(q.lastError().text()));
         while (q.next()) {
             Row row;
@@ -109,8 +112,8 @@ inline bool RunUnprivileged(const char* testFunction) {
     if (geteuid() != 0) return true;
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty()) {
-        QTest::qSkip("root ignores folder permissions and setpriv is missing to run this as nobody",
-                     __FILE__, __LINE__);
+        QTest::qSkip("root ignores folder permissions and setpriv is missing to run this as nobody", __FILE__,
+                     __LINE__);
         return false;
     }
     QProcess child;
@@ -120,8 +123,9 @@ inline bool RunUnprivileged(const char* testFunction) {
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-                          QCoreApplication::applicationFilePath(), QString::fromLatin1(testFunction)});
+    child.start(setpriv,
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                 QCoreApplication::applicationFilePath(), QString::fromLatin1(testFunction)});
     if (!child.waitForFinished(120000)) {
         QTest::qFail("the unprivileged run did not finish", __FILE__, __LINE__);
         return false;

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         controls.objectNamed<QPushButton>("Command3")->click();
         controls.objectNamed<QLineEdit>("Text1")->setText(QStringLiteral("新しい人"));
         const char* typed[][2] = {{"Combo1", "６０"}, {"Combo2", "１"}, {"Combo3", "１５"}, {"Combo4", "時刻不明"}};
-        for (const auto& [box, text] : typed) controls.objectNamed<QComboBox>(box)->setEditText(QString::fromUtf8(text));
+        for (const auto& [box, text] : typed)
+            controls.objectNamed<QComboBox>(box)->setEditText(QString::fromUtf8(text));
         controls.objectNamed<QPushButton>("Command9")->click();
     } else if (action == "delete") {
         window.records()->moveNext();

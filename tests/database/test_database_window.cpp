@@ -3,14 +3,14 @@
 // database view, and a database that cannot be used.
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <sys/stat.h>
 
 #include "shell/database/database_messages.hpp"
-#include "shell/setup/data_folder.hpp"
 #include "shell/main_window/main_window_layout.hpp"
+#include "shell/setup/data_folder.hpp"
 #include "tests/database/window_fixture.hpp"
 
 using namespace kesora;
@@ -127,9 +127,12 @@ private slots:
     void storeWithABlankBoxStoresNothing_data() {
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("blank");
-        QTest::newRow("year empty") << "Combo1" << "";
-        QTest::newRow("hour empty") << "Combo4" << "";
-        QTest::newRow("hour of blanks") << "Combo4" << " 　 ";
+        QTest::newRow("year empty") << "Combo1"
+                                    << "";
+        QTest::newRow("hour empty") << "Combo4"
+                                    << "";
+        QTest::newRow("hour of blanks") << "Combo4"
+                                        << " 　 ";
     }
     void storeWithABlankBoxStoresNothing() {
         QFETCH(QString, boxName);
@@ -225,13 +228,20 @@ private slots:
     void recordEraSelectsItsOption_data() {
         QTest::addColumn<QString>("era");
         QTest::addColumn<QString>("option");
-        QTest::newRow("平成") << "平成" << "平成";
-        QTest::newRow("大正") << "大正" << "大正";
-        QTest::newRow("empty keeps the option") << "" << "西暦";
-        QTest::newRow("令和") << "令和" << "令和";
-        QTest::newRow("明治") << "明治" << "明治";
-        QTest::newRow("unexpected keeps the option") << "慶応" << "西暦";
-        QTest::newRow("with a blank keeps the option") << "平成 " << "西暦";
+        QTest::newRow("平成") << "平成"
+                              << "平成";
+        QTest::newRow("大正") << "大正"
+                              << "大正";
+        QTest::newRow("empty keeps the option") << ""
+                                                << "西暦";
+        QTest::newRow("令和") << "令和"
+                              << "令和";
+        QTest::newRow("明治") << "明治"
+                              << "明治";
+        QTest::newRow("unexpected keeps the option") << "慶応"
+                                                     << "西暦";
+        QTest::newRow("with a blank keeps the option") << "平成 "
+                                                       << "西暦";
     }
     void recordEraSelectsItsOption() {
         QFETCH(QString, era);
@@ -256,13 +266,20 @@ private slots:
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("option");
         // The luck window hears the same: 男 or 女, else no sex at all.
-        QTest::newRow("男") << "男" << "男";
-        QTest::newRow("女") << "女" << "女";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("male") << "male" << "";
-        QTest::newRow("女性") << "女性" << "";
-        QTest::newRow("女 with a blank") << "女 " << "";
-        QTest::newRow("both") << "男女" << "";
+        QTest::newRow("男") << "男"
+                            << "男";
+        QTest::newRow("女") << "女"
+                            << "女";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("male") << "male"
+                              << "";
+        QTest::newRow("女性") << "女性"
+                              << "";
+        QTest::newRow("女 with a blank") << "女 "
+                                         << "";
+        QTest::newRow("both") << "男女"
+                              << "";
     }
     void recordSexSelectsItsOption() {
         QFETCH(QString, sex);
@@ -276,9 +293,9 @@ private slots:
         QCOMPARE(CheckedSex(w), option);
         QCOMPARE(w.control<QLabel>("Label9")->text(), sex);
         QVERIFY(!w.control("Command9")->isEnabled());
-        const std::optional<Sex> told = option == "男" ? std::optional(Sex::Male)
+        const std::optional<Sex> told = option == "男"   ? std::optional(Sex::Male)
                                         : option == "女" ? std::optional(Sex::Female)
-                                                        : std::nullopt;
+                                                         : std::nullopt;
         QVERIFY(!w.sexesShown.empty());
         QCOMPARE(w.sexesShown.back(), told);
         QCOMPARE(w.window->sexOfRecord(), told);
@@ -323,9 +340,12 @@ private slots:
     void sexTypedIntoTheGridShowsInTheOptions_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("option");
-        QTest::newRow("女") << "女" << "女";
-        QTest::newRow("男") << "男" << "男";
-        QTest::newRow("other text") << "F" << "";
+        QTest::newRow("女") << "女"
+                            << "女";
+        QTest::newRow("男") << "男"
+                            << "男";
+        QTest::newRow("other text") << "F"
+                                    << "";
     }
     void sexTypedIntoTheGridShowsInTheOptions() {
         QFETCH(QString, typed);
@@ -451,7 +471,7 @@ private slots:
         QTest::keyClicks(editor, "Suzuki");
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the grid commits a cell from its event queue
-        QCOMPARE(w.chartsShown, 0);  // Enter in a cell is not the chart command's
+        QCOMPARE(w.chartsShown, 0);         // Enter in a cell is not the chart command's
         QCOMPARE(w.control<QLineEdit>("Text1")->text(), QString("Suzuki"));
         QVERIFY(w.control("Command9")->isEnabled());
         QCOMPARE(grid->model()->headerData(1, Qt::Vertical).toString(), QString("✎"));
@@ -515,19 +535,21 @@ private slots:
     void tabOrderEndsWithTheGrid() {
         DatabaseWindow w(kThree);
         QVERIFY(w.start());
-        const QStringList named{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran", "Option1", "Option2",
-                                "Option3", "Option4", "Option5", "Option6", "Command1", "Command2", "Command9", "Command3", "Command12",
-                                "Command10", "kenkou", "DBGrid1", "Data2"};
+        const QStringList named{"Text1",    "Combo1",   "Combo2",    "Combo3",    "Combo4",  "itiran",   "Option1",
+                                "Option2",  "Option3",  "Option4",   "Option5",   "Option6", "Command1", "Command2",
+                                "Command9", "Command3", "Command12", "Command10", "kenkou",  "DBGrid1",  "Data2"};
         QStringList order;
         QWidget* widget = w.control("Text1");
         do {
-            if ((widget->focusPolicy() & Qt::TabFocus) && named.contains(widget->objectName())) order << widget->objectName();
+            if ((widget->focusPolicy() & Qt::TabFocus) && named.contains(widget->objectName()))
+                order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != w.control("Text1"));
         // The eras oldest first, as the frame shows them.
-        QCOMPARE(order, (QStringList{"Text1", "Combo1", "Combo2", "Combo3", "Combo4", "itiran", "Option6", "Option1",
-                                     "Option2", "Option3", "Option5", "Option4", "Command1", "Command2", "Command9", "Command3", "Command12",
-                                     "Command10", "kenkou", "DBGrid1"}));
+        QCOMPARE(order,
+                 (QStringList{"Text1",    "Combo1",   "Combo2",    "Combo3",    "Combo4",  "itiran",   "Option6",
+                              "Option1",  "Option2",  "Option3",   "Option5",   "Option4", "Command1", "Command2",
+                              "Command9", "Command3", "Command12", "Command10", "kenkou",  "DBGrid1"}));
     }
 
     // Opened twice (button, then menu), the window grows once; closed twice, it shrinks once.
@@ -610,8 +632,9 @@ private slots:
         QVERIFY(w.start());
         chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0755);
         QCOMPARE(w.boxes.shown.size(), 1u);
-        QCOMPARE(Said(w.boxes.shown[0]),
-                 "ask|KesoraＳ|" + Text(shell::DataFolderQuestion(shell::DataFolderState::ReadOnly, w.namedFolder.path())));
+        QCOMPARE(
+            Said(w.boxes.shown[0]),
+            "ask|KesoraＳ|" + Text(shell::DataFolderQuestion(shell::DataFolderState::ReadOnly, w.namedFolder.path())));
         QVERIFY(w.window->awaitingSetup());
         QVERIFY(!w.window->records());
         QVERIFY(FolderListing(w.namedFolder.path()).isEmpty());

@@ -20,12 +20,12 @@ private slots:
         QTest::newRow("a name") << QString("山田花子") << QString("山田花子");
         QTest::newRow("exactly as many as shown") << full << full;
         QTest::newRow("one more") << full + "子" << full + "…";
-        QTest::newRow("a megabyte") << QString(1'000'000, QChar(u'あ')) << QString(kGridCellCharacters, QChar(u'あ')) + "…";
+        QTest::newRow("a megabyte") << QString(1'000'000, QChar(u'あ'))
+                                    << QString(kGridCellCharacters, QChar(u'あ')) + "…";
         // A character outside the basic plane straddling the cut is left out whole.
         const QString wide = QString::fromUtf8("𠮷");
-        QTest::newRow("surrogate pair at the cut")
-            << QString(kGridCellCharacters - 1, QChar(u'a')) + wide + "b"
-            << QString(kGridCellCharacters - 1, QChar(u'a')) + "…";
+        QTest::newRow("surrogate pair at the cut") << QString(kGridCellCharacters - 1, QChar(u'a')) + wide + "b"
+                                                   << QString(kGridCellCharacters - 1, QChar(u'a')) + "…";
     }
     void textShownInCell() {
         QFETCH(QString, text);

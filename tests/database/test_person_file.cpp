@@ -3,9 +3,9 @@
 // failed writes.
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "shell/database/person_file.hpp"
 #include "tests/database/person_rows.hpp"
@@ -109,8 +109,13 @@ private slots:
         const QString dead = QStringLiteral("%1.new-%2-0").arg(path).arg(reapedPid);
         const QString impossible = path + QStringLiteral(".new-2147483647-3");
         const QString live = QStringLiteral("%1.new-%2-0").arg(path).arg(QCoreApplication::applicationPid());
-        const QStringList kept{live, live + "-journal", path + ".new-abc-0", path + ".new-0-0", path + ".new-123",
-                               path + ".old", folder.filePath("other.sqlite.new-2147483647-0")};
+        const QStringList kept{live,
+                               live + "-journal",
+                               path + ".new-abc-0",
+                               path + ".new-0-0",
+                               path + ".new-123",
+                               path + ".old",
+                               folder.filePath("other.sqlite.new-2147483647-0")};
         const QStringList removed{dead, dead + "-journal", dead + "-wal", dead + "-shm", impossible};
         for (const QString& name : kept + removed) {
             QFile f(name);
@@ -222,8 +227,9 @@ private slots:
         } else if (kind == "foreign") {
             QVERIFY(RunSql(path, {"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('keep me')"}));
         } else if (kind == "lookalike") {
-            QVERIFY(RunSql(path, {"CREATE TABLE \"データ\" (id INTEGER PRIMARY KEY, \"氏名\" TEXT, \"年\" TEXT, \"月\" TEXT, "
-                                  "\"日\" TEXT, \"時刻\" TEXT, \"年代\" TEXT, \"性別\" TEXT)"}));
+            QVERIFY(RunSql(path,
+                           {"CREATE TABLE \"データ\" (id INTEGER PRIMARY KEY, \"氏名\" TEXT, \"年\" TEXT, \"月\" TEXT, "
+                            "\"日\" TEXT, \"時刻\" TEXT, \"年代\" TEXT, \"性別\" TEXT)"}));
         } else if (kind == "truncated") {
             std::vector<Row> many(400, kSomeone);
             QVERIFY(MakeDatabase(path, many));

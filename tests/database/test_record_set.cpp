@@ -29,7 +29,8 @@ struct Table {
         records = std::make_unique<RecordSet>(file);
         QObject::connect(records.get(), &RecordSet::currentChanged, [this] { events << "shown"; });
         QObject::connect(records.get(), &RecordSet::repositioned, [this] { events << "repositioned"; });
-        QObject::connect(records.get(), &RecordSet::rowWritten, [this](int row) { events << QString("written %1").arg(row); });
+        QObject::connect(records.get(), &RecordSet::rowWritten,
+                         [this](int row) { events << QString("written %1").arg(row); });
         QObject::connect(records.get(), &RecordSet::errorOccurred, [this] { events << "error"; });
     }
     QString path() const { return DatabaseIn(folder.path()); }
@@ -61,19 +62,32 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("current");  // "-": no current record
         QTest::addColumn<int>("row");
-        QTest::newRow("start shows the first") << "start" << "A" << 0;
-        QTest::newRow("next twice") << "start next next" << "C" << 2;
-        QTest::newRow("next past the last") << "start last next" << "-" << -1;
-        QTest::newRow("next again past the end") << "start last next next" << "-" << -1;
-        QTest::newRow("previous from past the end") << "start last next previous" << "C" << 2;
-        QTest::newRow("previous before the first") << "start previous" << "-" << -1;
-        QTest::newRow("next from before the first") << "start previous next" << "A" << 0;
-        QTest::newRow("to a row") << "start to2 previous" << "B" << 1;
-        QTest::newRow("after a delete, none") << "start next delete" << "-" << -1;
-        QTest::newRow("delete, then next") << "start next delete next" << "C" << 1;
-        QTest::newRow("delete, then previous") << "start next delete previous" << "A" << 0;
-        QTest::newRow("delete the last, next, previous") << "start last delete next previous" << "B" << 1;
-        QTest::newRow("delete the only row left") << "start delete next delete next delete next previous" << "-" << -1;
+        QTest::newRow("start shows the first") << "start"
+                                               << "A" << 0;
+        QTest::newRow("next twice") << "start next next"
+                                    << "C" << 2;
+        QTest::newRow("next past the last") << "start last next"
+                                            << "-" << -1;
+        QTest::newRow("next again past the end") << "start last next next"
+                                                 << "-" << -1;
+        QTest::newRow("previous from past the end") << "start last next previous"
+                                                    << "C" << 2;
+        QTest::newRow("previous before the first") << "start previous"
+                                                   << "-" << -1;
+        QTest::newRow("next from before the first") << "start previous next"
+                                                    << "A" << 0;
+        QTest::newRow("to a row") << "start to2 previous"
+                                  << "B" << 1;
+        QTest::newRow("after a delete, none") << "start next delete"
+                                              << "-" << -1;
+        QTest::newRow("delete, then next") << "start next delete next"
+                                           << "C" << 1;
+        QTest::newRow("delete, then previous") << "start next delete previous"
+                                               << "A" << 0;
+        QTest::newRow("delete the last, next, previous") << "start last delete next previous"
+                                                         << "B" << 1;
+        QTest::newRow("delete the only row left") << "start delete next delete next delete next previous"
+                                                  << "-" << -1;
     }
     void moves() {
         QFETCH(QString, steps);
@@ -153,10 +167,14 @@ private slots:
     void untouchedNewRecordIsDropped_data() {
         QTest::addColumn<QString>("leaveBy");
         QTest::addColumn<QString>("current");
-        QTest::newRow("previous") << "previous" << "C";
-        QTest::newRow("first") << "first" << "A";
-        QTest::newRow("next") << "next" << "-";
-        QTest::newRow("delete") << "delete" << "-";
+        QTest::newRow("previous") << "previous"
+                                  << "C";
+        QTest::newRow("first") << "first"
+                               << "A";
+        QTest::newRow("next") << "next"
+                              << "-";
+        QTest::newRow("delete") << "delete"
+                                << "-";
     }
     void untouchedNewRecordIsDropped() {
         QFETCH(QString, leaveBy);

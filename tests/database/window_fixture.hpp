@@ -28,7 +28,8 @@ inline QString Said(const RecordedMessage& m) {
     const char* kind = m.kind == RecordedMessage::Kind::Ask      ? "ask"
                        : m.kind == RecordedMessage::Kind::Inform ? "inform"
                                                                  : "notify";
-    return QStringLiteral("%1|%2|%3").arg(QString::fromLatin1(kind), QString::fromUtf8(m.title), QString::fromUtf8(m.text));
+    return QStringLiteral("%1|%2|%3")
+        .arg(QString::fromLatin1(kind), QString::fromUtf8(m.title), QString::fromUtf8(m.text));
 }
 
 inline QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -75,12 +76,13 @@ struct DatabaseWindow {
     // Name, year, month, day, hour and the record's era as the window shows them.
     Row shown() const {
         return {control<QLineEdit>("Text1")->text(), box("Combo1")->currentText(), box("Combo2")->currentText(),
-                box("Combo3")->currentText(), box("Combo4")->currentText(), control<QLabel>("Label8")->text()};
+                box("Combo3")->currentText(),        box("Combo4")->currentText(), control<QLabel>("Label8")->text()};
     }
     Row gridRow(int row) const {
         Row cells;
         const QAbstractItemModel* model = grid()->model();
-        for (int column = 0; column < model->columnCount(); ++column) cells << model->index(row, column).data().toString();
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
         return cells;
     }
 

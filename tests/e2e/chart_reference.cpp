@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <string>
 
-#include "chart_view/chart_window/chart_window.hpp"
 #include "chart/chart_driver.hpp"
+#include "chart_view/chart_window/chart_window.hpp"
 #include "forms/japanese_look.hpp"
 #include "settings/settings.hpp"
 #include "tests/e2e/reference_files.hpp"
@@ -79,11 +79,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption expectOption(QStringLiteral("expect"),
                                           QStringLiteral("year,month,day,hour pillars, e.g. 丙寅,庚子,甲午,乙丑"),
                                           QStringLiteral("pillars"));
-    const QCommandLineOption pngOption(QStringLiteral("png"), QStringLiteral("picture to write"), QStringLiteral("file"));
+    const QCommandLineOption pngOption(QStringLiteral("png"), QStringLiteral("picture to write"),
+                                       QStringLiteral("file"));
     const QCommandLineOption cellsOption(QStringLiteral("cells"), QStringLiteral("cell list to write"),
                                          QStringLiteral("file"));
-    parser.addOptions({eraOption, yearOption, monthOption, dayOption, hourOption, nameOption, expectOption,
-                       pngOption, cellsOption});
+    parser.addOptions(
+        {eraOption, yearOption, monthOption, dayOption, hourOption, nameOption, expectOption, pngOption, cellsOption});
     parser.process(app);
 
     for (const QCommandLineOption& required :

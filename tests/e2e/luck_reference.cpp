@@ -18,9 +18,9 @@
 #include <cstdio>
 #include <string>
 
+#include "chart/chart_driver.hpp"
 #include "chart_view/luck_window/luck_window.hpp"
 #include "chart_view/luck_window/luck_window_host.hpp"
-#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "settings/settings.hpp"
 #include "tests/e2e/reference_files.hpp"
@@ -49,9 +49,10 @@ int main(int argc, char** argv) {
                              monthOption = option("month", "month box"), dayOption = option("day", "day box"),
                              hourOption = option("hour", "hour box"), sexOption = option("sex", "男 or 女"),
                              expectOption = option("expect-first", "the first luck pillar, e.g. 丁卯"),
-                             pngOption = option("png", "picture to write"), cellsOption = option("cells", "cell list to write");
-    parser.addOptions({eraOption, yearOption, monthOption, dayOption, hourOption, sexOption, expectOption, pngOption,
-                       cellsOption});
+                             pngOption = option("png", "picture to write"),
+                             cellsOption = option("cells", "cell list to write");
+    parser.addOptions(
+        {eraOption, yearOption, monthOption, dayOption, hourOption, sexOption, expectOption, pngOption, cellsOption});
     parser.process(app);
     for (const QCommandLineOption& required :
          {eraOption, yearOption, monthOption, dayOption, hourOption, sexOption, pngOption, cellsOption}) {

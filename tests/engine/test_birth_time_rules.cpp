@@ -72,19 +72,35 @@ private slots:
         QTest::addColumn<QString>("yearAndMonth");
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QString>("otherYearAndMonth");  // empty: no other chart
-        QTest::newRow("typed 23:50, before the instant") << "3" << "23:50" << kOldYear << "" << "";
-        QTest::newRow("typed 23:59, after it") << "3" << "23:59" << kNewYear << "" << "";
-        QTest::newRow("typed 23時58分, still before") << "3" << "23時58分" << kOldYear << "" << "";
-        QTest::newRow("slot wholly before") << "3" << "21時～23時" << kOldYear << "" << "";
+        QTest::newRow("typed 23:50, before the instant") << "3"
+                                                         << "23:50" << kOldYear << ""
+                                                         << "";
+        QTest::newRow("typed 23:59, after it") << "3"
+                                               << "23:59" << kNewYear << ""
+                                               << "";
+        QTest::newRow("typed 23時58分, still before") << "3"
+                                                      << "23時58分" << kOldYear << ""
+                                                      << "";
+        QTest::newRow("slot wholly before") << "3"
+                                            << "21時～23時" << kOldYear << ""
+                                            << "";
         QTest::newRow("slot holding the instant")
-            << "3" << "23時～24時" << kNewYear << "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります"
+            << "3"
+            << "23時～24時" << kNewYear << "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります"
             << kOldYear;
         QTest::newRow("hour unknown on the entry day")
-            << "3" << "時刻" << kNewYear << "節入り 2月3日 23:58。生まれた時刻が分からないため月柱が変わる可能性があります"
+            << "3"
+            << "時刻" << kNewYear << "節入り 2月3日 23:58。生まれた時刻が分からないため月柱が変わる可能性があります"
             << kOldYear;
-        QTest::newRow("hour unknown the day before") << "2" << "時刻" << kOldYear << "" << "";
-        QTest::newRow("hour unknown the day after") << "4" << "時刻" << kNewYear << "" << "";
-        QTest::newRow("slot of the next morning") << "4" << "24時～1時" << kNewYear << "" << "";
+        QTest::newRow("hour unknown the day before") << "2"
+                                                     << "時刻" << kOldYear << ""
+                                                     << "";
+        QTest::newRow("hour unknown the day after") << "4"
+                                                    << "時刻" << kNewYear << ""
+                                                    << "";
+        QTest::newRow("slot of the next morning") << "4"
+                                                  << "24時～1時" << kNewYear << ""
+                                                  << "";
     }
     void instantRuleAroundSpringStart() {
         QFETCH(QString, day);
@@ -109,8 +125,10 @@ private slots:
         QCOMPARE(cast.sheet.visible(Cell::Notes), !notes.isEmpty());
         const QString otherShown = Q(cast.sheet.text(Cell::OtherChart));
         if (otherYearAndMonth.isEmpty()) QCOMPARE(otherShown, QString());
-        else QVERIFY2(otherShown.startsWith("年柱 " + otherYearAndMonth.section(' ', 0, 0) + "　月柱 " +
-                                            otherYearAndMonth.section(' ', 1, 1)), qPrintable(otherShown));
+        else
+            QVERIFY2(otherShown.startsWith("年柱 " + otherYearAndMonth.section(' ', 0, 0) + "　月柱 " +
+                                           otherYearAndMonth.section(' ', 1, 1)),
+                     qPrintable(otherShown));
         QVERIFY(cast.boxes.shown.empty());
     }
 
@@ -161,17 +179,31 @@ private slots:
         QTest::addColumn<QString>("otherHour");
         // 1949-07-01 is a 壬辰 day (卯 hour 癸卯, 辰 hour 甲辰); 1949-06-30 辛卯, whose late 子 hour is 庚子;
         // 1952-07-01 戊申 (辰 hour 丙辰). Counted from 1949-10-01, a 甲子 day.
-        QTest::newRow("typed 7:15 is 6:15 standard") << "1949-7-1" << "7:15" << true << "壬辰 癸卯"
-                                                    << "夏時刻のため1時間戻して計算" << "";
-        QTest::newRow("not corrected when switched off") << "1949-7-1" << "7:15" << false << "壬辰 甲辰" << "" << "";
+        QTest::newRow("typed 7:15 is 6:15 standard") << "1949-7-1"
+                                                     << "7:15" << true << "壬辰 癸卯"
+                                                     << "夏時刻のため1時間戻して計算"
+                                                     << "";
+        QTest::newRow("not corrected when switched off") << "1949-7-1"
+                                                         << "7:15" << false << "壬辰 甲辰"
+                                                         << ""
+                                                         << "";
         QTest::newRow("a slot reaches into the hour before")
-            << "1949-7-1" << "7時～9時" << true << "壬辰 甲辰"
-            << "夏時刻のため1時間戻して計算。時柱は5時～7時の可能性もあります" << "癸卯";
-        QTest::newRow("past midnight on the clock is the evening before")
-            << "1949-7-1" << "0:30" << true << "辛卯 庚子" << "夏時刻のため1時間戻して計算" << "";
-        QTest::newRow("the first slot is the late-night slot of the day before")
-            << "1949-7-1" << "24時～1時" << true << "辛卯 庚子" << "夏時刻のため1時間戻して計算" << "";
-        QTest::newRow("after the last summer") << "1952-7-1" << "7:15" << true << "戊申 丙辰" << "" << "";
+            << "1949-7-1"
+            << "7時～9時" << true << "壬辰 甲辰"
+            << "夏時刻のため1時間戻して計算。時柱は5時～7時の可能性もあります"
+            << "癸卯";
+        QTest::newRow("past midnight on the clock is the evening before") << "1949-7-1"
+                                                                          << "0:30" << true << "辛卯 庚子"
+                                                                          << "夏時刻のため1時間戻して計算"
+                                                                          << "";
+        QTest::newRow("the first slot is the late-night slot of the day before") << "1949-7-1"
+                                                                                 << "24時～1時" << true << "辛卯 庚子"
+                                                                                 << "夏時刻のため1時間戻して計算"
+                                                                                 << "";
+        QTest::newRow("after the last summer") << "1952-7-1"
+                                               << "7:15" << true << "戊申 丙辰"
+                                               << ""
+                                               << "";
     }
     void summerTime() {
         QFETCH(QString, date);

@@ -3,15 +3,15 @@
 
 #include "chart/chart_driver.hpp"
 #include "tests/support/fake_form.hpp"
-#include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"
+#include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
-using kesora::testing::Q;
-using kesora::testing::Seen;
 using kesora::testing::FakeForm;
+using kesora::testing::Q;
 using kesora::testing::RecordedMessage;
 using kesora::testing::ScriptedBoxes;
+using kesora::testing::Seen;
 
 namespace {
 
@@ -29,7 +29,6 @@ FakeForm Birth(Era era, const char* year, const char* month, const char* day, co
     form.hour = hour;
     return form;
 }
-
 
 constexpr ChartOptions kCurrentMonthDayStageOnly{EntryDayRule::CurrentMonth, false};
 constexpr ChartOptions kCurrentMonthAllStages{EntryDayRule::CurrentMonth, true};
@@ -92,14 +91,26 @@ private slots:
         QTest::addColumn<bool>("previousMonthRule");
         QTest::addColumn<QString>("pillars");  // hour day month year, as the window reads left to right
         QTest::addColumn<QString>("stages");   // hour day month year
-        QTest::newRow("立春 itself") << int(Era::Showa) << "59" << "2" << "5" << "11時～13時" << false
-                                    << "庚午 己巳 丙寅 甲子" << "建禄 帝旺 死 絶";
-        QTest::newRow("立春 counted in the month before") << int(Era::Showa) << "59" << "2" << "5" << "11時～13時" << true
-                                    << "庚午 己巳 乙丑 癸亥" << "建禄 帝旺 墓 胎";
-        QTest::newRow("full-width month and day") << int(Era::Heisei) << "１２" << "１２" << "３１" << "24時～1時" << false
-                                    << "壬子 癸亥 戊子 庚辰" << "建禄 帝旺 建禄 養";
-        QTest::newRow("西暦 1990") << int(Era::Seireki) << "1990" << "1" << "5" << "3時～5時" << false
-                                    << "戊寅 庚午 丁丑 己巳" << "絶 沐浴 墓 長生";
+        QTest::newRow("立春 itself") << int(Era::Showa) << "59"
+                                     << "2"
+                                     << "5"
+                                     << "11時～13時" << false << "庚午 己巳 丙寅 甲子"
+                                     << "建禄 帝旺 死 絶";
+        QTest::newRow("立春 counted in the month before") << int(Era::Showa) << "59"
+                                                          << "2"
+                                                          << "5"
+                                                          << "11時～13時" << true << "庚午 己巳 乙丑 癸亥"
+                                                          << "建禄 帝旺 墓 胎";
+        QTest::newRow("full-width month and day") << int(Era::Heisei) << "１２"
+                                                  << "１２"
+                                                  << "３１"
+                                                  << "24時～1時" << false << "壬子 癸亥 戊子 庚辰"
+                                                  << "建禄 帝旺 建禄 養";
+        QTest::newRow("西暦 1990") << int(Era::Seireki) << "1990"
+                                   << "1"
+                                   << "5"
+                                   << "3時～5時" << false << "戊寅 庚午 丁丑 己巳"
+                                   << "絶 沐浴 墓 長生";
     }
     void pillarsAndStages() {
         QFETCH(int, era);
@@ -115,8 +126,8 @@ private slots:
         ChartSheet sheet;
         const ChartOptions options{previousMonthRule ? EntryDayRule::PreviousMonth : EntryDayRule::CurrentMonth, true};
         QVERIFY(RunChartCommand(form, boxes, options, sheet));
-        const QStringList got{PillarOf(sheet, kHourPillar), PillarOf(sheet, kDayPillar),
-                              PillarOf(sheet, kMonthPillar), PillarOf(sheet, kYearPillar)};
+        const QStringList got{PillarOf(sheet, kHourPillar), PillarOf(sheet, kDayPillar), PillarOf(sheet, kMonthPillar),
+                              PillarOf(sheet, kYearPillar)};
         QCOMPARE(got.join(' '), pillars);
         const QStringList gotStages{CellText(sheet, Cell::HourStage), CellText(sheet, Cell::DayStage),
                                     CellText(sheet, Cell::MonthStage), CellText(sheet, Cell::YearStage)};
@@ -131,10 +142,26 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("yearPillar");
         QTest::addColumn<QString>("monthPillar");
-        QTest::newRow("2020-03-06, the day after 啓蟄") << "3" << "6" << "2020" << "庚子" << "己卯";
-        QTest::newRow("2020-03-05, 啓蟄") << "3" << "5" << "2020" << "庚子" << "己卯";
-        QTest::newRow("2020-03-04") << "3" << "4" << "2020" << "庚子" << "戊寅";
-        QTest::newRow("2021-02-03, 立春") << "2" << "3" << "2021" << "辛丑" << "庚寅";
+        QTest::newRow("2020-03-06, the day after 啓蟄") << "3"
+                                                        << "6"
+                                                        << "2020"
+                                                        << "庚子"
+                                                        << "己卯";
+        QTest::newRow("2020-03-05, 啓蟄") << "3"
+                                          << "5"
+                                          << "2020"
+                                          << "庚子"
+                                          << "己卯";
+        QTest::newRow("2020-03-04") << "3"
+                                    << "4"
+                                    << "2020"
+                                    << "庚子"
+                                    << "戊寅";
+        QTest::newRow("2021-02-03, 立春") << "2"
+                                          << "3"
+                                          << "2021"
+                                          << "辛丑"
+                                          << "庚寅";
     }
     void monthTurnsOnTheAstronomicalEntryDay() {
         QFETCH(QString, month);
@@ -177,8 +204,8 @@ private slots:
         QCOMPARE(PillarOf(sheet, kDayPillar), QString("戊辰"));
         QCOMPARE(PillarOf(sheet, kMonthPillar), QString("乙丑"));
         QCOMPARE(PillarOf(sheet, kHourPillar), QString("甲子"));
-        QCOMPARE(CellText(sheet, Cell::YearHidden) + CellText(sheet, Cell::MonthHidden) + CellText(sheet, Cell::DayHidden) +
-                     CellText(sheet, Cell::HourHidden),
+        QCOMPARE(CellText(sheet, Cell::YearHidden) + CellText(sheet, Cell::MonthHidden) +
+                     CellText(sheet, Cell::DayHidden) + CellText(sheet, Cell::HourHidden),
                  QString("戊癸乙壬"));
     }
 
@@ -187,11 +214,21 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("yearPillarOnYes");
-        QTest::newRow("大正16") << int(Era::Taisho) << "16" << "大正は１５年までですが、入力に間違いはありませんか。" << "丁卯";
-        QTest::newRow("昭和65") << int(Era::Showa) << "65" << "昭和は６４年までですが、入力に間違いはありませんか。" << "庚午";
-        QTest::newRow("平成51") << int(Era::Heisei) << "51" << "平成が選択されていますが、入力に間違いはありませんか。" << "己未";
-        QTest::newRow("令和51") << int(Era::Reiwa) << "51" << "令和が選択されていますが、入力に間違いはありませんか。" << "己丑";
-        QTest::newRow("明治46") << int(Era::Meiji) << "46" << "明治は４５年までですが、入力に間違いはありませんか。" << "癸丑";
+        QTest::newRow("大正16") << int(Era::Taisho) << "16"
+                                << "大正は１５年までですが、入力に間違いはありませんか。"
+                                << "丁卯";
+        QTest::newRow("昭和65") << int(Era::Showa) << "65"
+                                << "昭和は６４年までですが、入力に間違いはありませんか。"
+                                << "庚午";
+        QTest::newRow("平成51") << int(Era::Heisei) << "51"
+                                << "平成が選択されていますが、入力に間違いはありませんか。"
+                                << "己未";
+        QTest::newRow("令和51") << int(Era::Reiwa) << "51"
+                                << "令和が選択されていますが、入力に間違いはありませんか。"
+                                << "己丑";
+        QTest::newRow("明治46") << int(Era::Meiji) << "46"
+                                << "明治は４５年までですが、入力に間違いはありませんか。"
+                                << "癸丑";
     }
     void eraQuestions() {
         QFETCH(int, era);
@@ -229,15 +266,42 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("westernYear");
-        QTest::newRow("明治6年1月1日") << int(Era::Meiji) << "6" << "1" << "1" << "1873";
-        QTest::newRow("明治45年7月29日") << int(Era::Meiji) << "45" << "7" << "29" << "1912";
-        QTest::newRow("大正元年7月30日") << int(Era::Taisho) << "元" << "7" << "30" << "1912";
-        QTest::newRow("昭和64年1月7日") << int(Era::Showa) << "64" << "1" << "7" << "1989";
-        QTest::newRow("平成元年1月8日") << int(Era::Heisei) << "元年" << "1" << "8" << "1989";
-        QTest::newRow("平成31年4月30日") << int(Era::Heisei) << "31" << "4" << "30" << "2019";
-        QTest::newRow("令和元年5月1日") << int(Era::Reiwa) << "元年" << "5" << "1" << "2019";
-        QTest::newRow("令和２年3月6日") << int(Era::Reiwa) << "２" << "3" << "6" << "2020";
-        QTest::newRow("令和50年12月31日") << int(Era::Reiwa) << "50" << "12" << "31" << "2068";
+        QTest::newRow("明治6年1月1日") << int(Era::Meiji) << "6"
+                                       << "1"
+                                       << "1"
+                                       << "1873";
+        QTest::newRow("明治45年7月29日") << int(Era::Meiji) << "45"
+                                         << "7"
+                                         << "29"
+                                         << "1912";
+        QTest::newRow("大正元年7月30日") << int(Era::Taisho) << "元"
+                                         << "7"
+                                         << "30"
+                                         << "1912";
+        QTest::newRow("昭和64年1月7日") << int(Era::Showa) << "64"
+                                        << "1"
+                                        << "7"
+                                        << "1989";
+        QTest::newRow("平成元年1月8日") << int(Era::Heisei) << "元年"
+                                        << "1"
+                                        << "8"
+                                        << "1989";
+        QTest::newRow("平成31年4月30日") << int(Era::Heisei) << "31"
+                                         << "4"
+                                         << "30"
+                                         << "2019";
+        QTest::newRow("令和元年5月1日") << int(Era::Reiwa) << "元年"
+                                        << "5"
+                                        << "1"
+                                        << "2019";
+        QTest::newRow("令和２年3月6日") << int(Era::Reiwa) << "２"
+                                        << "3"
+                                        << "6"
+                                        << "2020";
+        QTest::newRow("令和50年12月31日") << int(Era::Reiwa) << "50"
+                                          << "12"
+                                          << "31"
+                                          << "2068";
     }
     void eraDatesCastTheirWesternDate() {
         QFETCH(int, era);
@@ -246,7 +310,8 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QString, westernYear);
         FakeForm typed = Birth(Era(era), qPrintable(year), qPrintable(month), qPrintable(day), "9時～11時");
-        FakeForm asWestern = Birth(Era::Seireki, qPrintable(westernYear), qPrintable(month), qPrintable(day), "9時～11時");
+        FakeForm asWestern =
+            Birth(Era::Seireki, qPrintable(westernYear), qPrintable(month), qPrintable(day), "9時～11時");
         ScriptedBoxes boxes;
         ChartSheet inEra, western;
         QVERIFY(RunChartCommand(typed, boxes, kCurrentMonthAllStages, inEra));
@@ -304,19 +369,71 @@ private slots:
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("marksEmpty");
-        QTest::newRow("year placeholder") << int(Era::Showa) << "年" << "2" << "4" << "時刻" << "inform|Kesora|データが足りません。" << false;
-        QTest::newRow("month blank") << int(Era::Showa) << "59" << " " << "4" << "時刻" << "inform|Kesora|データが足りません。" << false;
-        QTest::newRow("day placeholder") << int(Era::Showa) << "59" << "2" << "日" << "時刻" << "inform|Kesora|データが足りません。" << false;
-        QTest::newRow("hour box empty") << int(Era::Showa) << "59" << "2" << "4" << "" << "inform|Kesora|空欄をすべて埋めてください。" << false;
-        QTest::newRow("year in letters") << int(Era::Showa) << "abc" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
-        QTest::newRow("year of a sign alone") << int(Era::Seireki) << "－" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
-        QTest::newRow("year 元 then digits") << int(Era::Reiwa) << "元3" << "2" << "4" << "時刻" << "inform|Kesora|年は数字で入力して下さい。" << false;
-        QTest::newRow("西暦 1872") << int(Era::Seireki) << "1872" << "2" << "4" << "時刻" << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
-        QTest::newRow("西暦 元年") << int(Era::Seireki) << "元年" << "2" << "4" << "時刻" << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
-        QTest::newRow("西暦 2101") << int(Era::Seireki) << "2101" << "2" << "4" << "時刻" << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
-        QTest::newRow("西暦 far future") << int(Era::Seireki) << "99999999999999" << "2" << "4" << "時刻" << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
-        QTest::newRow("明治5") << int(Era::Meiji) << "5" << "2" << "4" << "時刻" << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
-        QTest::newRow("明治元") << int(Era::Meiji) << "元" << "2" << "4" << "時刻" << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
+        QTest::newRow("year placeholder") << int(Era::Showa) << "年"
+                                          << "2"
+                                          << "4"
+                                          << "時刻"
+                                          << "inform|Kesora|データが足りません。" << false;
+        QTest::newRow("month blank") << int(Era::Showa) << "59"
+                                     << " "
+                                     << "4"
+                                     << "時刻"
+                                     << "inform|Kesora|データが足りません。" << false;
+        QTest::newRow("day placeholder") << int(Era::Showa) << "59"
+                                         << "2"
+                                         << "日"
+                                         << "時刻"
+                                         << "inform|Kesora|データが足りません。" << false;
+        QTest::newRow("hour box empty") << int(Era::Showa) << "59"
+                                        << "2"
+                                        << "4"
+                                        << ""
+                                        << "inform|Kesora|空欄をすべて埋めてください。" << false;
+        QTest::newRow("year in letters") << int(Era::Showa) << "abc"
+                                         << "2"
+                                         << "4"
+                                         << "時刻"
+                                         << "inform|Kesora|年は数字で入力して下さい。" << false;
+        QTest::newRow("year of a sign alone") << int(Era::Seireki) << "－"
+                                              << "2"
+                                              << "4"
+                                              << "時刻"
+                                              << "inform|Kesora|年は数字で入力して下さい。" << false;
+        QTest::newRow("year 元 then digits") << int(Era::Reiwa) << "元3"
+                                             << "2"
+                                             << "4"
+                                             << "時刻"
+                                             << "inform|Kesora|年は数字で入力して下さい。" << false;
+        QTest::newRow("西暦 1872") << int(Era::Seireki) << "1872"
+                                   << "2"
+                                   << "4"
+                                   << "時刻"
+                                   << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("西暦 元年") << int(Era::Seireki) << "元年"
+                                   << "2"
+                                   << "4"
+                                   << "時刻"
+                                   << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("西暦 2101") << int(Era::Seireki) << "2101"
+                                   << "2"
+                                   << "4"
+                                   << "時刻"
+                                   << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
+        QTest::newRow("西暦 far future") << int(Era::Seireki) << "99999999999999"
+                                         << "2"
+                                         << "4"
+                                         << "時刻"
+                                         << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
+        QTest::newRow("明治5") << int(Era::Meiji) << "5"
+                               << "2"
+                               << "4"
+                               << "時刻"
+                               << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
+        QTest::newRow("明治元") << int(Era::Meiji) << "元"
+                                << "2"
+                                << "4"
+                                << "時刻"
+                                << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
     }
     void refusals() {
         QFETCH(int, era);

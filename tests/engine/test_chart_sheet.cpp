@@ -10,7 +10,6 @@ using kesora::testing::Seen;
 
 namespace {
 
-
 struct RecordingObserver final : ChartSheetObserver {
     QList<Cell> changed;
     void cellChanged(Cell cell) override { changed.append(cell); }
@@ -25,7 +24,8 @@ private slots:
         ChartSheet sheet;
         QVERIFY(!sheet.holdsChart());
         QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
-        for (Cell label : {Cell::YearStage, Cell::MonthStage, Cell::DayStemStar, Cell::HourStage}) QCOMPARE(Q(sheet.text(label)), QString("****"));
+        for (Cell label : {Cell::YearStage, Cell::MonthStage, Cell::DayStemStar, Cell::HourStage})
+            QCOMPARE(Q(sheet.text(label)), QString("****"));
         QCOMPARE(Q(sheet.text(Cell::MonthSpecial)), QString("５０"));
         QCOMPARE(Q(sheet.text(Cell::Void)), QString("35"));
         QCOMPARE(Q(sheet.text(Cell::Hour)), QString("23時～24時"));
@@ -78,7 +78,8 @@ private slots:
         sheet.setColor(Cell::MonthHiddenStar, kMarkOrange);
         sheet.appendText(Cell::YearSpecial, "");
         sheet.appendText(Cell::YearSpecial, "・羊刃\r\n");
-        QCOMPARE(observer.changed, (QList<Cell>{Cell::DayStem, Cell::HourStem, Cell::MonthHiddenStar, Cell::YearSpecial}));
+        QCOMPARE(observer.changed,
+                 (QList<Cell>{Cell::DayStem, Cell::HourStem, Cell::MonthHiddenStar, Cell::YearSpecial}));
         QCOMPARE(Q(sheet.text(Cell::YearSpecial)), QString("49・羊刃\r\n"));
         sheet.removeObserver(&observer);
         sheet.setText(Cell::DayStem, "甲");
@@ -103,7 +104,8 @@ private slots:
     // byte, is taken whole and heard once; the same text again is not heard.
     void sameLengthTextsDifferingAnywhere_data() {
         QTest::addColumn<int>("length");
-        for (int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 24, 40}) QTest::addRow("%d bytes", length) << length;
+        for (int length : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 24, 40})
+            QTest::addRow("%d bytes", length) << length;
     }
     void sameLengthTextsDifferingAnywhere() {
         QFETCH(int, length);

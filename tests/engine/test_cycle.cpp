@@ -16,17 +16,28 @@ private slots:
         QTest::addColumn<qint64>("number");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("branch");
-        QTest::newRow("1 甲子") << qint64(1) << "甲" << "子";
-        QTest::newRow("2 乙丑") << qint64(2) << "乙" << "丑";
-        QTest::newRow("11 甲戌") << qint64(11) << "甲" << "戌";
-        QTest::newRow("13 丙子") << qint64(13) << "丙" << "子";
-        QTest::newRow("49 壬子") << qint64(49) << "壬" << "子";
-        QTest::newRow("55 戊午") << qint64(55) << "戊" << "午";
-        QTest::newRow("60 癸亥") << qint64(60) << "癸" << "亥";
-        QTest::newRow("0 reads as 60") << qint64(0) << "癸" << "亥";
-        QTest::newRow("61 outside") << qint64(61) << "えらー" << "えらー";
-        QTest::newRow("-1 outside") << qint64(-1) << "えらー" << "えらー";
-        QTest::newRow("huge outside") << qint64(std::numeric_limits<qint64>::min()) << "えらー" << "えらー";
+        QTest::newRow("1 甲子") << qint64(1) << "甲"
+                                << "子";
+        QTest::newRow("2 乙丑") << qint64(2) << "乙"
+                                << "丑";
+        QTest::newRow("11 甲戌") << qint64(11) << "甲"
+                                 << "戌";
+        QTest::newRow("13 丙子") << qint64(13) << "丙"
+                                 << "子";
+        QTest::newRow("49 壬子") << qint64(49) << "壬"
+                                 << "子";
+        QTest::newRow("55 戊午") << qint64(55) << "戊"
+                                 << "午";
+        QTest::newRow("60 癸亥") << qint64(60) << "癸"
+                                 << "亥";
+        QTest::newRow("0 reads as 60") << qint64(0) << "癸"
+                                       << "亥";
+        QTest::newRow("61 outside") << qint64(61) << "えらー"
+                                    << "えらー";
+        QTest::newRow("-1 outside") << qint64(-1) << "えらー"
+                                    << "えらー";
+        QTest::newRow("huge outside") << qint64(std::numeric_limits<qint64>::min()) << "えらー"
+                                      << "えらー";
     }
     void namesOfNumber() {
         QFETCH(qint64, number);
@@ -176,17 +187,26 @@ private slots:
     void trimming_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("trimmed");
-        QTest::newRow("nothing to trim") << "1999" << "1999";
-        QTest::newRow("ascii blanks") << " \t1999\r\n" << "1999";
-        QTest::newRow("ideographic spaces") << "\u3000\u30007時～9時\u3000" << "7時～9時";
-        QTest::newRow("mixed blanks") << "\u3000 氏名 \u3000" << "氏名";
-        QTest::newRow("only blanks") << " \u3000 " << "";
+        QTest::newRow("nothing to trim") << "1999"
+                                         << "1999";
+        QTest::newRow("ascii blanks") << " \t1999\r\n"
+                                      << "1999";
+        QTest::newRow("ideographic spaces") << "\u3000\u30007時～9時\u3000"
+                                            << "7時～9時";
+        QTest::newRow("mixed blanks") << "\u3000 氏名 \u3000"
+                                      << "氏名";
+        QTest::newRow("only blanks") << " \u3000 "
+                                     << "";
         // 一 ends in the byte that ends an ideographic space, あ starts with
         // the byte that starts one: both are kept.
-        QTest::newRow("kanji ending in 80") << "一" << "一";
-        QTest::newRow("kana starting with E3") << "あい" << "あい";
-        QTest::newRow("kanji ending in 80 after a blank") << "\u3000一" << "一";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("kanji ending in 80") << "一"
+                                            << "一";
+        QTest::newRow("kana starting with E3") << "あい"
+                                               << "あい";
+        QTest::newRow("kanji ending in 80 after a blank") << "\u3000一"
+                                                          << "一";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void trimming() {
         QFETCH(QString, text);

@@ -5,15 +5,15 @@
 #include "engine/hour_entry.hpp"
 #include "engine/pillars.hpp"
 #include "tests/support/fake_form.hpp"
-#include "tests/support/scripted_boxes.hpp"
 #include "tests/support/qt_strings.hpp"
+#include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
-using kesora::testing::Q;
-using kesora::testing::Seen;
 using kesora::testing::FakeForm;
+using kesora::testing::Q;
 using kesora::testing::RecordedMessage;
 using kesora::testing::ScriptedBoxes;
+using kesora::testing::Seen;
 
 namespace {
 const QString kQuestion = "時刻欄の入力ミスです。\r\n時刻入力の説明を表示しますか。";
@@ -31,33 +31,60 @@ private slots:
     void typedHours_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("slot");
-        QTest::newRow("24") << "24" << "24時～1時";
-        QTest::newRow("0") << "0" << "24時～1時";
-        QTest::newRow("0:30") << "0:30" << "24時～1時";
-        QTest::newRow("24.30") << "24.30" << "24時～1時";
-        QTest::newRow("0-30") << "0-30" << "24時～1時";
-        QTest::newRow("０．３０") << "０．３０" << "24時～1時";
-        QTest::newRow("２４：３０") << "２４：３０" << "24時～1時";
-        QTest::newRow("1") << "1" << "1時～3時";
-        QTest::newRow("2.30") << "2.30" << "1時～3時";
-        QTest::newRow("２－３０") << "２－３０" << "1時～3時";
-        QTest::newRow("4:30") << "4:30" << "3時～5時";
-        QTest::newRow("6-30") << "6-30" << "5時～7時";
-        QTest::newRow("7") << "7" << "7時～9時";
-        QTest::newRow("７：３０") << "７：３０" << "7時～9時";
-        QTest::newRow("8:30") << "8:30" << "7時～9時";
-        QTest::newRow("10.30") << "10.30" << "9時～11時";
-        QTest::newRow("１０") << "１０" << "9時～11時";
-        QTest::newRow("12-30") << "12-30" << "11時～13時";
-        QTest::newRow("１２：３０") << "１２：３０" << "11時～13時";
-        QTest::newRow("14:30") << "14:30" << "13時～15時";
-        QTest::newRow("１５－３０") << "１５－３０" << "15時～17時";
-        QTest::newRow("１８．３０") << "１８．３０" << "17時～19時";
-        QTest::newRow("19:30") << "19:30" << "19時～21時";
-        QTest::newRow("22-30") << "22-30" << "21時～23時";
-        QTest::newRow("23") << "23" << "23時～24時";
-        QTest::newRow("23:30") << "23:30" << "23時～24時";
-        QTest::newRow("２３－３０") << "２３－３０" << "23時～24時";
+        QTest::newRow("24") << "24"
+                            << "24時～1時";
+        QTest::newRow("0") << "0"
+                           << "24時～1時";
+        QTest::newRow("0:30") << "0:30"
+                              << "24時～1時";
+        QTest::newRow("24.30") << "24.30"
+                               << "24時～1時";
+        QTest::newRow("0-30") << "0-30"
+                              << "24時～1時";
+        QTest::newRow("０．３０") << "０．３０"
+                                  << "24時～1時";
+        QTest::newRow("２４：３０") << "２４：３０"
+                                    << "24時～1時";
+        QTest::newRow("1") << "1"
+                           << "1時～3時";
+        QTest::newRow("2.30") << "2.30"
+                              << "1時～3時";
+        QTest::newRow("２－３０") << "２－３０"
+                                  << "1時～3時";
+        QTest::newRow("4:30") << "4:30"
+                              << "3時～5時";
+        QTest::newRow("6-30") << "6-30"
+                              << "5時～7時";
+        QTest::newRow("7") << "7"
+                           << "7時～9時";
+        QTest::newRow("７：３０") << "７：３０"
+                                  << "7時～9時";
+        QTest::newRow("8:30") << "8:30"
+                              << "7時～9時";
+        QTest::newRow("10.30") << "10.30"
+                               << "9時～11時";
+        QTest::newRow("１０") << "１０"
+                              << "9時～11時";
+        QTest::newRow("12-30") << "12-30"
+                               << "11時～13時";
+        QTest::newRow("１２：３０") << "１２：３０"
+                                    << "11時～13時";
+        QTest::newRow("14:30") << "14:30"
+                               << "13時～15時";
+        QTest::newRow("１５－３０") << "１５－３０"
+                                    << "15時～17時";
+        QTest::newRow("１８．３０") << "１８．３０"
+                                    << "17時～19時";
+        QTest::newRow("19:30") << "19:30"
+                               << "19時～21時";
+        QTest::newRow("22-30") << "22-30"
+                               << "21時～23時";
+        QTest::newRow("23") << "23"
+                            << "23時～24時";
+        QTest::newRow("23:30") << "23:30"
+                               << "23時～24時";
+        QTest::newRow("２３－３０") << "２３－３０"
+                                    << "23時～24時";
     }
     void typedHours() {
         QFETCH(QString, typed);
@@ -152,14 +179,22 @@ private slots:
         QTest::addColumn<HourState>("state");
         QTest::addColumn<QString>("newBox");  // "=" when the box stays as it is
         QTest::addColumn<QString>("typed");   // the time the box held, "-" for none
-        QTest::newRow("slot") << "7時～9時" << HourState::Known << "=" << "-";
-        QTest::newRow("slot with blanks") << "  7時～9時 " << HourState::Known << "7時～9時" << "-";
-        QTest::newRow("typed") << " 7:30 " << HourState::Known << "7時～9時" << "7:30";
-        QTest::newRow("typed full-width") << "２３時５分" << HourState::Known << "23時～24時" << "23:05";
-        QTest::newRow("empty") << "" << HourState::Unknown << "=" << "-";
-        QTest::newRow("placeholder") << "時刻" << HourState::Unknown << "時刻不明" << "-";
-        QTest::newRow("unknown") << "時刻不明" << HourState::Unknown << "=" << "-";
-        QTest::newRow("rubbish") << "朝" << HourState::Rejected << "時刻" << "-";
+        QTest::newRow("slot") << "7時～9時" << HourState::Known << "="
+                              << "-";
+        QTest::newRow("slot with blanks") << "  7時～9時 " << HourState::Known << "7時～9時"
+                                          << "-";
+        QTest::newRow("typed") << " 7:30 " << HourState::Known << "7時～9時"
+                               << "7:30";
+        QTest::newRow("typed full-width") << "２３時５分" << HourState::Known << "23時～24時"
+                                          << "23:05";
+        QTest::newRow("empty") << "" << HourState::Unknown << "="
+                               << "-";
+        QTest::newRow("placeholder") << "時刻" << HourState::Unknown << "時刻不明"
+                                     << "-";
+        QTest::newRow("unknown") << "時刻不明" << HourState::Unknown << "="
+                                 << "-";
+        QTest::newRow("rubbish") << "朝" << HourState::Rejected << "時刻"
+                                 << "-";
     }
     void classify() {
         QFETCH(QString, box);
@@ -271,12 +306,24 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<bool>("filled");
-        QTest::newRow("all filled") << "59" << "2" << "4" << true;
-        QTest::newRow("year placeholder") << "年" << "2" << "4" << false;
-        QTest::newRow("month placeholder") << "59" << "月" << "4" << false;
-        QTest::newRow("day placeholder") << "59" << "2" << "日" << false;
-        QTest::newRow("year blank") << "  " << "2" << "4" << false;
-        QTest::newRow("placeholder with blanks") << "59" << "2" << " 日" << false;
+        QTest::newRow("all filled") << "59"
+                                    << "2"
+                                    << "4" << true;
+        QTest::newRow("year placeholder") << "年"
+                                          << "2"
+                                          << "4" << false;
+        QTest::newRow("month placeholder") << "59"
+                                           << "月"
+                                           << "4" << false;
+        QTest::newRow("day placeholder") << "59"
+                                         << "2"
+                                         << "日" << false;
+        QTest::newRow("year blank") << "  "
+                                    << "2"
+                                    << "4" << false;
+        QTest::newRow("placeholder with blanks") << "59"
+                                                 << "2"
+                                                 << " 日" << false;
     }
     void dateFilled() {
         QFETCH(QString, year);

@@ -13,9 +13,9 @@
 
 #include "chart/chart_value.hpp"
 #include "chart/element_balance.hpp"
-#include "engine/hour_entry.hpp"
 #include "chart/luck_pillars.hpp"
 #include "chart/yearly_luck.hpp"
+#include "engine/hour_entry.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
 #include "tests/support/qt_strings.hpp"
@@ -110,47 +110,73 @@ private slots:
         QTest::addColumn<QString>("age");
         // 1984-02-05 00:30, after 立春 (甲子 yang). A man counts forward to
         // 啓蟄: 29 d 17:54:39 = 9 years, 2 d 17:54:39 over = 10 months and 5:54:39 = 29 days.
-        QTest::newRow("after 立春, forward, exact") << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::Exact << "9y10m29d";
-        QTest::newRow("after 立春, forward, drop") << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::Drop << "9y0m0d";
-        QTest::newRow("after 立春, forward, round") << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::RoundHalfUp << "10y0m0d";
-        QTest::newRow("after 立春, forward, up") << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::AlwaysUp << "10y0m0d";
+        QTest::newRow("after 立春, forward, exact")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::Exact << "9y10m29d";
+        QTest::newRow("after 立春, forward, drop")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::Drop << "9y0m0d";
+        QTest::newRow("after 立春, forward, round")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::RoundHalfUp << "10y0m0d";
+        QTest::newRow("after 立春, forward, up")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Male << StartAgeRule::AlwaysUp << "10y0m0d";
         // A woman counts back to 立春 itself: 11 min 16 s, less than a day.
-        QTest::newRow("after 立春, backward, exact") << 1984 << 2 << 5 << 0 << 30 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
-        QTest::newRow("after 立春, backward, round") << 1984 << 2 << 5 << 0 << 30 << Sex::Female << StartAgeRule::RoundHalfUp << "0y0m0d";
-        QTest::newRow("after 立春, backward, up") << 1984 << 2 << 5 << 0 << 30 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
+        QTest::newRow("after 立春, backward, exact")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
+        QTest::newRow("after 立春, backward, round")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Female << StartAgeRule::RoundHalfUp << "0y0m0d";
+        QTest::newRow("after 立春, backward, up")
+            << 1984 << 2 << 5 << 0 << 30 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
         // 1984-02-05 00:10, before 立春 (癸亥 yin, month 乙丑 of 小寒). A man
         // counts back to 小寒: 29 d 11:29:09 = 9 y, 2 d 11:29:09 = 9 m and 5:29:09 = 27 d.
-        QTest::newRow("before 立春, backward, exact") << 1984 << 2 << 5 << 0 << 10 << Sex::Male << StartAgeRule::Exact << "9y9m27d";
-        QTest::newRow("before 立春, backward, drop") << 1984 << 2 << 5 << 0 << 10 << Sex::Male << StartAgeRule::Drop << "9y0m0d";
-        QTest::newRow("before 立春, backward, round") << 1984 << 2 << 5 << 0 << 10 << Sex::Male << StartAgeRule::RoundHalfUp << "10y0m0d";
+        QTest::newRow("before 立春, backward, exact")
+            << 1984 << 2 << 5 << 0 << 10 << Sex::Male << StartAgeRule::Exact << "9y9m27d";
+        QTest::newRow("before 立春, backward, drop")
+            << 1984 << 2 << 5 << 0 << 10 << Sex::Male << StartAgeRule::Drop << "9y0m0d";
+        QTest::newRow("before 立春, backward, round")
+            << 1984 << 2 << 5 << 0 << 10 << Sex::Male << StartAgeRule::RoundHalfUp << "10y0m0d";
         // A woman counts forward to 立春: 8 min 44 s.
-        QTest::newRow("before 立春, forward, exact") << 1984 << 2 << 5 << 0 << 10 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
-        QTest::newRow("before 立春, forward, up") << 1984 << 2 << 5 << 0 << 10 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
+        QTest::newRow("before 立春, forward, exact")
+            << 1984 << 2 << 5 << 0 << 10 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
+        QTest::newRow("before 立春, forward, up")
+            << 1984 << 2 << 5 << 0 << 10 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
         // 1983-12-31 12:00 (癸亥, month 甲子 of 大雪). Forward crosses the year
         // end to 小寒 1984: 6 d 0:40:51 = 2 y and 40:51 = 3 d.
-        QTest::newRow("year end, forward into next year") << 1983 << 12 << 31 << 12 << 0 << Sex::Female << StartAgeRule::Exact << "2y0m3d";
-        QTest::newRow("year end, forward, round") << 1983 << 12 << 31 << 12 << 0 << Sex::Female << StartAgeRule::RoundHalfUp << "2y0m0d";
-        QTest::newRow("year end, forward, up") << 1983 << 12 << 31 << 12 << 0 << Sex::Female << StartAgeRule::AlwaysUp << "3y0m0d";
+        QTest::newRow("year end, forward into next year")
+            << 1983 << 12 << 31 << 12 << 0 << Sex::Female << StartAgeRule::Exact << "2y0m3d";
+        QTest::newRow("year end, forward, round")
+            << 1983 << 12 << 31 << 12 << 0 << Sex::Female << StartAgeRule::RoundHalfUp << "2y0m0d";
+        QTest::newRow("year end, forward, up")
+            << 1983 << 12 << 31 << 12 << 0 << Sex::Female << StartAgeRule::AlwaysUp << "3y0m0d";
         // Back to 大雪: 23 d 10:26:21 = 7 y, 2 d 10:26:21 = 9 m and 4:26:21 = 22 d.
-        QTest::newRow("year end, backward") << 1983 << 12 << 31 << 12 << 0 << Sex::Male << StartAgeRule::Exact << "7y9m22d";
-        QTest::newRow("year end, backward, round") << 1983 << 12 << 31 << 12 << 0 << Sex::Male << StartAgeRule::RoundHalfUp << "8y0m0d";
+        QTest::newRow("year end, backward")
+            << 1983 << 12 << 31 << 12 << 0 << Sex::Male << StartAgeRule::Exact << "7y9m22d";
+        QTest::newRow("year end, backward, round")
+            << 1983 << 12 << 31 << 12 << 0 << Sex::Male << StartAgeRule::RoundHalfUp << "8y0m0d";
         // 1984-01-03 12:00, before 小寒: backward reaches 大雪 of the year
         // before, 26 d 10:26:21 = 8 y 9 m 22 d.
-        QTest::newRow("January, back into last year") << 1984 << 1 << 3 << 12 << 0 << Sex::Male << StartAgeRule::Exact << "8y9m22d";
+        QTest::newRow("January, back into last year")
+            << 1984 << 1 << 3 << 12 << 0 << Sex::Male << StartAgeRule::Exact << "8y9m22d";
         // Either side of 白露 1990 (庚午, yang): the year stays, the month
         // turns from 甲申 to 乙酉, and each side counts to its own 節.
         // 06:30, a man forward to 白露 itself: 7 min 27 s.
-        QTest::newRow("before 白露, forward, exact") << 1990 << 9 << 8 << 6 << 30 << Sex::Male << StartAgeRule::Exact << "0y0m0d";
-        QTest::newRow("before 白露, forward, up") << 1990 << 9 << 8 << 6 << 30 << Sex::Male << StartAgeRule::AlwaysUp << "1y0m0d";
+        QTest::newRow("before 白露, forward, exact")
+            << 1990 << 9 << 8 << 6 << 30 << Sex::Male << StartAgeRule::Exact << "0y0m0d";
+        QTest::newRow("before 白露, forward, up")
+            << 1990 << 9 << 8 << 6 << 30 << Sex::Male << StartAgeRule::AlwaysUp << "1y0m0d";
         // A woman back to 立秋: 31 d 2:44:29 = 10 y, 26:44:29 = 4 m and 2:44:29 = 13 d.
-        QTest::newRow("before 白露, backward, exact") << 1990 << 9 << 8 << 6 << 30 << Sex::Female << StartAgeRule::Exact << "10y4m13d";
-        QTest::newRow("before 白露, backward, round") << 1990 << 9 << 8 << 6 << 30 << Sex::Female << StartAgeRule::RoundHalfUp << "10y0m0d";
+        QTest::newRow("before 白露, backward, exact")
+            << 1990 << 9 << 8 << 6 << 30 << Sex::Female << StartAgeRule::Exact << "10y4m13d";
+        QTest::newRow("before 白露, backward, round")
+            << 1990 << 9 << 8 << 6 << 30 << Sex::Female << StartAgeRule::RoundHalfUp << "10y0m0d";
         // 06:45, a man forward to 寒露: 30 d 15:28:48 = 10 y, 2 m and 3:28:48 = 17 d.
-        QTest::newRow("after 白露, forward, exact") << 1990 << 9 << 8 << 6 << 45 << Sex::Male << StartAgeRule::Exact << "10y2m17d";
-        QTest::newRow("after 白露, forward, drop") << 1990 << 9 << 8 << 6 << 45 << Sex::Male << StartAgeRule::Drop << "10y0m0d";
+        QTest::newRow("after 白露, forward, exact")
+            << 1990 << 9 << 8 << 6 << 45 << Sex::Male << StartAgeRule::Exact << "10y2m17d";
+        QTest::newRow("after 白露, forward, drop")
+            << 1990 << 9 << 8 << 6 << 45 << Sex::Male << StartAgeRule::Drop << "10y0m0d";
         // A woman back to 白露 itself: 7 min 33 s.
-        QTest::newRow("after 白露, backward, exact") << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
-        QTest::newRow("after 白露, backward, up") << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
+        QTest::newRow("after 白露, backward, exact")
+            << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::Exact << "0y0m0d";
+        QTest::newRow("after 白露, backward, up")
+            << 1990 << 9 << 8 << 6 << 45 << Sex::Female << StartAgeRule::AlwaysUp << "1y0m0d";
     }
     void startAge() {
         QFETCH(Sex, sex);
@@ -246,17 +272,21 @@ private slots:
         // 1990-08-20 12:00: 庚午 (yang), 甲申 after 立秋.
         // A man to 白露: 18 d 18:37:27 = 6 y, 3 m and 0:37:27 = 3 d.
         QTest::newRow("1990 庚午, man") << 1990 << 8 << 20 << 12 << 0 << Sex::Male << "甲申" << true << "6y3m3d"
-                                       << "1996-11-23" << "乙酉 丙戌 丁亥 戊子 己丑 庚寅 辛卯 壬辰 癸巳 甲午";
+                                        << "1996-11-23"
+                                        << "乙酉 丙戌 丁亥 戊子 己丑 庚寅 辛卯 壬辰 癸巳 甲午";
         // A woman back to 立秋: 12 d 8:14:29 = 4 y, 1 m and 2:14:29 = 11 d.
         QTest::newRow("1990 庚午, woman") << 1990 << 8 << 20 << 12 << 0 << Sex::Female << "甲申" << false << "4y1m11d"
-                                         << "1994-10-01" << "癸未 壬午 辛巳 庚辰 己卯 戊寅 丁丑 丙子 乙亥 甲戌";
+                                          << "1994-10-01"
+                                          << "癸未 壬午 辛巳 庚辰 己卯 戊寅 丁丑 丙子 乙亥 甲戌";
         // 2003-11-30 06:15: 癸未 (yin), 癸亥 after 立冬.
         // A woman to 大雪: 7 d 15:50:10 = 2 y, 6 m and 3:50:10 = 19 d.
         QTest::newRow("2003 癸未, woman") << 2003 << 11 << 30 << 6 << 15 << Sex::Female << "癸亥" << true << "2y6m19d"
-                                         << "2006-06-18" << "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉";
+                                          << "2006-06-18"
+                                          << "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉";
         // A man back to 立冬: 22 d 1:01:48 = 7 y, 4 m and 1:01:48 = 5 d.
         QTest::newRow("2003 癸未, man") << 2003 << 11 << 30 << 6 << 15 << Sex::Male << "癸亥" << false << "7y4m5d"
-                                       << "2011-04-04" << "壬戌 辛酉 庚申 己未 戊午 丁巳 丙辰 乙卯 甲寅 癸丑";
+                                        << "2011-04-04"
+                                        << "壬戌 辛酉 庚申 己未 戊午 丁巳 丙辰 乙卯 甲寅 癸丑";
     }
     void workedCharts() {
         QFETCH(Sex, sex);
@@ -272,7 +302,10 @@ private slots:
         QCOMPARE(luck->direction == LuckDirection::Forward, forward);
         QCOMPARE(AgeText(luck->startAge), age);
         const LuckPeriod& first = luck->periods[0];
-        QCOMPARE(QString("%1-%2-%3").arg(first.start.year).arg(first.start.month, 2, 10, QChar('0')).arg(first.start.day, 2, 10, QChar('0')),
+        QCOMPARE(QString("%1-%2-%3")
+                     .arg(first.start.year)
+                     .arg(first.start.month, 2, 10, QChar('0'))
+                     .arg(first.start.day, 2, 10, QChar('0')),
                  firstStart);
         QCOMPARE(first.fromYear, qint64(firstStart.left(4).toInt()));
         QCOMPARE(first.fromAge, luck->startAge.years);

@@ -1,10 +1,10 @@
 // Year, month, day and hour pillars and the solar-term entry days.
 #include <QtTest>
 
-#include "engine/cycle.hpp"
-#include "engine/pillars.hpp"
 #include "calendar/japan_time.hpp"
 #include "calendar/solar_terms.hpp"
+#include "engine/cycle.hpp"
+#include "engine/pillars.hpp"
 #include "engine/solar_terms.hpp"
 #include "tests/support/qt_strings.hpp"
 
@@ -81,7 +81,10 @@ private slots:
                 QCOMPARE(day.month, month);
                 if (LookUpEntryDay(year, month) != day.day)
                     QFAIL(qPrintable(QString("%1-%2: %3, the term falls on the %4")
-                                         .arg(year).arg(month).arg(LookUpEntryDay(year, month)).arg(day.day)));
+                                         .arg(year)
+                                         .arg(month)
+                                         .arg(LookUpEntryDay(year, month))
+                                         .arg(day.day)));
             }
         }
     }
@@ -133,23 +136,40 @@ private slots:
         QTest::addColumn<bool>("entryDayInPreviousMonth");
         QTest::addColumn<QString>("yearPillar");
         QTest::addColumn<QString>("monthPillar");
-        QTest::newRow("day before 立春") << 1984 << 2 << 4 << false << "癸亥" << "乙丑";
-        QTest::newRow("立春, current month") << 1984 << 2 << 5 << false << "甲子" << "丙寅";
-        QTest::newRow("立春, previous month") << 1984 << 2 << 5 << true << "癸亥" << "乙丑";
-        QTest::newRow("day after 立春, previous month") << 1984 << 2 << 6 << true << "甲子" << "丙寅";
-        QTest::newRow("小寒 1990") << 1990 << 1 << 5 << false << "己巳" << "丁丑";
-        QTest::newRow("before 小寒 1990") << 1990 << 1 << 4 << false << "己巳" << "丙子";
-        QTest::newRow("1949-10-01") << 1949 << 10 << 1 << false << "己丑" << "癸酉";
-        QTest::newRow("2000-01-01") << 2000 << 1 << 1 << false << "己卯" << "丙子";
-        QTest::newRow("2018-12-31") << 2018 << 12 << 31 << false << "戊戌" << "甲子";
-        QTest::newRow("2020-03-04 before 啓蟄") << 2020 << 3 << 4 << false << "庚子" << "戊寅";
-        QTest::newRow("2020-03-06 after 啓蟄 (5th)") << 2020 << 3 << 6 << false << "庚子" << "己卯";
-        QTest::newRow("2020-03-05 啓蟄, previous month") << 2020 << 3 << 5 << true << "庚子" << "戊寅";
-        QTest::newRow("2021-02-03 立春") << 2021 << 2 << 3 << false << "辛丑" << "庚寅";
-        QTest::newRow("丑 month of a 癸 year wraps") << 1984 << 1 << 31 << false << "癸亥" << "乙丑";
-        QTest::newRow("1983 is 癸亥") << 1983 << 6 << 30 << false << "癸亥" << "戊午";
-        QTest::newRow("1911 before the table") << 1911 << 6 << 6 << false << "辛亥" << "癸巳";
-        QTest::newRow("year far before 1864") << 1500 << 5 << 20 << false << "庚申" << "辛巳";
+        QTest::newRow("day before 立春") << 1984 << 2 << 4 << false << "癸亥"
+                                         << "乙丑";
+        QTest::newRow("立春, current month") << 1984 << 2 << 5 << false << "甲子"
+                                             << "丙寅";
+        QTest::newRow("立春, previous month") << 1984 << 2 << 5 << true << "癸亥"
+                                              << "乙丑";
+        QTest::newRow("day after 立春, previous month") << 1984 << 2 << 6 << true << "甲子"
+                                                        << "丙寅";
+        QTest::newRow("小寒 1990") << 1990 << 1 << 5 << false << "己巳"
+                                   << "丁丑";
+        QTest::newRow("before 小寒 1990") << 1990 << 1 << 4 << false << "己巳"
+                                          << "丙子";
+        QTest::newRow("1949-10-01") << 1949 << 10 << 1 << false << "己丑"
+                                    << "癸酉";
+        QTest::newRow("2000-01-01") << 2000 << 1 << 1 << false << "己卯"
+                                    << "丙子";
+        QTest::newRow("2018-12-31") << 2018 << 12 << 31 << false << "戊戌"
+                                    << "甲子";
+        QTest::newRow("2020-03-04 before 啓蟄") << 2020 << 3 << 4 << false << "庚子"
+                                                << "戊寅";
+        QTest::newRow("2020-03-06 after 啓蟄 (5th)") << 2020 << 3 << 6 << false << "庚子"
+                                                     << "己卯";
+        QTest::newRow("2020-03-05 啓蟄, previous month") << 2020 << 3 << 5 << true << "庚子"
+                                                         << "戊寅";
+        QTest::newRow("2021-02-03 立春") << 2021 << 2 << 3 << false << "辛丑"
+                                         << "庚寅";
+        QTest::newRow("丑 month of a 癸 year wraps") << 1984 << 1 << 31 << false << "癸亥"
+                                                     << "乙丑";
+        QTest::newRow("1983 is 癸亥") << 1983 << 6 << 30 << false << "癸亥"
+                                      << "戊午";
+        QTest::newRow("1911 before the table") << 1911 << 6 << 6 << false << "辛亥"
+                                               << "癸巳";
+        QTest::newRow("year far before 1864") << 1500 << 5 << 20 << false << "庚申"
+                                              << "辛巳";
     }
     void yearAndMonthPillars() {
         QFETCH(int, year);
@@ -172,8 +192,8 @@ private slots:
                                                      "未", "申", "酉", "戌", "亥", "子"};
         for (int year = 1912; year <= 1971; ++year) {
             for (int month = 1; month <= 12; ++month) {
-                const auto p = ComputeYearMonthPillars(year, month, 20, LookUpEntryDay(year, month),
-                                                       EntryDayRule::CurrentMonth);
+                const auto p =
+                    ComputeYearMonthPillars(year, month, 20, LookUpEntryDay(year, month), EntryDayRule::CurrentMonth);
                 QCOMPARE(p.pillarMonth, month);
                 QCOMPARE(Q(BranchOfNumber(p.monthNumber)), QString::fromUtf8(kBranchOfPillarMonth[month - 1]));
             }
@@ -241,17 +261,28 @@ private slots:
         QTest::addColumn<int>("dayNumber");
         QTest::addColumn<QString>("hourBox");
         QTest::addColumn<QString>("pillar");
-        QTest::newRow("甲 day, 子 hour") << 1 << "24時～1時" << "甲子";
-        QTest::newRow("甲 day, 亥 hour") << 1 << "21時～23時" << "乙亥";
-        QTest::newRow("甲 day, late night") << 1 << "23時～24時" << "丙子";
-        QTest::newRow("乙 day, 子 hour") << 2 << "24時～1時" << "丙子";
-        QTest::newRow("丙 day, 子 hour") << 3 << "24時～1時" << "戊子";
-        QTest::newRow("丁 day, 子 hour") << 4 << "24時～1時" << "庚子";
-        QTest::newRow("戊 day, 子 hour") << 5 << "24時～1時" << "壬子";
-        QTest::newRow("戊 day, 午 hour") << 5 << "11時～13時" << "戊午";
-        QTest::newRow("癸 day, 亥 hour") << 10 << "21時～23時" << "癸亥";
-        QTest::newRow("己 day, 丑 hour") << 6 << "1時～3時" << "乙丑";
-        QTest::newRow("癸 day, late night") << 60 << "23時～24時" << "甲子";
+        QTest::newRow("甲 day, 子 hour") << 1 << "24時～1時"
+                                         << "甲子";
+        QTest::newRow("甲 day, 亥 hour") << 1 << "21時～23時"
+                                         << "乙亥";
+        QTest::newRow("甲 day, late night") << 1 << "23時～24時"
+                                            << "丙子";
+        QTest::newRow("乙 day, 子 hour") << 2 << "24時～1時"
+                                         << "丙子";
+        QTest::newRow("丙 day, 子 hour") << 3 << "24時～1時"
+                                         << "戊子";
+        QTest::newRow("丁 day, 子 hour") << 4 << "24時～1時"
+                                         << "庚子";
+        QTest::newRow("戊 day, 子 hour") << 5 << "24時～1時"
+                                         << "壬子";
+        QTest::newRow("戊 day, 午 hour") << 5 << "11時～13時"
+                                         << "戊午";
+        QTest::newRow("癸 day, 亥 hour") << 10 << "21時～23時"
+                                         << "癸亥";
+        QTest::newRow("己 day, 丑 hour") << 6 << "1時～3時"
+                                         << "乙丑";
+        QTest::newRow("癸 day, late night") << 60 << "23時～24時"
+                                            << "甲子";
     }
     void hourPillars() {
         QFETCH(int, dayNumber);

@@ -18,7 +18,13 @@ constexpr ControlLayout<SampleControl> kSample[] = {
     {kDecoration, "Label3", Kind::Label, "性別を選んでください", {120, 120, 2400, 255}},
     {SampleControl::SexFrame, "Frame2", Kind::Frame, "性別", {120, 480, 1455, 495}},
     {SampleControl::MaleOption, "Option7", Kind::Option, "男", {180, 225, 495, 180}, nullptr, SampleControl::SexFrame},
-    {SampleControl::FemaleOption, "Option8", Kind::Option, "女", {780, 225, 495, 180}, nullptr, SampleControl::SexFrame},
+    {SampleControl::FemaleOption,
+     "Option8",
+     Kind::Option,
+     "女",
+     {780, 225, 495, 180},
+     nullptr,
+     SampleControl::SexFrame},
     {SampleControl::StoreButton, "Command9", Kind::Button, "登録", {1800, 480, 735, 255}},
     {SampleControl::NameBox, "Text1", Kind::TextBox, "氏名", {120, 1080, 1455, 270}},
     {kDecoration, "Label4", Kind::Label, "", {0, 0, 0, 0}},
@@ -47,14 +53,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("frame") << SampleControl::SexFrame << "Frame2" << "" << Twips{120, 480, 1455, 495}.toPixels();
-        QTest::newRow("first option") << SampleControl::MaleOption << "Option7" << "男"
-                                      << Twips{180, 225, 495, 180}.toPixels();
-        QTest::newRow("second option") << SampleControl::FemaleOption << "Option8" << "女"
-                                       << Twips{780, 225, 495, 180}.toPixels();
-        QTest::newRow("button") << SampleControl::StoreButton << "Command9" << "登録"
-                                << Twips{1800, 480, 735, 255}.toPixels();
-        QTest::newRow("text box") << SampleControl::NameBox << "Text1" << "" << Twips{120, 1080, 1455, 270}.toPixels();
+        QTest::newRow("frame") << SampleControl::SexFrame << "Frame2"
+                               << "" << Twips{120, 480, 1455, 495}.toPixels();
+        QTest::newRow("first option") << SampleControl::MaleOption << "Option7"
+                                      << "男" << Twips{180, 225, 495, 180}.toPixels();
+        QTest::newRow("second option") << SampleControl::FemaleOption << "Option8"
+                                       << "女" << Twips{780, 225, 495, 180}.toPixels();
+        QTest::newRow("button") << SampleControl::StoreButton << "Command9"
+                                << "登録" << Twips{1800, 480, 735, 255}.toPixels();
+        QTest::newRow("text box") << SampleControl::NameBox << "Text1"
+                                  << "" << Twips{120, 1080, 1455, 270}.toPixels();
     }
     void eachIdIsReachedAsItsRow() {
         QFETCH(SampleControl, id);

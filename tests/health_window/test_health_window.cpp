@@ -7,16 +7,16 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "chart/chart_driver.hpp"
 #include "chart_view/chart_window/chart_window.hpp"
 #include "chart_view/chart_window/chart_window_host.hpp"
 #include "chart_view/health/health_lookup.hpp"
 #include "chart_view/health_window/health_window.hpp"
 #include "chart_view/health_window/health_window_host.hpp"
 #include "chart_view/health_window/show_health_luck.hpp"
-#include "chart/chart_driver.hpp"
 #include "engine/cycle.hpp"
-#include "stars/ten_god.hpp"
 #include "forms/japanese_look.hpp"
+#include "stars/ten_god.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/readable_texts.hpp"
 #include "tests/support/scripted_boxes.hpp"
@@ -118,29 +118,47 @@ void TestHealthWindow::paths_data() {
     const QStringList chartClick{"click"};
     const QList<Answer> noAnswers;
     QTest::newRow("no chart yet, valid data: cast, chart window hidden again")
-        << false << "50" << "7時～9時" << noAnswers << none << chartClick << true << false << "7時～9時"
-        << "辛" << "印綬";
+        << false << "50"
+        << "7時～9時" << noAnswers << none << chartClick << true << false << "7時～9時"
+        << "辛"
+        << "印綬";
     QTest::newRow("no chart yet, typed hour converted")
-        << false << "50" << "7:30" << noAnswers << none << chartClick << true << false << "7時～9時"
-        << "辛" << "印綬";
+        << false << "50"
+        << "7:30" << noAnswers << none << chartClick << true << false << "7時～9時"
+        << "辛"
+        << "印綬";
     QTest::newRow("no chart yet, hour 時刻: cast without hour, box back to 時刻")
-        << false << "50" << "時刻" << noAnswers << none << chartClick << true << false << "時刻"
-        << "辛" << "印綬";
+        << false << "50"
+        << "時刻" << noAnswers << none << chartClick << true << false << "時刻"
+        << "辛"
+        << "印綬";
     QTest::newRow("No to the driver's question: nothing in view")
-        << false << "70" << "7時～9時" << QList<Answer>{Answer::No} << QStringList{Q(kShowaQuestion)} << none
-        << false << false << "7時～9時" << "" << "";
+        << false << "70"
+        << "7時～9時" << QList<Answer>{Answer::No} << QStringList{Q(kShowaQuestion)} << none << false << false
+        << "7時～9時"
+        << ""
+        << "";
     QTest::newRow("Yes to the driver's question: cast and shown")
-        << false << "70" << "7時～9時" << QList<Answer>{Answer::Yes} << QStringList{Q(kShowaQuestion)} << chartClick
-        << true << false << "7時～9時" << "丙" << "食神";
+        << false << "70"
+        << "7時～9時" << QList<Answer>{Answer::Yes} << QStringList{Q(kShowaQuestion)} << chartClick << true << false
+        << "7時～9時"
+        << "丙"
+        << "食神";
     QTest::newRow("year missing: refused, nothing in view")
-        << false << "" << "7時～9時" << noAnswers << QStringList{Q(kDataMissing)} << none << false << false
-        << "7時～9時" << "" << "";
+        << false << ""
+        << "7時～9時" << noAnswers << QStringList{Q(kDataMissing)} << none << false << false << "7時～9時"
+        << ""
+        << "";
     QTest::newRow("hour box empty: refused, box reads 時刻")
-        << false << "50" << "" << noAnswers << QStringList{Q(kFillEveryBox)} << none << false << false
-        << "時刻" << "" << "";
+        << false << "50"
+        << "" << noAnswers << QStringList{Q(kFillEveryBox)} << none << false << false << "時刻"
+        << ""
+        << "";
     QTest::newRow("chart present: tune paused around the click, chart window stays")
-        << true << "50" << "7時～9時" << noAnswers << none << QStringList{"stop", "click", "play"} << true << true
-        << "7時～9時" << "辛" << "印綬";
+        << true << "50"
+        << "7時～9時" << noAnswers << none << QStringList{"stop", "click", "play"} << true << true << "7時～9時"
+        << "辛"
+        << "印綬";
 }
 
 void TestHealthWindow::paths() {
@@ -181,8 +199,10 @@ void TestHealthWindow::paths() {
 
     QCOMPARE(window->label(chart_view::TextControl::DayStem)->text(), dayStem);
     QCOMPARE(window->label(chart_view::TextControl::PrincipalStar)->text(), principalStar);
-    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
-    QCOMPARE(window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(), Q(*HealthTextForStar(principalStar.toStdString())));
+    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(),
+             Q(*HealthTextForStem(dayStem.toStdString())));
+    QCOMPARE(window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(),
+             Q(*HealthTextForStar(principalStar.toStdString())));
 }
 
 void TestHealthWindow::exampleChartShowsTheExampleTexts() {
@@ -194,16 +214,20 @@ void TestHealthWindow::exampleChartShowsTheExampleTexts() {
     QCOMPARE(window->label(chart_view::TextControl::DayStem)->text(), QString("甲"));
     QCOMPARE(window->label(chart_view::TextControl::PrincipalStar)->text(), QString("比肩"));
     // Each text as one run: the pieces joined, no line added.
-    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(),
-             QString("　頭の病気やケガに注意が必要です。頭痛、頭重などの持病がある人が多いです。"
-                     "甲が大運歳運ともに衰運にめぐり、それに加えて印綬も衰運にめぐる場合は、神経衰弱や脳腫瘍などの病気の危険があります。"
-                     "また、むち打症のなどの危険もあり衰運の年は交通事故などにも注意が必要。"
-                     "　しかし､他柱に己があって甲己の干合になる人には頭の病気がありません｡ "));
-    QCOMPARE(window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(),
-             QString("　健康面では恵まれていますが青年期の苦節が晩年に悪影響を及ぼすことが多く、過労による無理が出てきます。"
-                     "病気や事故によるケガなど外科に縁が多いのがこの星の特徴で、内科の病でも手術をするようになります。"
-                     "無茶をしなようにしてください。"
-                     "　命式に偏財があると、病は長びく傾向があります。正官があって傷官を伴うとケガや第三者に体を傷つけられる危険が出ます。"));
+    QCOMPARE(
+        window->textBox(chart_view::TextControl::DayStemText)->toPlainText(),
+        QString(
+            "　頭の病気やケガに注意が必要です。頭痛、頭重などの持病がある人が多いです。"
+            "甲が大運歳運ともに衰運にめぐり、それに加えて印綬も衰運にめぐる場合は、神経衰弱や脳腫瘍などの病気の危険があります。"
+            "また、むち打症のなどの危険もあり衰運の年は交通事故などにも注意が必要。"
+            "　しかし､他柱に己があって甲己の干合になる人には頭の病気がありません｡ "));
+    QCOMPARE(
+        window->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(),
+        QString(
+            "　健康面では恵まれていますが青年期の苦節が晩年に悪影響を及ぼすことが多く、過労による無理が出てきます。"
+            "病気や事故によるケガなど外科に縁が多いのがこの星の特徴で、内科の病でも手術をするようになります。"
+            "無茶をしなようにしてください。"
+            "　命式に偏財があると、病は長びく傾向があります。正官があって傷官を伴うとケガや第三者に体を傷つけられる危険が出ます。"));
 }
 
 void TestHealthWindow::captionsAreTrimmedAndUnknownOnesKeepTheText() {
@@ -272,7 +296,8 @@ void TestHealthWindow::everyTextReadsWhole() {
     HealthWindow* window = f.showHealthLuck();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QSize laidOut = window->size();
-    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(), Q(*HealthTextForStem(dayStem.toStdString())));
+    QCOMPARE(window->textBox(chart_view::TextControl::DayStemText)->toPlainText(),
+             Q(*HealthTextForStem(dayStem.toStdString())));
     const QStringList unreadable = testing::UnreadableTexts(window);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     QCOMPARE(window->size(), laidOut);

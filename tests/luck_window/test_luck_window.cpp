@@ -9,15 +9,15 @@
 #include <QtTest>
 #include <string>
 
+#include "chart/chart_driver.hpp"
+#include "chart/element_balance.hpp"
+#include "chart/yearly_luck.hpp"
 #include "chart_view/luck_window/element_picture.hpp"
 #include "chart_view/luck_window/luck_window.hpp"
 #include "chart_view/luck_window/luck_window_host.hpp"
 #include "chart_view/luck_window/luck_window_layout.hpp"
 #include "chart_view/luck_window/print_luck_window.hpp"
 #include "chart_view/printing/print_messages.hpp"
-#include "chart/chart_driver.hpp"
-#include "chart/element_balance.hpp"
-#include "chart/yearly_luck.hpp"
 #include "forms/japanese_look.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
@@ -129,13 +129,22 @@ void TestLuckWindow::cellsFollowTheEngine_data() {
     QTest::addColumn<Birth>("birth");
     QTest::addColumn<int>("sex");
     QTest::addColumn<QString>("direction");
-    QTest::addColumn<QString>("first");       // worked out by hand from the month pillar
+    QTest::addColumn<QString>("first");  // worked out by hand from the month pillar
     QTest::addColumn<QString>("birthTime");
-    QTest::newRow("man, yang year: forward from 丙寅") << kYangYear << int(Sex::Male) << "順行" << "丁卯" << "入力された時刻";
-    QTest::newRow("woman, yang year: backward from 丙寅") << kYangYear << int(Sex::Female) << "逆行" << "乙丑" << "入力された時刻";
-    QTest::newRow("man, yin year: backward from 壬午") << kYinYear << int(Sex::Male) << "逆行" << "辛巳" << "時間帯の中央";
-    QTest::newRow("woman, yin year: forward from 壬午") << kYinYear << int(Sex::Female) << "順行" << "癸未" << "時間帯の中央";
-    QTest::newRow("woman, yin year, unknown hour") << kYinYearNoHour << int(Sex::Female) << "順行" << "癸未"
+    QTest::newRow("man, yang year: forward from 丙寅") << kYangYear << int(Sex::Male) << "順行"
+                                                       << "丁卯"
+                                                       << "入力された時刻";
+    QTest::newRow("woman, yang year: backward from 丙寅") << kYangYear << int(Sex::Female) << "逆行"
+                                                          << "乙丑"
+                                                          << "入力された時刻";
+    QTest::newRow("man, yin year: backward from 壬午") << kYinYear << int(Sex::Male) << "逆行"
+                                                       << "辛巳"
+                                                       << "時間帯の中央";
+    QTest::newRow("woman, yin year: forward from 壬午") << kYinYear << int(Sex::Female) << "順行"
+                                                        << "癸未"
+                                                        << "時間帯の中央";
+    QTest::newRow("woman, yin year, unknown hour") << kYinYearNoHour << int(Sex::Female) << "順行"
+                                                   << "癸未"
                                                    << "時刻不明のため正午";
 }
 
@@ -152,12 +161,16 @@ void TestLuckWindow::cellsFollowTheEngine() {
     const LuckPillars luck = EngineLuck(chart, Sex(sex));
 
     QCOMPARE(f.text(chart_view::LuckControl::Name), QString("山田太郎"));
-    QVERIFY2(f.text(chart_view::LuckControl::Birth).startsWith(QString("西暦%1年%2月%3日").arg(birth.year, birth.month, birth.day)),
+    QVERIFY2(f.text(chart_view::LuckControl::Birth)
+                 .startsWith(QString("西暦%1年%2月%3日").arg(birth.year, birth.month, birth.day)),
              qPrintable(f.text(chart_view::LuckControl::Birth)));
     const QString summary = f.text(chart_view::LuckControl::Summary);
-    QVERIFY2(summary.startsWith((sex == int(Sex::Male) ? "男性　" : "女性　") + direction + "　立運 "), qPrintable(summary));
-    QVERIFY2(summary.contains(QString("立運 %1歳%2ヶ月%3日").arg(luck.startAge.years).arg(luck.startAge.months).arg(luck.startAge.days)),
+    QVERIFY2(summary.startsWith((sex == int(Sex::Male) ? "男性　" : "女性　") + direction + "　立運 "),
              qPrintable(summary));
+    QVERIFY2(
+        summary.contains(
+            QString("立運 %1歳%2ヶ月%3日").arg(luck.startAge.years).arg(luck.startAge.months).arg(luck.startAge.days)),
+        qPrintable(summary));
     QVERIFY2(f.text(chart_view::LuckControl::BirthTime).startsWith("生まれた時刻: " + birthTime + "　数えた節: "),
              qPrintable(f.text(chart_view::LuckControl::BirthTime)));
     QCOMPARE(f.text(chart_view::LuckControl::PeriodsHeading), "大運（" + direction + "）");
@@ -166,14 +179,18 @@ void TestLuckWindow::cellsFollowTheEngine() {
     for (int row = 0; row < kLuckPeriodCount; ++row) {
         const LuckPeriod& p = luck.periods[static_cast<std::size_t>(row)];
         const QStringList expected{QString("%1～%2歳").arg(p.fromAge).arg(p.toAge),
-                                   QString("%1～%2").arg(p.fromYear).arg(p.toYear), PillarName(p.pillar),
-                                   Star(p.stemStar), Star(p.hiddenStemStar), StageName(p.stage)};
+                                   QString("%1～%2").arg(p.fromYear).arg(p.toYear),
+                                   PillarName(p.pillar),
+                                   Star(p.stemStar),
+                                   Star(p.hiddenStemStar),
+                                   StageName(p.stage)};
         QStringList shown;
         for (int column = 0; column < chart_view::kPeriodColumns; ++column) shown << w->periodCell(row, column)->text();
         QCOMPARE(shown, expected);
     }
     // Ten periods of ten years, one after the other.
-    QCOMPARE(w->periodCell(9, 0)->text(), QString("%1～%2歳").arg(luck.startAge.years + 90).arg(luck.startAge.years + 99));
+    QCOMPARE(w->periodCell(9, 0)->text(),
+             QString("%1～%2歳").arg(luck.startAge.years + 90).arg(luck.startAge.years + 99));
 
     const int period = w->selectedPeriod().value_or(-1);
     QCOMPARE(period, LuckPeriodContaining(luck, f.today).value_or(0));
@@ -197,7 +214,7 @@ void TestLuckWindow::cellsFollowTheEngine() {
 // holds 2024 to 2033, the ages 39 to 48.
 void TestLuckWindow::todayIsMarked_data() {
     QTest::addColumn<QDate>("today");
-    QTest::addColumn<int>("period");  // -1: no period holds today
+    QTest::addColumn<int>("period");   // -1: no period holds today
     QTest::addColumn<int>("yearRow");  // -1: this year is not listed
     QTest::addColumn<int>("firstYearListed");
     QTest::newRow("before the first period") << QDate(1990, 1, 1) << -1 << -1 << 1994;
@@ -414,7 +431,8 @@ void TestLuckWindow::printsOnOnePage() {
 
     QStringList said;
     for (const RecordedMessage& m : boxes.script.shown) said << Q(m.title) + "|" + Q(m.text);
-    QCOMPARE(said, (QStringList{"Kesora|" + Q(chart_view::kLuckPrintQuestion), "Kesora|" + Q(chart_view::kLuckNoPrinterQuestion),
+    QCOMPARE(said, (QStringList{"Kesora|" + Q(chart_view::kLuckPrintQuestion),
+                                "Kesora|" + Q(chart_view::kLuckNoPrinterQuestion),
                                 "Kesora|" + Q(chart_view::kLuckPdfSaved) + "\r\n" + pdf}));
     // Offered in the documents folder (the home folder when there is none), named after the person and date.
     QCOMPARE(QFileInfo(files.suggested).fileName(), QString("大運・年運_山田太郎_1984年2月5日.pdf"));
@@ -433,8 +451,8 @@ void TestLuckWindow::printsOnOnePage() {
         return CountPixels(page, Place(where, client, drawn), test);
     };
     QCOMPARE(count({9630, 7665, 1350, 495}, IsButtonBlue), 0);
-    QVERIFY(count({360, 1890, 5760, 3300}, IsInk) > 100);      // the luck pillars
-    QVERIFY(count({6360, 1890, 4620, 3300}, IsInk) > 100);     // the yearly luck
+    QVERIFY(count({360, 1890, 5760, 3300}, IsInk) > 100);   // the luck pillars
+    QVERIFY(count({6360, 1890, 4620, 3300}, IsInk) > 100);  // the yearly luck
     const auto green = [](QColor c) { return c.green() > 100 && c.red() < 80 && c.blue() < 80; };
     QVERIFY(count(chart_view::kElementPictureRect, green) > 10);  // 木's bar
     // Text goes to the page as text.
@@ -448,9 +466,10 @@ void TestLuckWindow::printQuestionAnsweredNo() {
     f.cast(kYangYear);
     LuckWindow* w = f.host.showLuck();
     FakePrinters printers;
-    printers.printer = chart_view::DefaultPrinter{QStringLiteral("office"), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                                           QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter),
-                                                  300};
+    printers.printer = chart_view::DefaultPrinter{
+        QStringLiteral("office"),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6, 6, 6, 6), QPageLayout::Millimeter),
+        300};
     ScriptedPdfFiles files;
     ScriptedBoxes boxes;
     boxes.answers = {Answer::No};

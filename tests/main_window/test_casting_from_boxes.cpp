@@ -114,7 +114,9 @@ ChartSheet ChartCastHeadless(const QString& year, const QString& month, const QS
 QStringList Cells(const ChartSheet& sheet) {
     QStringList cells;
     for (const Cell label : kAllCells)
-        cells << QString("Label%1=%2%3").arg(LabelNumber(label)).arg(Q(sheet.text(label)), sheet.visible(label) ? "" : " (hidden)");
+        cells << QString("Label%1=%2%3")
+                     .arg(LabelNumber(label))
+                     .arg(Q(sheet.text(label)), sheet.visible(label) ? "" : " (hidden)");
     return cells;
 }
 
@@ -128,25 +130,57 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("hour");
-        QTest::addColumn<int>("how");             // how the last box's text arrives
-        QTest::addColumn<QString>("lastBox");     // the box typed into last, where Enter is pressed
-        QTest::addColumn<QString>("hourShown");   // the hour box after the cast
+        QTest::addColumn<int>("how");            // how the last box's text arrives
+        QTest::addColumn<QString>("lastBox");    // the box typed into last, where Enter is pressed
+        QTest::addColumn<QString>("hourShown");  // the hour box after the cast
         // The box's list holds the completed text: it matches an item only after the cast.
-        QTest::newRow("hour 9") << "50" << "5" << "5" << "9" << int(Entry::Keys) << "Combo4" << "9時～11時";
-        QTest::newRow("hour 7:30") << "50" << "5" << "5" << "7:30" << int(Entry::Keys) << "Combo4" << "7時～9時";
-        QTest::newRow("hour 2 is 1時～3時, not the first item starting with 2")
-            << "1" << "12" << "31" << "2" << int(Entry::Keys) << "Combo4" << "1時～3時";
-        QTest::newRow("hour 0") << "1" << "12" << "31" << "0" << int(Entry::Keys) << "Combo4" << "24時～1時";
-        QTest::newRow("full-width day pasted") << "50" << "5" << "５" << "9時～11時" << int(Entry::Paste) << "Combo3"
+        QTest::newRow("hour 9") << "50"
+                                << "5"
+                                << "5"
+                                << "9" << int(Entry::Keys) << "Combo4"
+                                << "9時～11時";
+        QTest::newRow("hour 7:30") << "50"
+                                   << "5"
+                                   << "5"
+                                   << "7:30" << int(Entry::Keys) << "Combo4"
+                                   << "7時～9時";
+        QTest::newRow("hour 2 is 1時～3時, not the first item starting with 2") << "1"
+                                                                                << "12"
+                                                                                << "31"
+                                                                                << "2" << int(Entry::Keys) << "Combo4"
+                                                                                << "1時～3時";
+        QTest::newRow("hour 0") << "1"
+                                << "12"
+                                << "31"
+                                << "0" << int(Entry::Keys) << "Combo4"
+                                << "24時～1時";
+        QTest::newRow("full-width day pasted") << "50"
+                                               << "5"
+                                               << "５"
+                                               << "9時～11時" << int(Entry::Paste) << "Combo3"
                                                << "9時～11時";
-        QTest::newRow("full-width day from the input method")
-            << "50" << "5" << "５" << "9時～11時" << int(Entry::InputMethod) << "Combo3" << "9時～11時";
-        QTest::newRow("full-width month from the input method")
-            << "50" << "１" << "5" << "9時～11時" << int(Entry::InputMethod) << "Combo2" << "9時～11時";
+        QTest::newRow("full-width day from the input method") << "50"
+                                                              << "5"
+                                                              << "５"
+                                                              << "9時～11時" << int(Entry::InputMethod) << "Combo3"
+                                                              << "9時～11時";
+        QTest::newRow("full-width month from the input method") << "50"
+                                                                << "１"
+                                                                << "5"
+                                                                << "9時～11時" << int(Entry::InputMethod) << "Combo2"
+                                                                << "9時～11時";
         QTest::newRow("full-width year ４ is 4, not the list's ４０")
-            << "４" << "5" << "5" << "9時～11時" << int(Entry::InputMethod) << "Combo1" << "9時～11時";
+            << "４"
+            << "5"
+            << "5"
+            << "9時～11時" << int(Entry::InputMethod) << "Combo1"
+            << "9時～11時";
         QTest::newRow("full-width hour ７：３０ from the input method")
-            << "50" << "5" << "5" << "７：３０" << int(Entry::InputMethod) << "Combo4" << "7時～9時";
+            << "50"
+            << "5"
+            << "5"
+            << "７：３０" << int(Entry::InputMethod) << "Combo4"
+            << "7時～9時";
     }
     void enterCastsWhatWasTyped() {
         QFETCH(QString, year);
@@ -218,7 +252,8 @@ private slots:
         QVERIFY(!p.charts.window()->isVisible());
         QCOMPARE(p.box("Combo4")->currentText(), QString("時刻"));
         QCOMPARE(Cells(p.charts.sheet()), Cells(ChartCastHeadless("47", "5", "8", hour, p.options)));
-        QCOMPARE(p.health.window()->label(chart_view::TextControl::DayStem)->text(), Q(p.charts.sheet().text(Cell::DayStem)));
+        QCOMPARE(p.health.window()->label(chart_view::TextControl::DayStem)->text(),
+                 Q(p.charts.sheet().text(Cell::DayStem)));
         QVERIFY(p.boxes.shown.empty());
 
         // A second click finds the chart and shows the same window again.
@@ -232,7 +267,8 @@ private slots:
     void stagesSwitchedOffShowNoEarlierPerson() {
         Program p;
         p.options.showAllStages = true;
-        for (const auto& [box, text] : {std::pair{"Combo1", "50"}, {"Combo2", "5"}, {"Combo3", "5"}, {"Combo4", "9時～11時"}})
+        for (const auto& [box, text] :
+             {std::pair{"Combo1", "50"}, {"Combo2", "5"}, {"Combo3", "5"}, {"Combo4", "9時～11時"}})
             p.enter(box, QString::fromUtf8(text), Entry::InputMethod);
         QTest::mouseClick(p.control("itiran"), Qt::LeftButton);
         QCOMPARE(Q(p.charts.sheet().text(Cell::YearStage)), QString("絶"));
@@ -240,7 +276,8 @@ private slots:
         p.options.showAllStages = false;
         p.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
-        for (const auto& [box, text] : {std::pair{"Combo1", "51"}, {"Combo2", "6"}, {"Combo3", "6"}, {"Combo4", "13時～15時"}})
+        for (const auto& [box, text] :
+             {std::pair{"Combo1", "51"}, {"Combo2", "6"}, {"Combo3", "6"}, {"Combo4", "13時～15時"}})
             p.enter(box, QString::fromUtf8(text), Entry::InputMethod);
         QTest::mouseClick(p.control("itiran"), Qt::LeftButton);
         QCOMPARE(Cells(p.charts.sheet()), Cells(ChartCastHeadless("51", "6", "6", "13時～15時", p.options)));

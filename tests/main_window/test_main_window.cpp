@@ -13,18 +13,18 @@
 #include "forms/japanese_look.hpp"
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window.hpp"
-#include "tests/support/option_ring.hpp"
 #include "tests/database/person_rows.hpp"
+#include "tests/support/option_ring.hpp"
+#include "tests/support/qt_strings.hpp"
 #include "tests/support/scratch_home.hpp"
 #include "tests/support/scripted_boxes.hpp"
-#include "tests/support/qt_strings.hpp"
 
 using namespace kesora;
-using kesora::testing::Q;
-using kesora::testing::Seen;
 using kesora::shell::MainWindow;
+using kesora::testing::Q;
 using kesora::testing::RecordedMessage;
 using kesora::testing::ScriptedBoxes;
+using kesora::testing::Seen;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -61,7 +61,9 @@ class TestMainWindow : public QObject {
         }
         bool startUp() { return window->startUp(currentFolder.path(), programFolder.path()); }
         template <class T = QWidget>
-        T* control(const char* name) { return window->controls().objectNamed<T>(name); }
+        T* control(const char* name) {
+            return window->controls().objectNamed<T>(name);
+        }
         QComboBox* box(const char* name) { return control<QComboBox>(name); }
         void type(const char* boxName, const QString& text) {
             QComboBox* b = box(boxName);
@@ -69,10 +71,8 @@ class TestMainWindow : public QObject {
             b->lineEdit()->selectAll();
             // The test keyboard knows ASCII only; wider characters arrive as an input method would give them.
             for (const QChar c : text) {
-                if (c.unicode() < 0x80)
-                    QTest::keyClick(b->lineEdit(), c.toLatin1());
-                else
-                    b->lineEdit()->insert(QString(c));
+                if (c.unicode() < 0x80) QTest::keyClick(b->lineEdit(), c.toLatin1());
+                else b->lineEdit()->insert(QString(c));
             }
         }
         void fillPerson(const QString& name) {
@@ -107,7 +107,7 @@ class TestMainWindow : public QObject {
         f.window->runChartCommand();
         QString pillars;
         for (Cell label : {Cell::YearStem, Cell::YearBranch, Cell::MonthStem, Cell::MonthBranch, Cell::DayStem,
-                          Cell::DayBranch, Cell::HourStem, Cell::HourBranch})
+                           Cell::DayBranch, Cell::HourStem, Cell::HourBranch})
             pillars += Q(f.sheet.text(label));
         return pillars;
     }
@@ -152,7 +152,8 @@ private slots:
             for (QAction* a : f.window->menuBar()->actions()) titles << a->text();
             return titles;
         }();
-        QCOMPARE(menus, (QStringList{"終了(&E)", "できること(&K)", "データベース(&D)", "バージョン情報(&V)", "オプション(&O)"}));
+        QCOMPARE(menus, (QStringList{"終了(&E)", "できること(&K)", "データベース(&D)", "バージョン情報(&V)",
+                                     "オプション(&O)"}));
     }
 
     // The window holds the tune's position and length; labels nobody sees mirror them.
@@ -187,9 +188,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("full-width １２") << "１２" << "１２" << false;
-        QTest::newRow("13") << "13" << "月" << true;
-        QTest::newRow("0") << "0" << "月" << true;
+        QTest::newRow("full-width １２") << "１２"
+                                         << "１２" << false;
+        QTest::newRow("13") << "13"
+                            << "月" << true;
+        QTest::newRow("0") << "0"
+                           << "月" << true;
     }
     void monthChecks() {
         QFETCH(QString, typed);
@@ -200,7 +204,8 @@ private slots:
         f.type("Combo2", typed);
         QCOMPARE(f.box("Combo2")->currentText(), boxAfter);
         QCOMPARE(f.boxes.shown.size(), refused ? 1u : 0u);
-        if (refused) QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１月から１２月の範囲で選択して下さい。"));
+        if (refused)
+            QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１月から１２月の範囲で選択して下さい。"));
     }
 
     void chartButtonsFollowTheDate() {
@@ -280,8 +285,12 @@ private slots:
         QTest::addColumn<QString>("frameName");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("optionCaptions");
-        QTest::newRow("年代") << "Frame1" << "年代" << "明治 大正 昭和 平成 令和 西暦";
-        QTest::newRow("性別") << "Frame2" << "性別" << "男 女";
+        QTest::newRow("年代") << "Frame1"
+                              << "年代"
+                              << "明治 大正 昭和 平成 令和 西暦";
+        QTest::newRow("性別") << "Frame2"
+                              << "性別"
+                              << "男 女";
     }
     void optionFramesHoldTheirOptions() {
         QFETCH(QString, frameName);
@@ -294,7 +303,8 @@ private slots:
         QWidget* frame = f.control(qPrintable(frameName));
         QVERIFY(frame);
         QCOMPARE(qobject_cast<QGroupBox*>(frame)->title(), caption);
-        QCOMPARE(frame->palette().color(frame->backgroundRole()), f.control("Frame1")->palette().color(frame->backgroundRole()));
+        QCOMPARE(frame->palette().color(frame->backgroundRole()),
+                 f.control("Frame1")->palette().color(frame->backgroundRole()));
         QList<QRadioButton*> options = frame->findChildren<QRadioButton*>();
         std::ranges::sort(options, [](const QWidget* a, const QWidget* b) {
             return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
@@ -306,7 +316,8 @@ private slots:
             QVERIFY2(frame->rect().contains(option->geometry()), qPrintable(option->text()));
             QVERIFY2(testing::ShowsWholeRing(frame->grab(option->geometry()).toImage()), qPrintable(option->text()));
             for (const QRadioButton* other : options)
-                if (other != option) QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
+                if (other != option)
+                    QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
         }
         QWidget* client = f.window->centralWidget();
         QVERIFY(client->rect().contains(frame->geometry()));
@@ -345,13 +356,48 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("westernYear");
-        QTest::newRow("昭和64年1月7日") << "Option2" << "昭和" << "64" << "1" << "7" << "1989";
-        QTest::newRow("平成元年1月8日") << "Option3" << "平成" << "元年" << "1" << "8" << "1989";
-        QTest::newRow("平成31年4月30日") << "Option3" << "平成" << "31" << "4" << "30" << "2019";
-        QTest::newRow("令和元年5月1日") << "Option5" << "令和" << "元年" << "5" << "1" << "2019";
-        QTest::newRow("令和 元 typed with blanks") << "Option5" << "令和" << " 元 " << "5" << "1" << "2019";
-        QTest::newRow("明治45年7月29日") << "Option6" << "明治" << "45" << "7" << "29" << "1912";
-        QTest::newRow("明治6年1月1日") << "Option6" << "明治" << "６" << "1" << "1" << "1873";
+        QTest::newRow("昭和64年1月7日") << "Option2"
+                                        << "昭和"
+                                        << "64"
+                                        << "1"
+                                        << "7"
+                                        << "1989";
+        QTest::newRow("平成元年1月8日") << "Option3"
+                                        << "平成"
+                                        << "元年"
+                                        << "1"
+                                        << "8"
+                                        << "1989";
+        QTest::newRow("平成31年4月30日") << "Option3"
+                                         << "平成"
+                                         << "31"
+                                         << "4"
+                                         << "30"
+                                         << "2019";
+        QTest::newRow("令和元年5月1日") << "Option5"
+                                        << "令和"
+                                        << "元年"
+                                        << "5"
+                                        << "1"
+                                        << "2019";
+        QTest::newRow("令和 元 typed with blanks") << "Option5"
+                                                   << "令和"
+                                                   << " 元 "
+                                                   << "5"
+                                                   << "1"
+                                                   << "2019";
+        QTest::newRow("明治45年7月29日") << "Option6"
+                                         << "明治"
+                                         << "45"
+                                         << "7"
+                                         << "29"
+                                         << "1912";
+        QTest::newRow("明治6年1月1日") << "Option6"
+                                       << "明治"
+                                       << "６"
+                                       << "1"
+                                       << "1"
+                                       << "1873";
     }
     void eraOptionsCastTheirWesternDates() {
         QFETCH(QString, option);
@@ -385,8 +431,10 @@ private slots:
         QTest::addColumn<int>("era");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("令和") << int(Era::Reiwa) << "Option5" << "令和";
-        QTest::newRow("明治") << int(Era::Meiji) << "Option6" << "明治";
+        QTest::newRow("令和") << int(Era::Reiwa) << "Option5"
+                              << "令和";
+        QTest::newRow("明治") << int(Era::Meiji) << "Option6"
+                              << "明治";
     }
     void defaultEraOfTheNewEras() {
         QFETCH(int, era);
@@ -523,8 +571,10 @@ private slots:
         f.boxes.answers = {answer};
         QCOMPARE(f.startUp(), goesOn);
         QCOMPARE(f.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(f.boxes.shown[0]),
-                 QString("ask|KesoraＳ|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。"));
+        QCOMPARE(
+            Seen(f.boxes.shown[0]),
+            QString(
+                "ask|KesoraＳ|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。"));
         if (goesOn) {
             QVERIFY(f.window->awaitingSetup());
             QVERIFY(!f.control("Data2")->isEnabled());
@@ -539,10 +589,14 @@ private slots:
     void databaseOpensInTheNamedFolder_data() {
         QTest::addColumn<QString>("named");  // under the data folder; how "database.dat" says it
         QTest::addColumn<QString>("line");   // %1: the data folder, %2: that folder from the home folder
-        QTest::newRow("plain") << "kesora" << "%1/kesora";
-        QTest::newRow("blanks and Japanese") << "四柱推命 データ/花子の　ファイル" << "%1/四柱推命 データ/花子の　ファイル";
-        QTest::newRow("ends in a slash") << "kesora" << "%1/kesora/";
-        QTest::newRow("relative: from the home folder, not the current one") << "kesora" << "%2/kesora";
+        QTest::newRow("plain") << "kesora"
+                               << "%1/kesora";
+        QTest::newRow("blanks and Japanese") << "四柱推命 データ/花子の　ファイル"
+                                             << "%1/四柱推命 データ/花子の　ファイル";
+        QTest::newRow("ends in a slash") << "kesora"
+                                         << "%1/kesora/";
+        QTest::newRow("relative: from the home folder, not the current one") << "kesora"
+                                                                             << "%2/kesora";
     }
     void databaseOpensInTheNamedFolder() {
         QFETCH(QString, named);

@@ -22,24 +22,34 @@ private slots:
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("media");
         QTest::addColumn<QString>("modules");
-        QTest::newRow("build tree") << QStringList{"build/bin/"} << "build/bin" << "build/bin" << "build/bin";
+        QTest::newRow("build tree") << QStringList{"build/bin/"} << "build/bin"
+                                    << "build/bin"
+                                    << "build/bin";
         QTest::newRow("installed") << QStringList{"usr/bin/", "usr/share/kesora/", "usr/lib/kesora/"} << "usr/bin"
-                                   << "usr/share/kesora" << "usr/lib/kesora";
+                                   << "usr/share/kesora"
+                                   << "usr/lib/kesora";
         QTest::newRow("installed, folder named with a slash")
-            << QStringList{"usr/bin/", "usr/share/kesora/", "usr/lib/kesora/"} << "usr/bin/" << "usr/share/kesora"
+            << QStringList{"usr/bin/", "usr/share/kesora/", "usr/lib/kesora/"} << "usr/bin/"
+            << "usr/share/kesora"
             << "usr/lib/kesora";
         QTest::newRow("prefix with a space and Japanese")
             << QStringList{"opt/占い 道具/bin/", "opt/占い 道具/share/kesora/", "opt/占い 道具/lib/kesora/"}
-            << "opt/占い 道具/bin" << "opt/占い 道具/share/kesora" << "opt/占い 道具/lib/kesora";
+            << "opt/占い 道具/bin"
+            << "opt/占い 道具/share/kesora"
+            << "opt/占い 道具/lib/kesora";
         // Installed without its modules the program stays silent; it never
         // takes modules from beside the executable instead.
         QTest::newRow("installed, modules missing") << QStringList{"usr/bin/", "usr/share/kesora/"} << "usr/bin"
-                                                    << "usr/share/kesora" << "usr/lib/kesora";
+                                                    << "usr/share/kesora"
+                                                    << "usr/lib/kesora";
         QTest::newRow("build tree beside another program's files")
-            << QStringList{"build/bin/", "build/share/other/", "build/lib/kesora/"} << "build/bin" << "build/bin"
+            << QStringList{"build/bin/", "build/share/other/", "build/lib/kesora/"} << "build/bin"
+            << "build/bin"
             << "build/bin";
         QTest::newRow("share/kesora is a file, not a folder")
-            << QStringList{"build/bin/", "build/share/kesora"} << "build/bin" << "build/bin" << "build/bin";
+            << QStringList{"build/bin/", "build/share/kesora"} << "build/bin"
+            << "build/bin"
+            << "build/bin";
     }
     void layouts() {
         QFETCH(QStringList, made);

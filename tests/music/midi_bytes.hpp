@@ -24,7 +24,8 @@ inline void Append(Bytes& to, const Bytes& more) { to.insert(to.end(), more.begi
 
 inline Bytes BigEndian(std::uint32_t value, int count) {
     Bytes bytes;
-    for (int shift = 8 * (count - 1); shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 8 * (count - 1); shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
     return bytes;
 }
 
@@ -69,24 +70,32 @@ inline Bytes Header(std::uint16_t format, std::uint16_t tracks, std::uint16_t di
 
 inline Bytes File(std::uint16_t format, std::uint16_t division, std::initializer_list<Bytes> chunks,
                   int declaredTracks = -1) {
-    Bytes file = Header(format, static_cast<std::uint16_t>(declaredTracks >= 0 ? declaredTracks : chunks.size()),
-                        division);
+    Bytes file =
+        Header(format, static_cast<std::uint16_t>(declaredTracks >= 0 ? declaredTracks : chunks.size()), division);
     for (const Bytes& chunk : chunks) Append(file, chunk);
     return file;
 }
 
 // A two-second tune at 120 beats a minute: four quarter notes, 1920 ticks.
 inline Bytes TwoSecondTune() {
-    return File(0, 480, {Track({{0, Tempo(500'000)}, {0, {0xC0, 0}},
-                                {0, NoteOn(60)}, {480, NoteOff(60)}, {0, NoteOn(64)}, {480, NoteOff(64)},
-                                {0, NoteOn(67)}, {480, NoteOff(67)}, {0, NoteOn(72)}, {480, NoteOff(72)},
-                                {0, EndOfTrack()}})});
+    return File(0, 480,
+                {Track({{0, Tempo(500'000)},
+                        {0, {0xC0, 0}},
+                        {0, NoteOn(60)},
+                        {480, NoteOff(60)},
+                        {0, NoteOn(64)},
+                        {480, NoteOff(64)},
+                        {0, NoteOn(67)},
+                        {480, NoteOff(67)},
+                        {0, NoteOn(72)},
+                        {480, NoteOff(72)},
+                        {0, EndOfTrack()}})});
 }
 
 // Four quarter notes of 480 ticks at this tempo.
 inline Bytes FourQuartersAtTempo(std::uint32_t microsPerQuarter) {
-    return File(0, 480, {Track({{0, Tempo(microsPerQuarter)}, {0, NoteOn(60)}, {1920, NoteOff(60)},
-                                {0, EndOfTrack()}})});
+    return File(0, 480,
+                {Track({{0, Tempo(microsPerQuarter)}, {0, NoteOn(60)}, {1920, NoteOff(60)}, {0, EndOfTrack()}})});
 }
 
 // Four quarter notes lasting this many milliseconds in all.

@@ -42,7 +42,8 @@ qint64 ResidentAnonymousBytes() {
 // The loudest sample of each whole piece of one pass, from where the tune stands.
 std::vector<float> PeaksOfWholePieces(SequencedTune& tune) {
     std::vector<float> peaks;
-    for (std::int64_t piece = 0; piece < tune.lengthMs() / kPiece.count(); ++piece) peaks.push_back(tune.advance(kPiece));
+    for (std::int64_t piece = 0; piece < tune.lengthMs() / kPiece.count(); ++piece)
+        peaks.push_back(tune.advance(kPiece));
     return peaks;
 }
 
@@ -73,8 +74,8 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer's allocator holds freed memory in quarantine");
 #endif
-        const auto timing = MidiTiming::Parse(
-            std::span(reinterpret_cast<const std::uint8_t*>(midiFile_.data()), midiFile_.size()));
+        const auto timing =
+            MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile_.data()), midiFile_.size()));
         QVERIFY(timing);
         const qint64 before = ResidentAnonymousBytes();
         QVERIFY(before > 0);
@@ -86,8 +87,8 @@ private slots:
     }
 
     void restartPlaysTheSameSamples() {
-        auto timing = MidiTiming::Parse(
-            std::span(reinterpret_cast<const std::uint8_t*>(midiFile_.data()), midiFile_.size()));
+        auto timing =
+            MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile_.data()), midiFile_.size()));
         QVERIFY(timing);
         auto samples = renderedSamples(*timing);
         SequencedTune tune(std::move(*timing), std::move(samples), {});

@@ -69,8 +69,8 @@ private slots:
         MidiPlayer music(channel);
         channel.sent.clear();
         music.openMusic(tune_.toStdString());
-        QCOMPARE(channel.sent, (QStringList{"stop midifile ", "close midifile",
-                                            "open " + tune_ + " type sequencer alias midifile"}));
+        QCOMPARE(channel.sent,
+                 (QStringList{"stop midifile ", "close midifile", "open " + tune_ + " type sequencer alias midifile"}));
         QCOMPARE(music.lastResult(), command_result::kOk);
         QCOMPARE(music.filePath(), tune_.toStdString());
         QCOMPARE(music.musicLength(), 2000);
@@ -82,8 +82,10 @@ private slots:
         QTest::addColumn<bool>("play");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("modeAfter");
-        QTest::newRow("play") << true << "play midifile" << "PLAYING";
-        QTest::newRow("stop") << false << "stop midifile " << "STOPPED";
+        QTest::newRow("play") << true << "play midifile"
+                              << "PLAYING";
+        QTest::newRow("stop") << false << "stop midifile "
+                              << "STOPPED";
     }
     void playAndStopClearLooping() {
         QFETCH(bool, play);

@@ -24,40 +24,46 @@ private slots:
         QTest::addColumn<qint64>("probeMs");
 
         QTest::newRow("no tempo event: 120 a minute")
-            << File(0, 480, {Track({{0, NoteOn(60)}, {960, NoteOff(60)}, {0, EndOfTrack()}})})
-            << qint64(960) << qint64(1000) << qint64(480) << qint64(500);
-        QTest::newRow("two-second fixture") << TwoSecondTune() << qint64(1920) << qint64(2000) << qint64(1440)
-                                            << qint64(1500);
+            << File(0, 480, {Track({{0, NoteOn(60)}, {960, NoteOff(60)}, {0, EndOfTrack()}})}) << qint64(960)
+            << qint64(1000) << qint64(480) << qint64(500);
+        QTest::newRow("two-second fixture")
+            << TwoSecondTune() << qint64(1920) << qint64(2000) << qint64(1440) << qint64(1500);
         QTest::newRow("tempo halves half-way")
             << File(0, 480, {Track({{0, Tempo(500'000)}, {960, Tempo(1'000'000)}, {960, EndOfTrack()}})})
             << qint64(1920) << qint64(3000) << qint64(1440) << qint64(2000);
         QTest::newRow("tempo from another track acts on all")
-            << File(1, 96, {Track({{0, NoteOn(60)}, {192, NoteOff(60)}, {0, EndOfTrack()}}),
-                            Track({{0, Tempo(250'000)}, {0, EndOfTrack()}})})
+            << File(1, 96,
+                    {Track({{0, NoteOn(60)}, {192, NoteOff(60)}, {0, EndOfTrack()}}),
+                     Track({{0, Tempo(250'000)}, {0, EndOfTrack()}})})
             << qint64(192) << qint64(500) << qint64(96) << qint64(250);
         QTest::newRow("longest track sets the length")
             << File(1, 480, {Track({{480, EndOfTrack()}}), Track({{0, NoteOn(60)}, {1920, EndOfTrack()}})})
             << qint64(1920) << qint64(2000) << qint64(480) << qint64(500);
         QTest::newRow("equal ticks: the tempo read last wins")
-            << File(0, 480, {Track({{0, Tempo(1'000'000)}, {0, Tempo(500'000)}, {480, EndOfTrack()}})})
-            << qint64(480) << qint64(500) << qint64(480) << qint64(500);
+            << File(0, 480, {Track({{0, Tempo(1'000'000)}, {0, Tempo(500'000)}, {480, EndOfTrack()}})}) << qint64(480)
+            << qint64(500) << qint64(480) << qint64(500);
         QTest::newRow("running status, sysex and text skipped")
-            << File(0, 480, {Track({{0, {0xF0, 0x03, 0x7E, 0x7F, 0xF7}}, {0, {0xFF, 0x01, 0x02, 'h', 'i'}},
-                                    {0, {0x90, 60, 90}}, {240, {62, 90}}, {240, {0xC0, 5}}, {0, {0xD0, 3}},
-                                    {480, {0xE0, 0, 64}}, {0, EndOfTrack()}})})
+            << File(0, 480,
+                    {Track({{0, {0xF0, 0x03, 0x7E, 0x7F, 0xF7}},
+                            {0, {0xFF, 0x01, 0x02, 'h', 'i'}},
+                            {0, {0x90, 60, 90}},
+                            {240, {62, 90}},
+                            {240, {0xC0, 5}},
+                            {0, {0xD0, 3}},
+                            {480, {0xE0, 0, 64}},
+                            {0, EndOfTrack()}})})
             << qint64(960) << qint64(1000) << qint64(240) << qint64(250);
         QTest::newRow("events after end of track ignored")
             << File(0, 480, {Track({{480, EndOfTrack()}, {5000, NoteOn(60)}})}) << qint64(480) << qint64(500)
             << qint64(480) << qint64(500);
         QTest::newRow("track without end-of-track ends with its chunk")
-            << File(0, 480, {Track({{0, NoteOn(60)}, {720, NoteOff(60)}})}) << qint64(720) << qint64(750)
-            << qint64(720) << qint64(750);
+            << File(0, 480, {Track({{0, NoteOn(60)}, {720, NoteOff(60)}})}) << qint64(720) << qint64(750) << qint64(720)
+            << qint64(750);
         QTest::newRow("foreign chunk skipped")
-            << File(1, 480, {Chunk("XFIH", {1, 2, 3}), Track({{960, EndOfTrack()}})}, 1) << qint64(960)
-            << qint64(1000) << qint64(960) << qint64(1000);
-        QTest::newRow("four-byte delta time")
-            << File(0, 480, {Track({{0x0FFFFFFF, EndOfTrack()}})}) << qint64(0x0FFFFFFF)
-            << qint64(279620266) << qint64(480) << qint64(500);
+            << File(1, 480, {Chunk("XFIH", {1, 2, 3}), Track({{960, EndOfTrack()}})}, 1) << qint64(960) << qint64(1000)
+            << qint64(960) << qint64(1000);
+        QTest::newRow("four-byte delta time") << File(0, 480, {Track({{0x0FFFFFFF, EndOfTrack()}})})
+                                              << qint64(0x0FFFFFFF) << qint64(279620266) << qint64(480) << qint64(500);
         QTest::newRow("no tracks") << File(1, 480, {}) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
     }
     void playableFiles() {
@@ -119,8 +125,8 @@ private slots:
     void tickAtMs() {
         QFETCH(qint64, ms);
         QFETCH(qint64, tick);
-        const auto timing =
-            MidiTiming::Parse(File(0, 480, {Track({{0, Tempo(500'000)}, {960, Tempo(1'000'000)}, {960, EndOfTrack()}})}));
+        const auto timing = MidiTiming::Parse(
+            File(0, 480, {Track({{0, Tempo(500'000)}, {960, Tempo(1'000'000)}, {960, EndOfTrack()}})}));
         QVERIFY(timing.has_value());
         QCOMPARE(timing->tickAtMs(ms), tick);
     }

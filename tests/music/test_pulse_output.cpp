@@ -65,9 +65,13 @@ private slots:
         socket_ = QFile::encodeName(folder_.filePath("native"));
         QFile config(folder_.filePath("server.pa"));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("load-module module-null-sink sink_name=" + QByteArray(kSink) + "\n"
-                     "set-default-sink " + kSink + "\n"
-                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" + socket_ + "\n");
+        config.write("load-module module-null-sink sink_name=" + QByteArray(kSink) +
+                     "\n"
+                     "set-default-sink " +
+                     kSink +
+                     "\n"
+                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
+                     socket_ + "\n");
         config.close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", folder_.path());
@@ -91,8 +95,9 @@ private slots:
     // play goes on.
     void soundReachesTheServerAndStopSilencesIt() {
         SequencerChannel device;
-        QCOMPARE(device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
-                 0u);
+        QCOMPARE(
+            device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
+            0u);
         QCOMPARE(RecordPeak(300), 0.0f);  // nothing plays yet: silence, not noise
         QCOMPARE(device.send("play midifile").result, 0u);
         QVERIFY2(RecordPeak(1000) > 0.05f, "the tune is not heard on the sink");

@@ -60,53 +60,110 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         const QString open = "open {tune} type sequencer alias midifile => 0";
 
-        QTest::newRow("stopped at 0 after open")
-            << QStringList{open, "status midifile mode => 0 stopped", "status midifile position => 0 0",
-                           "status midifile length => 0 2000", "+300", "status midifile position => 0 0"};
+        QTest::newRow("stopped at 0 after open") << QStringList{open,
+                                                                "status midifile mode => 0 stopped",
+                                                                "status midifile position => 0 0",
+                                                                "status midifile length => 0 2000",
+                                                                "+300",
+                                                                "status midifile position => 0 0"};
         QTest::newRow("stop holds the position, play goes on from it")
-            << QStringList{open, "play midifile => 0", "+500", "status midifile mode => 0 playing",
-                           "status midifile position => 0 ~500", "stop midifile  => 0",
-                           "status midifile mode => 0 stopped", "+700", "status midifile position => 0 ~500",
-                           "play midifile => 0", "+300", "status midifile position => 0 ~800",
+            << QStringList{open,
+                           "play midifile => 0",
+                           "+500",
+                           "status midifile mode => 0 playing",
+                           "status midifile position => 0 ~500",
+                           "stop midifile  => 0",
+                           "status midifile mode => 0 stopped",
+                           "+700",
+                           "status midifile position => 0 ~500",
+                           "play midifile => 0",
+                           "+300",
+                           "status midifile position => 0 ~800",
                            "status midifile mode => 0 playing"};
-        QTest::newRow("the end is seen when it is reached")
-            << QStringList{open, "play midifile => 0", "+1950", "status midifile mode => 0 playing", "+100",
-                           "status midifile mode => 0 stopped", "status midifile position => 0 2000"};
+        QTest::newRow("the end is seen when it is reached") << QStringList{open,
+                                                                           "play midifile => 0",
+                                                                           "+1950",
+                                                                           "status midifile mode => 0 playing",
+                                                                           "+100",
+                                                                           "status midifile mode => 0 stopped",
+                                                                           "status midifile position => 0 2000"};
         // Past the end the sound ran on into the next pass; the restart
         // takes that over, so the position counts what was already played.
         QTest::newRow("a restart at the end goes on from what ran on")
-            << QStringList{open, "play midifile => 0", "+2100", "status midifile mode => 0 stopped",
-                           "status midifile position => 0 2000", "play midifile from 0 => 0",
-                           "status midifile mode => 0 playing", "status midifile position => 0 100", "+100",
-                           "status midifile mode => 0 playing", "status midifile position => 0 200"};
+            << QStringList{open,
+                           "play midifile => 0",
+                           "+2100",
+                           "status midifile mode => 0 stopped",
+                           "status midifile position => 0 2000",
+                           "play midifile from 0 => 0",
+                           "status midifile mode => 0 playing",
+                           "status midifile position => 0 100",
+                           "+100",
+                           "status midifile mode => 0 playing",
+                           "status midifile position => 0 200"};
         QTest::newRow("a restart after a stop at the end starts from 0")
-            << QStringList{open, "play midifile => 0", "+2100", "stop midifile  => 0", "play midifile from 1000 => 0",
-                           "play midifile from 0 => 0", "status midifile position => 0 0", "+100",
+            << QStringList{open,
+                           "play midifile => 0",
+                           "+2100",
+                           "stop midifile  => 0",
+                           "play midifile from 1000 => 0",
+                           "play midifile from 0 => 0",
+                           "status midifile position => 0 0",
+                           "+100",
                            "status midifile position => 0 100"};
         QTest::newRow("play at the end stays stopped, also after the notes died away")
-            << QStringList{open, "play midifile => 0", "+2100", "play midifile => 0", "+100",
-                           "status midifile mode => 0 stopped", "status midifile position => 0 2000", "+4000",
-                           "play midifile => 0", "+100", "status midifile mode => 0 stopped",
-                           "status midifile position => 0 2000", "play midifile from 0 => 0", "+100",
-                           "status midifile mode => 0 playing", "status midifile position => 0 ~100"};
+            << QStringList{open,
+                           "play midifile => 0",
+                           "+2100",
+                           "play midifile => 0",
+                           "+100",
+                           "status midifile mode => 0 stopped",
+                           "status midifile position => 0 2000",
+                           "+4000",
+                           "play midifile => 0",
+                           "+100",
+                           "status midifile mode => 0 stopped",
+                           "status midifile position => 0 2000",
+                           "play midifile from 0 => 0",
+                           "+100",
+                           "status midifile mode => 0 playing",
+                           "status midifile position => 0 ~100"};
         QTest::newRow("stop after a restart holds the restarted position")
-            << QStringList{open, "play midifile => 0", "+2100", "play midifile from 0 => 0", "stop midifile  => 0",
-                           "status midifile mode => 0 stopped", "status midifile position => 0 100", "+500",
-                           "status midifile position => 0 100", "play midifile => 0", "+200",
+            << QStringList{open,
+                           "play midifile => 0",
+                           "+2100",
+                           "play midifile from 0 => 0",
+                           "stop midifile  => 0",
+                           "status midifile mode => 0 stopped",
+                           "status midifile position => 0 100",
+                           "+500",
+                           "status midifile position => 0 100",
+                           "play midifile => 0",
+                           "+200",
                            "status midifile position => 0 300"};
-        QTest::newRow("play from a time")
-            << QStringList{open, "play midifile from 1500 => 0", "status midifile position => 0 1500",
-                           "status midifile mode => 0 playing", "+100", "status midifile position => 0 ~1600",
-                           "play midifile from 500 => 0", "+100", "status midifile position => 0 ~600",
-                           "play midifile from 2000 => 0", "+50", "status midifile mode => 0 stopped"};
-        QTest::newRow("play from: bad times")
-            << QStringList{open, "play midifile from 2001 => 282", "play midifile from abc => 270",
-                           "play midifile from -1 => 270", "play midifile from => 273",
-                           "play midifile from 1 2 => 259", "play midifile to 5 => 259",
-                           "status midifile mode => 0 stopped"};
-        QTest::newRow("nothing open")
-            << QStringList{"play midifile => 263", "stop midifile  => 263", "close midifile => 263",
-                           "status midifile mode => 263", "status midifile length => 263"};
+        QTest::newRow("play from a time") << QStringList{open,
+                                                         "play midifile from 1500 => 0",
+                                                         "status midifile position => 0 1500",
+                                                         "status midifile mode => 0 playing",
+                                                         "+100",
+                                                         "status midifile position => 0 ~1600",
+                                                         "play midifile from 500 => 0",
+                                                         "+100",
+                                                         "status midifile position => 0 ~600",
+                                                         "play midifile from 2000 => 0",
+                                                         "+50",
+                                                         "status midifile mode => 0 stopped"};
+        QTest::newRow("play from: bad times") << QStringList{open,
+                                                             "play midifile from 2001 => 282",
+                                                             "play midifile from abc => 270",
+                                                             "play midifile from -1 => 270",
+                                                             "play midifile from => 273",
+                                                             "play midifile from 1 2 => 259",
+                                                             "play midifile to 5 => 259",
+                                                             "status midifile mode => 0 stopped"};
+        QTest::newRow("nothing open") << QStringList{"play midifile => 263", "stop midifile  => 263",
+                                                     "close midifile => 263", "status midifile mode => 263",
+                                                     "status midifile length => 263"};
         QTest::newRow("unknown alias while open")
             << QStringList{open, "status other mode => 263", "play other => 263", "close other => 263",
                            "status midifile mode => 0 stopped"};
@@ -115,23 +172,37 @@ private slots:
                            "open {text} type sequencer alias midifile => 296",
                            "open  type sequencer alias midifile => 275",
                            "open {tune} type waveaudio alias midifile => 263",
-                           "open {tune} type sequencer => 273", "open {tune} type sequencer alias => 273",
-                           "open {tune} => 273", "open {tune} type sequencer alias midifile wait => 259",
+                           "open {tune} type sequencer => 273",
+                           "open {tune} type sequencer alias => 273",
+                           "open {tune} => 273",
+                           "open {tune} type sequencer alias midifile wait => 259",
                            "status midifile mode => 263"};
         // CTest stops the test if a FIFO is waited on.
         QTest::newRow("open: a FIFO is not a tune, a link to a tune is")
             << QStringList{"open {fifo} type sequencer alias midifile => 296", "status midifile mode => 263",
                            "open {link} type sequencer alias midifile => 0", "status midifile length => 0 2000"};
         QTest::newRow("a second open fails and the first tune plays on")
-            << QStringList{open, "play midifile => 0", "+500", "open {tune} type sequencer alias midifile => 289",
-                           "open {tune} type sequencer alias other => 265", "status midifile mode => 0 playing",
-                           "status midifile position => 0 ~500", "close midifile => 0",
-                           "status midifile mode => 263", open, "status midifile position => 0 0"};
-        QTest::newRow("commands that are not understood")
-            << QStringList{open, " => 261", "pause midifile => 261", "play => 273", "status midifile => 273",
-                           "status midifile colour => 259", "status midifile mode length => 259",
-                           "stop midifile now => 259", "close midifile now => 259",
-                           "status midifile mode => 0 stopped"};
+            << QStringList{open,
+                           "play midifile => 0",
+                           "+500",
+                           "open {tune} type sequencer alias midifile => 289",
+                           "open {tune} type sequencer alias other => 265",
+                           "status midifile mode => 0 playing",
+                           "status midifile position => 0 ~500",
+                           "close midifile => 0",
+                           "status midifile mode => 263",
+                           open,
+                           "status midifile position => 0 0"};
+        QTest::newRow("commands that are not understood") << QStringList{open,
+                                                                         " => 261",
+                                                                         "pause midifile => 261",
+                                                                         "play => 273",
+                                                                         "status midifile => 273",
+                                                                         "status midifile colour => 259",
+                                                                         "status midifile mode length => 259",
+                                                                         "stop midifile now => 259",
+                                                                         "close midifile now => 259",
+                                                                         "status midifile mode => 0 stopped"};
         QTest::newRow("words in any case, a quoted path")
             << QStringList{"OPEN \"{tune}\" TYPE Sequencer ALIAS MidiFile => 0", "Play MIDIFILE => 0", "+100",
                            "Status midifile MODE => 0 playing"};
@@ -188,9 +259,9 @@ private slots:
     void soundsThroughTheDefaultSoundFont() {
         if (!QFile::exists("/usr/share/sounds/sf2/default-GM.sf2")) QSKIP("timgm6mb-soundfont is not installed");
         SequencerChannel device(TestMode());
-        QCOMPARE(device.send(withPaths(
-                                 "open " KESORA_SOURCE_DIR "/resources/M_S1.mid type sequencer alias midifile")
-                                 .toStdString())
+        QCOMPARE(device
+                     .send(withPaths("open " KESORA_SOURCE_DIR "/resources/M_S1.mid type sequencer alias midifile")
+                               .toStdString())
                      .result,
                  command_result::kOk);
         QCOMPARE(device.soundFont(), std::filesystem::path("/usr/share/sounds/sf2/default-GM.sf2"));

@@ -2,6 +2,8 @@
 // question, safe saving, and the run's settings store.
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,8 +11,6 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "forms/japanese_look.hpp"
 #include "shell/options/options_form.hpp"
@@ -80,7 +80,8 @@ int CaptionRight(const QRadioButton& option) {
     QStyleOptionButton look;
     look.initFrom(&option);
     look.text = option.text();
-    const int left = std::max(option.style()->subElementRect(QStyle::SE_RadioButtonContents, &look, &option).left(), kDiscWidth + 4);
+    const int left =
+        std::max(option.style()->subElementRect(QStyle::SE_RadioButtonContents, &look, &option).left(), kDiscWidth + 4);
     return left + option.fontMetrics().horizontalAdvance(option.text());
 }
 
@@ -173,7 +174,8 @@ private slots:
             // As drawn on the frame's fill, which the option itself does not paint.
             QVERIFY2(testing::ShowsWholeRing(frame->grab(option->geometry()).toImage()), qPrintable(option->text()));
             for (const QRadioButton* other : options)
-                if (other != option) QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
+                if (other != option)
+                    QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
         }
         // The frame's options follow one another in the focus chain, oldest first.
         for (QWidget* w = frame->nextInFocusChain(); w->parentWidget() == frame; w = w->nextInFocusChain())
@@ -186,7 +188,9 @@ private slots:
         for (const QWidget* a : topLevel) {
             QVERIFY2(form->rect().contains(a->geometry()), qPrintable(a->objectName()));
             for (const QWidget* b : topLevel)
-                if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+                if (a != b)
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " " + b->objectName()));
         }
     }
 
@@ -196,11 +200,14 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("captions");  // top to bottom, left to right
-        QTest::newRow("節入り日の処理") << "Frame6" << "節入り日の処理"
-                                       << QStringList{"当月に含める", "前月に含める", "節入り時刻で判定"};
-        QTest::newRow("夏時刻を補正する") << "Frame7" << "夏時刻を補正する" << QStringList{"YES", "NO"};
-        QTest::newRow("立運の端数") << "Frame8" << "立運の端数"
-                                   << QStringList{"正確（年月日）", "切り捨て", "四捨五入", "切り上げ"};
+        QTest::newRow("節入り日の処理") << "Frame6"
+                                        << "節入り日の処理"
+                                        << QStringList{"当月に含める", "前月に含める", "節入り時刻で判定"};
+        QTest::newRow("夏時刻を補正する") << "Frame7"
+                                          << "夏時刻を補正する" << QStringList{"YES", "NO"};
+        QTest::newRow("立運の端数") << "Frame8"
+                                    << "立運の端数"
+                                    << QStringList{"正確（年月日）", "切り捨て", "四捨五入", "切り上げ"};
     }
     void frame_holds_its_options() {
         QFETCH(QString, frame);
@@ -230,7 +237,8 @@ private slots:
             const QRect disc(option->geometry().topLeft(), QSize(kDiscWidth, option->height()));
             QVERIFY2(testing::ShowsWholeRing(box->grab(disc).toImage()), qPrintable(option->text()));
             for (const QRadioButton* other : options)
-                if (other != option) QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
+                if (other != option)
+                    QVERIFY2(!option->geometry().intersects(other->geometry()), qPrintable(option->text()));
         }
     }
 
@@ -249,37 +257,62 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("checked");
         QTest::newRow("example file") << true << kExampleFile
-                                      << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                      << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                                                     "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("every second choice") << true << QByteArray("1\r\n0\r\n2\r\n2\r\n2\r\n2\r\n")
-                                             << QStringList{"Option1", "Option6", "Option8", "MIDI_N", "Option9", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
+                                             << QStringList{"Option1", "Option6",   "Option8",      "MIDI_N",
+                                                            "Option9", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 7, 補運 3, sex 3: those groups select none")
-            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n") << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+            << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n")
+            << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 5: 令和") << true << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                    << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                     << QStringList{"Option11", "Option5",   "Option7",      "MIDI_Y",
+                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("era 6: 明治") << true << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                    << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("補運 2 as NO is saved") << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-                                             << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("era 0, sex 0 as none is saved") << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
-                                                     << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                     << QStringList{"Option12", "Option5",   "Option7",      "MIDI_Y",
+                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("補運 2 as NO is saved")
+            << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+            << QStringList{"Option2",  "Option6",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("era 0, sex 0 as none is saved")
+            << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
+            << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("two lines: the rest keep their design states")
-            << true << QByteArray("4\r\n1\r\n") << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("line 6 reads 3: by the instant") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("line 7 reads 2: summer time NO") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_N", "StartAge_Exact"};
-        QTest::newRow("line 7 reads 1: summer time YES") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+            << true << QByteArray("4\r\n1\r\n")
+            << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("line 6 reads 3: by the instant")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
+            << QStringList{"Option2",  "Option5",    "Option7",      "MIDI_Y",
+                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("line 7 reads 2: summer time NO")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Zengetu12", "SummerTime_N", "StartAge_Exact"};
+        QTest::newRow("line 7 reads 1: summer time YES")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
+            << QStringList{"Option2",  "Option5",    "Option7",      "MIDI_Y",
+                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
         // Line 8, 立運の端数: a file without it, or with a value it does not know, reads as exact.
-        QTest::newRow("line 8 reads 2: 切り捨て") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
-        QTest::newRow("line 8 reads 3: 四捨五入") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Round"};
-        QTest::newRow("line 8 reads 4: 切り上げ") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
-        QTest::newRow("line 8 reads 9: exact") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("missing file: design states") << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("line 8 reads 2: 切り捨て")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
+        QTest::newRow("line 8 reads 3: 四捨五入")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Round"};
+        QTest::newRow("line 8 reads 4: 切り上げ")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
+        QTest::newRow("line 8 reads 9: exact")
+            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("missing file: design states")
+            << false << QByteArray()
+            << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
     }
     void loading_shows_the_file() {
         QFETCH(bool, fileExists);
@@ -301,8 +334,10 @@ private slots:
         QTest::addColumn<EntryDayRule>("entryDayRule");
         QTest::addColumn<bool>("showAllStages");
         const QByteArray changed = "3\r\n2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n";
-        QTest::newRow("OK saves and closes") << QString(kOkButton) << changed << false << EntryDayRule::PreviousMonth << false;
-        QTest::newRow("更新 saves and stays") << QString(kUpdateButton) << changed << true << EntryDayRule::PreviousMonth << false;
+        QTest::newRow("OK saves and closes")
+            << QString(kOkButton) << changed << false << EntryDayRule::PreviousMonth << false;
+        QTest::newRow("更新 saves and stays")
+            << QString(kUpdateButton) << changed << true << EntryDayRule::PreviousMonth << false;
         QTest::newRow("ｷｬﾝｾﾙ closes, saves nothing")
             << QString(kCancelButton) << kExampleFile << false << EntryDayRule::CurrentMonth << true;
     }
@@ -335,7 +370,8 @@ private slots:
         QTest::addColumn<QStringList>("checked");
         const QStringList stored{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("open window keeps the user's choice")
-            << QString() << QStringList{"Option3", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+            << QString()
+            << QStringList{"Option3", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("after ｷｬﾝｾﾙ: the stored settings") << QString(kCancelButton) << stored;
         QTest::newRow("after the close box: the stored settings") << QStringLiteral("close box") << stored;
     }
@@ -347,10 +383,8 @@ private slots:
         OptionsForm* form = run.show();
         Click(form, "Option3");
         Click(form, "Option5");
-        if (closeWith == kCancelButton)
-            QTest::mouseClick(form->findChild<QPushButton*>(closeWith), Qt::LeftButton);
-        else if (!closeWith.isEmpty())
-            QVERIFY(form->close());
+        if (closeWith == kCancelButton) QTest::mouseClick(form->findChild<QPushButton*>(closeWith), Qt::LeftButton);
+        else if (!closeWith.isEmpty()) QVERIFY(form->close());
         QCOMPARE(form->isVisible(), closeWith.isEmpty());
 
         run.window.show();
@@ -370,38 +404,52 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QStringList>("checked");
-        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"} << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option2", "Option6", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("no era, no sex chosen") << QByteArray() << QStringList{"Option5"}
-                                               << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                               << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("NO chosen") << kExampleFile << QStringList{"Option6"}
+                                   << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                   << QStringList{"Option2",  "Option6",   "Option7",      "MIDI_Y",
+                                                  "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("no era, no sex chosen")
+            << QByteArray() << QStringList{"Option5"} << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+            << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("西暦 and 女 chosen") << QByteArray() << QStringList{"Option4", "Option8", "Option6"}
-                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                         << QStringList{"Option4", "Option6", "Option8", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("by the instant chosen") << kExampleFile << QStringList{"Setsuiri13"}
-                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n")
-                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("summer time NO chosen") << kExampleFile << QStringList{"SummerTime_N", "StartAge_Exact"}
-                                             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n")
-                                             << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_N", "StartAge_Exact"};
+                                            << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                            << QStringList{"Option4",  "Option6",   "Option8",      "MIDI_Y",
+                                                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("by the instant chosen")
+            << kExampleFile << QStringList{"Setsuiri13"} << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n")
+            << QStringList{"Option2",  "Option5",    "Option7",      "MIDI_Y",
+                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("summer time NO chosen")
+            << kExampleFile << QStringList{"SummerTime_N", "StartAge_Exact"}
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_N", "StartAge_Exact"};
         QTest::newRow("summer time YES again, 前月 from the instant")
             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n2\r\n") << QStringList{"SummerTime_Y", "Zengetu12"}
             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n")
-            << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("切り上げ chosen") << kExampleFile << QStringList{"StartAge_Up"}
-                                    << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
-                                    << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
-        QTest::newRow("正確 again from 四捨五入") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
-                                              << QStringList{"StartAge_Exact"}
-                                              << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                              << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                         << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
+                                         << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                                                        "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
+        QTest::newRow("正確 again from 四捨五入")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n") << QStringList{"StartAge_Exact"}
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
         QTest::newRow("切り捨て chosen") << kExampleFile << QStringList{"StartAge_Drop"}
-                                    << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-                                    << QStringList{"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
-        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"} << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option11", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"} << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                   << QStringList{"Option12", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                         << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
+                                         << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                                                        "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
+        QTest::newRow("令和 chosen") << kExampleFile << QStringList{"Option11"}
+                                     << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                     << QStringList{"Option11", "Option5",   "Option7",      "MIDI_Y",
+                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+        QTest::newRow("明治 chosen") << kExampleFile << QStringList{"Option12"}
+                                     << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+                                     << QStringList{"Option12", "Option5",   "Option7",      "MIDI_Y",
+                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
     }
     void saved_choices_come_back() {
         QFETCH(QByteArray, file);
@@ -432,10 +480,10 @@ private slots:
         const QByteArray large = "2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n";
         const QByteArray largeSaved = large + "1\r\n1\r\n";
         const std::optional<Answer> yes = Answer::Yes, no = Answer::No, noQuestion;
-        QTest::newRow("large fonts, Yes keeps them") << kExampleFile << QStringList{"Option9"} << yes << largeSaved
-                                                     << "Option9";
-        QTest::newRow("large fonts, No flips back") << kExampleFile << QStringList{"Option9"} << no << kExampleSaved
-                                                    << "Option10";
+        QTest::newRow("large fonts, Yes keeps them")
+            << kExampleFile << QStringList{"Option9"} << yes << largeSaved << "Option9";
+        QTest::newRow("large fonts, No flips back")
+            << kExampleFile << QStringList{"Option9"} << no << kExampleSaved << "Option10";
         QTest::newRow("small fonts from large, No flips back")
             << large << QStringList{"Option10"} << no << largeSaved << "Option9";
         QTest::newRow("large then small again: no question")
@@ -443,7 +491,8 @@ private slots:
         QTest::newRow("the selected font clicked again: no question")
             << kExampleFile << QStringList{"Option10"} << noQuestion << kExampleSaved << "Option10";
         QTest::newRow("other settings only: no question")
-            << kExampleFile << QStringList{"Option3"} << noQuestion << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
+            << kExampleFile << QStringList{"Option3"} << noQuestion
+            << QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << "Option10";
     }
     void font_question() {
         QFETCH(QByteArray, file);
@@ -489,8 +538,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("disk full") << Blocker::FullDisk
                                    << "書き込みの途中で失敗しました。ディスクの空き容量を確かめてください。";
-        QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder
-                                          << "このフォルダーには書き込めません。書き込みの許可を確かめてください。";
+        QTest::newRow("read-only folder")
+            << Blocker::ReadOnlyFolder << "このフォルダーには書き込めません。書き込みの許可を確かめてください。";
     }
     void unwritable_file() {
         QFETCH(Blocker, blocker);
@@ -519,13 +568,15 @@ private slots:
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
         QCOMPARE(boxes_.shown[0].title, std::string("KesoraＳ"));
-        QCOMPARE(boxes_.shown[0].text, "設定を保存できませんでした。\r\n" + FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) +
-                                           "\r\n" + FromQ(reason) + "\r\n設定ファイルは変更されていません。");
+        QCOMPARE(boxes_.shown[0].text, "設定を保存できませんでした。\r\n" +
+                                           FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) + "\r\n" +
+                                           FromQ(reason) + "\r\n設定ファイルは変更されていません。");
         QVERIFY(form->isVisible());
         QCOMPARE(ReadFile(), kExampleFile);
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
         QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
-        QCOMPARE(CheckedOptions(form), Sorted({"Option3", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12", "SummerTime_Y", "StartAge_Exact"}));
+        QCOMPARE(CheckedOptions(form), Sorted({"Option3", "Option5", "Option7", "MIDI_Y", "Option10", "Zengetu12",
+                                               "SummerTime_Y", "StartAge_Exact"}));
 
         // Once the folder takes files again, the same choices save.
         QTest::mouseClick(ok, Qt::LeftButton);

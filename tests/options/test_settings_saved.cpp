@@ -4,10 +4,10 @@
 
 #include <QRadioButton>
 
+#include "forms/qt_message_boxes.hpp"
 #include "shell/options/options_form.hpp"
 #include "shell/options/options_layout.hpp"
 #include "shell/options/options_window.hpp"
-#include "forms/qt_message_boxes.hpp"
 #include "tests/support/box_catcher.hpp"
 #include "tests/support/scripted_boxes.hpp"
 

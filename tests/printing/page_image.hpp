@@ -19,8 +19,7 @@ inline std::optional<QByteArray> RunPopplerTool(const QString& tool, const QStri
     if (QStandardPaths::findExecutable(tool).isEmpty()) return std::nullopt;
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
 }
@@ -55,9 +54,7 @@ inline bool IsButtonBlue(QColor c) {
 // Black caption text.
 inline bool IsInk(QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
 inline bool IsHeaderCyan(QColor c) { return c.red() > 100 && c.red() < 160 && c.green() > 230 && c.blue() > 230; }
-inline bool IsMarkOrange(QColor c) {
-    return c.red() > 220 && c.green() > 90 && c.green() < 170 && c.blue() < 70;
-}
+inline bool IsMarkOrange(QColor c) { return c.red() > 220 && c.green() > 90 && c.green() < 170 && c.blue() < 70; }
 
 inline int CountPixels(const QImage& image, QRect area, const PixelTest& test) {
     int count = 0;
@@ -82,8 +79,8 @@ inline QRect DrawnArea(const QImage& page) {
 inline QRect Place(const forms::Twips& control, QSize clientTwips, QRect drawn) {
     const double sx = double(drawn.width()) / clientTwips.width();
     const double sy = double(drawn.height()) / clientTwips.height();
-    return QRect(drawn.left() + int(control.left * sx), drawn.top() + int(control.top * sy),
-                 int(control.width * sx), int(control.height * sy));
+    return QRect(drawn.left() + int(control.left * sx), drawn.top() + int(control.top * sy), int(control.width * sx),
+                 int(control.height * sy));
 }
 
 }  // namespace kesora::testing

@@ -11,8 +11,8 @@
 namespace kesora::testing {
 
 struct PrintedChartExpectations {
-    bool hourShown = true;     // the hour pillar's cells are visible
-    bool markedOrange = false; // the month pillar's 地星 cell is orange
+    bool hourShown = true;      // the hour pillar's cells are visible
+    bool markedOrange = false;  // the month pillar's 地星 cell is orange
 };
 
 // Empty when the page is right; otherwise what is wrong with it.

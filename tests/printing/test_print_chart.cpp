@@ -5,26 +5,26 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "chart/chart_driver.hpp"
 #include "chart_view/chart_window/chart_window.hpp"
 #include "chart_view/chart_window/chart_window_host.hpp"
 #include "chart_view/chart_window/chart_window_layout.hpp"
 #include "chart_view/printing/pdf_file_name.hpp"
 #include "chart_view/printing/print_chart.hpp"
 #include "chart_view/printing/print_messages.hpp"
-#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
-#include "tests/support/box_catcher.hpp"
-#include "tests/printing/printed_chart_checks.hpp"
 #include "tests/printing/print_fakes.hpp"
+#include "tests/printing/printed_chart_checks.hpp"
+#include "tests/support/box_catcher.hpp"
 #include "tests/support/fake_form.hpp"
 #include "tests/support/scratch_home.hpp"
 
 using namespace kesora;
 using namespace kesora::testing;
+using chart_view::ChartWindow;
 using chart_view::ChartWindowHost;
 using chart_view::DefaultPrinter;
-using chart_view::ChartWindow;
 
 namespace {
 
@@ -48,8 +48,7 @@ constexpr forms::Twips kMonthPillarHeader{3120, 780, 1095, 495};
 
 DefaultPrinter Printer(QPageSize::PageSizeId size, QPageLayout::Orientation orientation, int dpi) {
     return {QStringLiteral("office"),
-            QPageLayout(QPageSize(size), orientation, QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter),
-            dpi};
+            QPageLayout(QPageSize(size), orientation, QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter), dpi};
 }
 
 // A chart cast the way the chart command casts it, shown in its window.
@@ -73,13 +72,15 @@ struct Fixture {
         if (!RunChartCommand(form, chartBoxes, ChartOptions{}, host.sheet())) qFatal("no chart cast");
         window = host.showChart();
         boxes.watch = [this] {
-            return buttonShowing(chart_view::ChartControl::PrintButton) || buttonShowing(chart_view::ChartControl::PrincipalStarButton) ||
+            return buttonShowing(chart_view::ChartControl::PrintButton) ||
+                   buttonShowing(chart_view::ChartControl::PrincipalStarButton) ||
                    buttonShowing(chart_view::ChartControl::LuckButton);
         };
     }
     bool buttonShowing(chart_view::ChartControl button) const { return !window->control(button)->isHidden(); }
     bool buttonsShowing() const {
-        return buttonShowing(chart_view::ChartControl::PrintButton) && buttonShowing(chart_view::ChartControl::PrincipalStarButton) &&
+        return buttonShowing(chart_view::ChartControl::PrintButton) &&
+               buttonShowing(chart_view::ChartControl::PrincipalStarButton) &&
                buttonShowing(chart_view::ChartControl::LuckButton);
     }
     void print() { chart_view::PrintChart(*window, boxes, printers, files); }
@@ -118,30 +119,114 @@ void TestPrintChart::pdfFileName_data() {
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("example") << "山田花子" << "昭和" << "59" << "2" << "4" << "命式_山田花子_昭和59年2月4日.pdf";
-    QTest::newRow("full-width digits") << "山田花子" << "昭和" << "５９" << "２" << "４" << "命式_山田花子_昭和59年2月4日.pdf";
-    QTest::newRow("明治") << "a" << "明治" << "6" << "1" << "1" << "命式_a_明治6年1月1日.pdf";
-    QTest::newRow("大正") << "a" << "大正" << "15" << "12" << "25" << "命式_a_大正15年12月25日.pdf";
-    QTest::newRow("平成, first year") << "a" << "平成" << "1" << "1" << "8" << "命式_a_平成元年1月8日.pdf";
-    QTest::newRow("令和 元年") << "a" << "令和" << "元" << "5" << "1" << "命式_a_令和元年5月1日.pdf";
-    QTest::newRow("西暦: the year alone") << "a" << "西暦" << "1990" << "1" << "5" << "命式_a_1990年1月5日.pdf";
-    QTest::newRow("西暦 1") << "a" << "西暦" << "1" << "1" << "5" << "命式_a_1年1月5日.pdf";
-    QTest::newRow("characters other systems refuse") << "a/b\\c:d*e?f\"g<h>i|j" << "昭和" << "59" << "2" << "4"
+    QTest::newRow("example") << "山田花子"
+                             << "昭和"
+                             << "59"
+                             << "2"
+                             << "4"
+                             << "命式_山田花子_昭和59年2月4日.pdf";
+    QTest::newRow("full-width digits") << "山田花子"
+                                       << "昭和"
+                                       << "５９"
+                                       << "２"
+                                       << "４"
+                                       << "命式_山田花子_昭和59年2月4日.pdf";
+    QTest::newRow("明治") << "a"
+                          << "明治"
+                          << "6"
+                          << "1"
+                          << "1"
+                          << "命式_a_明治6年1月1日.pdf";
+    QTest::newRow("大正") << "a"
+                          << "大正"
+                          << "15"
+                          << "12"
+                          << "25"
+                          << "命式_a_大正15年12月25日.pdf";
+    QTest::newRow("平成, first year") << "a"
+                                      << "平成"
+                                      << "1"
+                                      << "1"
+                                      << "8"
+                                      << "命式_a_平成元年1月8日.pdf";
+    QTest::newRow("令和 元年") << "a"
+                               << "令和"
+                               << "元"
+                               << "5"
+                               << "1"
+                               << "命式_a_令和元年5月1日.pdf";
+    QTest::newRow("西暦: the year alone") << "a"
+                                          << "西暦"
+                                          << "1990"
+                                          << "1"
+                                          << "5"
+                                          << "命式_a_1990年1月5日.pdf";
+    QTest::newRow("西暦 1") << "a"
+                            << "西暦"
+                            << "1"
+                            << "1"
+                            << "5"
+                            << "命式_a_1年1月5日.pdf";
+    QTest::newRow("characters other systems refuse") << "a/b\\c:d*e?f\"g<h>i|j"
+                                                     << "昭和"
+                                                     << "59"
+                                                     << "2"
+                                                     << "4"
                                                      << "命式_a_b_c_d_e_f_g_h_i_j_昭和59年2月4日.pdf";
-    QTest::newRow("control characters") << QString("山田\t花子\x1b") + QChar(0x9B) + QChar(0x7F) << "昭和" << "59" << "2"
-                                        << "4" << "命式_山田_花子____昭和59年2月4日.pdf";
-    QTest::newRow("a direction override cannot fake the extension")
-        << QString("請求書") + QChar(0x202E) + "fdp.exe" << "昭和" << "59" << "2" << "4" << "命式_請求書_fdp.exe_昭和59年2月4日.pdf";
-    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << "昭和" << "59" << "2" << "4" << "命式_a_b_昭和59年2月4日.pdf";
-    QTest::newRow("empty name") << "" << "昭和" << "59" << "2" << "4" << "命式_昭和59年2月4日.pdf";
-    QTest::newRow("placeholder name") << "氏名" << "昭和" << "59" << "2" << "4" << "命式_昭和59年2月4日.pdf";
-    QTest::newRow("blanks only") << "　 " << "昭和" << "59" << "2" << "4" << "命式_昭和59年2月4日.pdf";
-    QTest::newRow("dots stay inside the name") << ".." << "昭和" << "59" << "2" << "4" << "命式_.._昭和59年2月4日.pdf";
-    QTest::newRow("a long name is cut") << QString(60, QChar(u'山')) << "昭和" << "59" << "2" << "4"
-                                        << "命式_" + QString(chart_view::kMaxNameInFileName, QChar(u'山')) + "_昭和59年2月4日.pdf";
+    QTest::newRow("control characters") << QString("山田\t花子\x1b") + QChar(0x9B) + QChar(0x7F) << "昭和"
+                                        << "59"
+                                        << "2"
+                                        << "4"
+                                        << "命式_山田_花子____昭和59年2月4日.pdf";
+    QTest::newRow("a direction override cannot fake the extension") << QString("請求書") + QChar(0x202E) + "fdp.exe"
+                                                                    << "昭和"
+                                                                    << "59"
+                                                                    << "2"
+                                                                    << "4"
+                                                                    << "命式_請求書_fdp.exe_昭和59年2月4日.pdf";
+    QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                    << "昭和"
+                                    << "59"
+                                    << "2"
+                                    << "4"
+                                    << "命式_a_b_昭和59年2月4日.pdf";
+    QTest::newRow("empty name") << ""
+                                << "昭和"
+                                << "59"
+                                << "2"
+                                << "4"
+                                << "命式_昭和59年2月4日.pdf";
+    QTest::newRow("placeholder name") << "氏名"
+                                      << "昭和"
+                                      << "59"
+                                      << "2"
+                                      << "4"
+                                      << "命式_昭和59年2月4日.pdf";
+    QTest::newRow("blanks only") << "　 "
+                                 << "昭和"
+                                 << "59"
+                                 << "2"
+                                 << "4"
+                                 << "命式_昭和59年2月4日.pdf";
+    QTest::newRow("dots stay inside the name") << ".."
+                                               << "昭和"
+                                               << "59"
+                                               << "2"
+                                               << "4"
+                                               << "命式_.._昭和59年2月4日.pdf";
+    QTest::newRow("a long name is cut") << QString(60, QChar(u'山')) << "昭和"
+                                        << "59"
+                                        << "2"
+                                        << "4"
+                                        << "命式_" + QString(chart_view::kMaxNameInFileName, QChar(u'山')) +
+                                               "_昭和59年2月4日.pdf";
     QTest::newRow("characters beyond the first plane count once")
-        << QString(50, QChar(u'a')).replace(0, 1, QString::fromUcs4(U"𠮷")) << "昭和" << "59" << "2" << "4"
-        << "命式_" + QString::fromUcs4(U"𠮷") + QString(chart_view::kMaxNameInFileName - 1, QChar(u'a')) + "_昭和59年2月4日.pdf";
+        << QString(50, QChar(u'a')).replace(0, 1, QString::fromUcs4(U"𠮷")) << "昭和"
+        << "59"
+        << "2"
+        << "4"
+        << "命式_" + QString::fromUcs4(U"𠮷") + QString(chart_view::kMaxNameInFileName - 1, QChar(u'a')) +
+               "_昭和59年2月4日.pdf";
 }
 
 void TestPrintChart::pdfFileName() {
@@ -166,10 +251,18 @@ void TestPrintChart::pdfFolder_data() {
     QTest::addColumn<QString>("userDirs");  // XDG_DOCUMENTS_DIR in user-dirs.dirs; "" no file
     QTest::addColumn<QString>("made");      // folder made under the home folder; "" none
     QTest::addColumn<QString>("expected");  // under the home folder
-    QTest::newRow("~/Documents") << "" << "Documents" << "Documents";
-    QTest::newRow("no documents folder: home") << "" << "" << "";
-    QTest::newRow("the desktop's Japanese name") << "$HOME/ドキュメント" << "ドキュメント" << "ドキュメント";
-    QTest::newRow("named but not there: home") << "$HOME/文書" << "Documents" << "";
+    QTest::newRow("~/Documents") << ""
+                                 << "Documents"
+                                 << "Documents";
+    QTest::newRow("no documents folder: home") << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("the desktop's Japanese name") << "$HOME/ドキュメント"
+                                                 << "ドキュメント"
+                                                 << "ドキュメント";
+    QTest::newRow("named but not there: home") << "$HOME/文書"
+                                               << "Documents"
+                                               << "";
 }
 
 void TestPrintChart::pdfFolder() {
@@ -229,8 +322,7 @@ void TestPrintChart::outcomes_data() {
         << true << true << yes << "" << QStringList{question, Inform(chart_view::kPrintDone)} << 1 << 0;
     QTest::newRow("job refused: said so, no closing box")
         << true << false << yes << ""
-        << QStringList{question, Inform(chart_view::kPrintFailed) + "\r\nThe printer is not accepting jobs."} << 1
-        << 0;
+        << QStringList{question, Inform(chart_view::kPrintFailed) + "\r\nThe printer is not accepting jobs."} << 1 << 0;
     QTest::newRow("no printer, PDF declined")
         << false << true << QList<Answer>{Answer::Yes, Answer::No} << "" << QStringList{question, noPrinter} << 0 << 0;
     QTest::newRow("no printer, dialog cancelled")

@@ -8,15 +8,15 @@
 #include <QThread>
 #include <QtTest>
 
+#include "chart/chart_driver.hpp"
 #include "chart_view/chart_window/chart_window.hpp"
 #include "chart_view/chart_window/chart_window_host.hpp"
 #include "chart_view/printing/cups_printer_system.hpp"
 #include "chart_view/printing/print_chart.hpp"
 #include "chart_view/printing/print_messages.hpp"
-#include "chart/chart_driver.hpp"
 #include "forms/japanese_look.hpp"
-#include "tests/printing/printed_chart_checks.hpp"
 #include "tests/printing/print_fakes.hpp"
+#include "tests/printing/printed_chart_checks.hpp"
 #include "tests/support/fake_form.hpp"
 
 using namespace kesora;

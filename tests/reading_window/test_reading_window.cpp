@@ -20,8 +20,8 @@
 #include "tests/support/scripted_boxes.hpp"
 
 using namespace kesora;
-using chart_view::ChartWindowHost;
 using chart_view::ChartWindow;
+using chart_view::ChartWindowHost;
 using chart_view::ReadingWindow;
 using chart_view::ReadingWindowHost;
 
@@ -62,7 +62,9 @@ struct Fixture {
     }
     ChartWindow* chart() { return charts.showChart(); }
     QWidget* picture() { return charts.window()->controls().objectNamed("GessiGenmei"); }
-    QColor principalStarColour() { return charts.window()->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText); }
+    QColor principalStarColour() {
+        return charts.window()->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText);
+    }
     ReadingWindow* read(std::string_view caption) {
         charts.sheet().setText(Cell::MonthHiddenStar, caption);
         chart_view::ShowPrincipalStarReading(readings, [this] { ++clicks; });
@@ -94,22 +96,37 @@ void TestReadingWindow::readingForEachCaption_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("openingSentence");  // empty: no reading
 
-    QTest::newRow("比肩") << "比肩" << "  自尊心が強く、勝ち気で、独立心の旺盛な人です。";
-    QTest::newRow("劫財") << "劫財" << "  劫財は、「自我の星」である比肩の兄弟星。";
-    QTest::newRow("食神") << "食神" << "  食神は、衣食住を司る星。";
-    QTest::newRow("傷官") << "傷官" << "  傷官の人は聡明で、鋭い直感力を持った人です。";
-    QTest::newRow("偏財") << "偏財" << "  この星の人は多趣味で多才。";
-    QTest::newRow("正財") << "正財" << "  正財の人は、堅実で、細かく気がつく人です。";
-    QTest::newRow("偏官") << "偏官" << "  この星の人は、エネルギーに満ちあふれ、意志が強く、実行力のある人です。";
-    QTest::newRow("正官") << "正官"
-                          << "  この正官は、もともと官僚を表し、「誠実さが認められて地位を得る」という意味を持っています。";
-    QTest::newRow("偏印") << "偏印" << "  頭の回転が速く、機転のきく人です。";
-    QTest::newRow("印綬") << "印綬" << "  印綬は、「知恵と学問と名誉」を意味する星。";
-    QTest::newRow("placeholder of a fresh window") << "21" << "";
-    QTest::newRow("trailing blank") << "比肩 " << "";
-    QTest::newRow("leading blank") << " 印綬" << "";
-    QTest::newRow("day pillar's ****") << "****" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("比肩") << "比肩"
+                          << "  自尊心が強く、勝ち気で、独立心の旺盛な人です。";
+    QTest::newRow("劫財") << "劫財"
+                          << "  劫財は、「自我の星」である比肩の兄弟星。";
+    QTest::newRow("食神") << "食神"
+                          << "  食神は、衣食住を司る星。";
+    QTest::newRow("傷官") << "傷官"
+                          << "  傷官の人は聡明で、鋭い直感力を持った人です。";
+    QTest::newRow("偏財") << "偏財"
+                          << "  この星の人は多趣味で多才。";
+    QTest::newRow("正財") << "正財"
+                          << "  正財の人は、堅実で、細かく気がつく人です。";
+    QTest::newRow("偏官") << "偏官"
+                          << "  この星の人は、エネルギーに満ちあふれ、意志が強く、実行力のある人です。";
+    QTest::newRow("正官")
+        << "正官"
+        << "  この正官は、もともと官僚を表し、「誠実さが認められて地位を得る」という意味を持っています。";
+    QTest::newRow("偏印") << "偏印"
+                          << "  頭の回転が速く、機転のきく人です。";
+    QTest::newRow("印綬") << "印綬"
+                          << "  印綬は、「知恵と学問と名誉」を意味する星。";
+    QTest::newRow("placeholder of a fresh window") << "21"
+                                                   << "";
+    QTest::newRow("trailing blank") << "比肩 "
+                                    << "";
+    QTest::newRow("leading blank") << " 印綬"
+                                   << "";
+    QTest::newRow("day pillar's ****") << "****"
+                                       << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestReadingWindow::readingForEachCaption() {
@@ -166,7 +183,8 @@ void TestReadingWindow::everyTextReadsWhole() {
     const QStringList unreadable = testing::UnreadableTexts(window);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     QCOMPARE(window->size(), forms::PxSize(6240, 3870));
-    QCOMPARE(window->textBox(chart_view::TextControl::IntroductionText)->geometry(), (forms::Twips{240, 480, 5775, 870}.toPixels()));
+    QCOMPARE(window->textBox(chart_view::TextControl::IntroductionText)->geometry(),
+             (forms::Twips{240, 480, 5775, 870}.toPixels()));
 }
 
 void TestReadingWindow::aSecondRequestRefillsTheSameWindow() {
@@ -215,10 +233,8 @@ void TestReadingWindow::orangeFromPressUntilTheReadingCloses() {
     QCOMPARE(f.readings.window(), reading.data());
     QCOMPARE(f.principalStarColour(), kOrange);
 
-    if (byCloseBox)
-        reading->close();
-    else
-        testing::DoubleClickAt(reading, QPoint(3, 3));
+    if (byCloseBox) reading->close();
+    else testing::DoubleClickAt(reading, QPoint(3, 3));
     QCOMPARE(f.principalStarColour(), kBlackText);
     QCOMPARE(f.charts.sheet().color(Cell::MonthHiddenStar), kBlack);
     QVERIFY(!f.readings.window());
@@ -250,10 +266,8 @@ void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing() {
     FinishDeferredDeletes();
     QVERIFY(!f.charts.window());
 
-    if (byCloseBox)
-        reading->close();
-    else
-        testing::DoubleClickAt(reading, QPoint(3, 3));
+    if (byCloseBox) reading->close();
+    else testing::DoubleClickAt(reading, QPoint(3, 3));
     FinishDeferredDeletes();
     QVERIFY(!f.readings.window());
     QVERIFY(!f.charts.window());

@@ -1,9 +1,9 @@
 // The character readings: the form every text must keep, the fixed texts, and
 // which reading a caption of the month pillar's 地星 cell brings up.
 
+#include "chart_view/readings/reading_texts.hpp"
 #include "chart_view/readings/principal_star_reading.hpp"
 #include "chart_view/readings/reading_introduction.hpp"
-#include "chart_view/readings/reading_texts.hpp"
 #include "tests/readings/text_checks.hpp"
 
 #include <QtTest>
@@ -49,8 +49,7 @@ void ReadingTextsTest::everyStarInLookupOrder() {
     for (const KeyedText& entry : ReadingTexts()) {
         keys << ToQString(entry.key);
     }
-    const QStringList expected{"比肩", "劫財", "食神", "傷官", "偏財",
-                               "正財", "偏官", "正官", "偏印", "印綬"};
+    const QStringList expected{"比肩", "劫財", "食神", "傷官", "偏財", "正財", "偏官", "正官", "偏印", "印綬"};
     QCOMPARE(keys, expected);
 }
 
@@ -65,10 +64,10 @@ void ReadingTextsTest::formOfEachReading_data() {
     QTest::newRow("傷官") << "傷官" << 2 << "  傷官の人は聡明で、鋭い直感力を持った人です。";
     QTest::newRow("偏財") << "偏財" << 2 << "  この星の人は多趣味で多才。";
     QTest::newRow("正財") << "正財" << 2 << "  正財の人は、堅実で、細かく気がつく人です。";
-    QTest::newRow("偏官") << "偏官" << 2
-                          << "  この星の人は、エネルギーに満ちあふれ、意志が強く、実行力のある人です。";
-    QTest::newRow("正官") << "正官" << 2
-                          << "  この正官は、もともと官僚を表し、「誠実さが認められて地位を得る」という意味を持っています。";
+    QTest::newRow("偏官") << "偏官" << 2 << "  この星の人は、エネルギーに満ちあふれ、意志が強く、実行力のある人です。";
+    QTest::newRow("正官")
+        << "正官" << 2
+        << "  この正官は、もともと官僚を表し、「誠実さが認められて地位を得る」という意味を持っています。";
     QTest::newRow("偏印") << "偏印" << 3 << "  頭の回転が速く、機転のきく人です。";
     QTest::newRow("印綬") << "印綬" << 2 << "  印綬は、「知恵と学問と名誉」を意味する星。";
 }
@@ -97,15 +96,13 @@ void ReadingTextsTest::formOfEachReading() {
     }
 
     const QString text = ToQString(entry.Text());
-    QVERIFY2(CodePoints(text) >= 760 && CodePoints(text) <= 840,
-             QByteArray::number(CodePoints(text)) + " characters");
+    QVERIFY2(CodePoints(text) >= 760 && CodePoints(text) <= 840, QByteArray::number(CodePoints(text)) + " characters");
     QVERIFY(text.startsWith(openingSentence));
     QVERIFY2(!text.mid(2).contains(u' '), "ordinary space after the two leading ones");
     QVERIFY2(!text.contains(u'\r') && !text.contains(u'\n'), "line break in the stored text");
 
     const qsizetype paragraphStarts = text.count(kIdeographicSpace);
-    QVERIFY2(paragraphStarts >= 4 && paragraphStarts <= 7,
-             QByteArray::number(paragraphStarts) + " paragraph starts");
+    QVERIFY2(paragraphStarts >= 4 && paragraphStarts <= 7, QByteArray::number(paragraphStarts) + " paragraph starts");
     QVERIFY2(!text.contains(QString(2, kIdeographicSpace)), "empty paragraph");
     QVERIFY2(!text.endsWith(kIdeographicSpace), "paragraph start at the very end");
 }
@@ -116,20 +113,22 @@ void ReadingTextsTest::fixedTexts_data() {
 
     QTest::newRow("introduction")
         << ToQString(kPrincipalStarIntroduction)
-        << QString("　ここでは、月支元命（日柱地星）より基本特性をみます。\r\n"
-                   "　月支元命は命式の中心となる重要な星です。ここわかる基本特性はすべて根本になる大切な要素です。\r\n"
-                   "　また、その人のだいたいの傾向を素早く知ることにも役立ちます。");
+        << QString(
+               "　ここでは、月支元命（日柱地星）より基本特性をみます。\r\n"
+               "　月支元命は命式の中心となる重要な星です。ここわかる基本特性はすべて根本になる大切な要素です。\r\n"
+               "　また、その人のだいたいの傾向を素早く知ることにも役立ちます。");
     QTest::newRow("比肩 first piece")
         << ToQString(EntryFor("比肩").Pieces()[0])
-        << QString("  自尊心が強く、勝ち気で、独立心の旺盛な人です。まわりの人に頼らずマイペースで物事を運ぶことを好みます。"
-                   "それというのも、比肩はもともと「人と肩を並べる」という意味をもつ星ですから、この星の人は、何事につけ、"
-                   "人と対等であろうとする意識が強いのです。他人の力をあてにしないところ、裏表のないところ、責任感の強さなどが"
-                   "比肩の人の長所です。人から干渉されるのが大嫌いですが、他人にも干渉せず、性格もつき合いもじつにさっぱりしています。"
-                   "スポーツが得意で交際範囲が広いので、たくさんの友達ができるタイプです。"
-                   "　しかし、こういう自立心や意志の強さは欠点にもつながります。人に相談しないで、ひとりでなんでもやろうとして"
-                   "独断的になりがち。自分から折れようとしない意地っ張りな面もあります。こういうところが「自己主張ばかりする」と"
-                   "人の反感を買って、人間関係をギクシャクする傾向があります。自己中心的な言動をしていないかどうか、"
-                   "普段から注意するほうがいいでしょう。");
+        << QString(
+               "  自尊心が強く、勝ち気で、独立心の旺盛な人です。まわりの人に頼らずマイペースで物事を運ぶことを好みます。"
+               "それというのも、比肩はもともと「人と肩を並べる」という意味をもつ星ですから、この星の人は、何事につけ、"
+               "人と対等であろうとする意識が強いのです。他人の力をあてにしないところ、裏表のないところ、責任感の強さなどが"
+               "比肩の人の長所です。人から干渉されるのが大嫌いですが、他人にも干渉せず、性格もつき合いもじつにさっぱりしています。"
+               "スポーツが得意で交際範囲が広いので、たくさんの友達ができるタイプです。"
+               "　しかし、こういう自立心や意志の強さは欠点にもつながります。人に相談しないで、ひとりでなんでもやろうとして"
+               "独断的になりがち。自分から折れようとしない意地っ張りな面もあります。こういうところが「自己主張ばかりする」と"
+               "人の反感を買って、人間関係をギクシャクする傾向があります。自己中心的な言動をしていないかどうか、"
+               "普段から注意するほうがいいでしょう。");
 }
 
 void ReadingTextsTest::fixedTexts() {
@@ -138,9 +137,7 @@ void ReadingTextsTest::fixedTexts() {
     QCOMPARE(actual, expected);
 }
 
-void ReadingTextsTest::readingForEachStar_data() {
-    formOfEachReading_data();
-}
+void ReadingTextsTest::readingForEachStar_data() { formOfEachReading_data(); }
 
 void ReadingTextsTest::readingForEachStar() {
     QFETCH(QString, key);

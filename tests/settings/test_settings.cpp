@@ -32,14 +32,16 @@ QString Describe(const Settings& s) {
         return "?";
     };
     return QString("era=%1 stages=%2 sex=%3 music=%4 small=%5 entry=%6 summer=%7 start-age=%8")
-        .arg(opt(s.defaultEra, [](Era e) { return QString::fromUtf8(EraName(e).data(), qsizetype(EraName(e).size())); }))
+        .arg(
+            opt(s.defaultEra, [](Era e) { return QString::fromUtf8(EraName(e).data(), qsizetype(EraName(e).size())); }))
         .arg(opt(s.showAllStages, [](bool b) { return QString(b ? "YES" : "NO"); }))
         .arg(opt(s.defaultSex, [](Sex x) { return QString(x == Sex::Male ? "男" : "女"); }))
         .arg(s.musicOn)
         .arg(s.smallFonts)
         .arg(rule(s.entryDayRule))
         .arg(s.correctSummerTime)
-        .arg(QString::fromUtf8(StartAgeRuleKey(s.startAgeRule).data(), qsizetype(StartAgeRuleKey(s.startAgeRule).size())));
+        .arg(QString::fromUtf8(StartAgeRuleKey(s.startAgeRule).data(),
+                               qsizetype(StartAgeRuleKey(s.startAgeRule).size())));
 }
 
 }  // namespace
@@ -57,46 +59,77 @@ private slots:
         });
         QTest::newRow("example, CR LF") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << example;
         QTest::newRow("example, LF only, no last line end") << QByteArray("2\n1\n1\n1\n1\n1") << example;
-        QTest::newRow("blanks and comma items") << QByteArray(" 2 ,x\r\n\t1\r\n1,2\r\n 1 \r\n1\r\n1 , 2\r\n") << example;
+        QTest::newRow("blanks and comma items")
+            << QByteArray(" 2 ,x\r\n\t1\r\n1,2\r\n 1 \r\n1\r\n1 , 2\r\n") << example;
         QTest::newRow("full-width digits") << QByteArray("２\r\n１\r\n１\r\n１\r\n１\r\n１\r\n") << example;
-        QTest::newRow("line 6 reads 2") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-                                       << With([&](Settings& s) { s = Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth}; });
+        QTest::newRow("line 6 reads 2") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << With([&](Settings& s) {
+            s = Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth};
+        });
         QTest::newRow("line 6 reads 0") << QByteArray("1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n")
-                                       << Settings{Era::Taisho, false, Sex::Female, true, true, EntryDayRule::PreviousMonth};
-        QTest::newRow("line 6 reads 3: by the instant") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n")
-                                                       << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::AtInstant; });
-        QTest::newRow("line 6 reads ３ in full width") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n３\r\n")
-                                                      << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::AtInstant; });
-        QTest::newRow("line 6 reads 4: 前月") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
-                                              << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::PreviousMonth; });
-        QTest::newRow("line 7 reads 2: clock times as they stand") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-                                                                   << With([&](Settings& s) { s = example; s.correctSummerTime = false; });
-        QTest::newRow("line 7 reads 1: corrected") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
-                                                   << With([&](Settings& s) { s = example; s.entryDayRule = EntryDayRule::AtInstant; });
+                                        << Settings{Era::Taisho, false, Sex::Female,
+                                                    true,        true,  EntryDayRule::PreviousMonth};
+        QTest::newRow("line 6 reads 3: by the instant")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n") << With([&](Settings& s) {
+                   s = example;
+                   s.entryDayRule = EntryDayRule::AtInstant;
+               });
+        QTest::newRow("line 6 reads ３ in full width")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n３\r\n") << With([&](Settings& s) {
+                   s = example;
+                   s.entryDayRule = EntryDayRule::AtInstant;
+               });
+        QTest::newRow("line 6 reads 4: 前月") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n4\r\n") << With([&](Settings& s) {
+            s = example;
+            s.entryDayRule = EntryDayRule::PreviousMonth;
+        });
+        QTest::newRow("line 7 reads 2: clock times as they stand")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << With([&](Settings& s) {
+                   s = example;
+                   s.correctSummerTime = false;
+               });
+        QTest::newRow("line 7 reads 1: corrected")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n") << With([&](Settings& s) {
+                   s = example;
+                   s.entryDayRule = EntryDayRule::AtInstant;
+               });
         QTest::newRow("line 7 reads 0: corrected") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n") << example;
         QTest::newRow("line 7 blank: corrected") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n\r\n") << example;
-        QTest::newRow("line 7 reads ２ in full width") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n ２,1\r\n")
-                                                      << With([&](Settings& s) { s = example; s.correctSummerTime = false; });
-        QTest::newRow("line 2 reads 2: NO, as saved") << QByteArray("4\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-                                                     << Settings{Era::Seireki, false, Sex::Male, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("line 2 reads 3: neither option") << QByteArray("4\r\n3\r\n1\r\n1\r\n1\r\n1\r\n")
-                                                       << Settings{Era::Seireki, std::nullopt, Sex::Male, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("lines 1 and 3 read 0: no era, no sex") << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
-                                                             << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("line 1 reads 5: 令和") << QByteArray("5\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
-                                               << Settings{Era::Reiwa, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("line 1 reads 6: 明治") << QByteArray(" ６ \r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                               << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("line 1 reads 7: no era") << QByteArray("7\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
-                                               << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("line 1 reads -1: no era") << QByteArray("-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                                << Settings{std::nullopt, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("lines 4 and 5 other than 1") << QByteArray("3\r\n1\r\n2\r\n2\r\n7\r\n1\r\n")
-                                                   << Settings{Era::Heisei, true, Sex::Female, false, false, EntryDayRule::CurrentMonth};
-        QTest::newRow("words instead of numbers") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n")
-                                                 << Settings{std::nullopt, false, std::nullopt, false, false, EntryDayRule::PreviousMonth};
-        QTest::newRow("short file keeps the rest") << QByteArray("3\r\n1\r\n")
-                                                  << With([](Settings& s) { s.defaultEra = Era::Heisei; s.showAllStages = true; });
+        QTest::newRow("line 7 reads ２ in full width")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n ２,1\r\n") << With([&](Settings& s) {
+                   s = example;
+                   s.correctSummerTime = false;
+               });
+        QTest::newRow("line 2 reads 2: NO, as saved")
+            << QByteArray("4\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+            << Settings{Era::Seireki, false, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 2 reads 3: neither option")
+            << QByteArray("4\r\n3\r\n1\r\n1\r\n1\r\n1\r\n")
+            << Settings{Era::Seireki, std::nullopt, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("lines 1 and 3 read 0: no era, no sex")
+            << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
+            << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads 5: 令和")
+            << QByteArray("5\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
+            << Settings{Era::Reiwa, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads 6: 明治")
+            << QByteArray(" ６ \r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+            << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads 7: no era")
+            << QByteArray("7\r\n1\r\n3\r\n1\r\n1\r\n1\r\n")
+            << Settings{std::nullopt, true, std::nullopt, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 1 reads -1: no era")
+            << QByteArray("-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
+            << Settings{std::nullopt, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("lines 4 and 5 other than 1")
+            << QByteArray("3\r\n1\r\n2\r\n2\r\n7\r\n1\r\n")
+            << Settings{Era::Heisei, true, Sex::Female, false, false, EntryDayRule::CurrentMonth};
+        QTest::newRow("words instead of numbers")
+            << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n")
+            << Settings{std::nullopt, false, std::nullopt, false, false, EntryDayRule::PreviousMonth};
+        QTest::newRow("short file keeps the rest") << QByteArray("3\r\n1\r\n") << With([](Settings& s) {
+            s.defaultEra = Era::Heisei;
+            s.showAllStages = true;
+        });
         QTest::newRow("empty file") << QByteArray("") << DesignStates();
         QTest::newRow("seventh line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n") << example;
         QTest::newRow("ninth line ignored") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << example;
@@ -106,26 +139,27 @@ private slots:
             s.startAgeRule = rule;
             return s;
         };
-        QTest::newRow("line 8 missing: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                               << startAge(StartAgeRule::Exact);
-        QTest::newRow("line 8 reads 1: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
-                                               << startAge(StartAgeRule::Exact);
-        QTest::newRow("line 8 reads 2: dropped") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
-                                                 << startAge(StartAgeRule::Drop);
-        QTest::newRow("line 8 reads 3: half up") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n")
-                                                 << startAge(StartAgeRule::RoundHalfUp);
-        QTest::newRow("line 8 reads ４: up") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n４,1\r\n")
-                                            << startAge(StartAgeRule::AlwaysUp);
-        QTest::newRow("line 8 reads 5: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n5\r\n")
-                                               << startAge(StartAgeRule::Exact);
-        QTest::newRow("line 8 reads 0: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n")
-                                               << startAge(StartAgeRule::Exact);
-        QTest::newRow("line 8 reads a word: exact") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nup\r\n")
-                                                    << startAge(StartAgeRule::Exact);
-        QTest::newRow("line 8 without line break") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3")
-                                                   << startAge(StartAgeRule::RoundHalfUp);
+        QTest::newRow("line 8 missing: exact")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads 1: exact")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n") << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads 2: dropped")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << startAge(StartAgeRule::Drop);
+        QTest::newRow("line 8 reads 3: half up")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n") << startAge(StartAgeRule::RoundHalfUp);
+        QTest::newRow("line 8 reads ４: up")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n４,1\r\n") << startAge(StartAgeRule::AlwaysUp);
+        QTest::newRow("line 8 reads 5: exact")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n5\r\n") << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads 0: exact")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n") << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 reads a word: exact")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nup\r\n") << startAge(StartAgeRule::Exact);
+        QTest::newRow("line 8 without line break")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3") << startAge(StartAgeRule::RoundHalfUp);
         QTest::newRow("binary") << QByteArray("2\r\n1\r\n\x00\x01\r\n1\r\n1\r\n2\r\n", 17) << DesignStates();
-        QTest::newRow("oversized") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") + QByteArray(70000, ' ') << DesignStates();
+        QTest::newRow("oversized") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") + QByteArray(70000, ' ')
+                                   << DesignStates();
         QTest::newRow("one huge line") << QByteArray(60000, '9') << DesignStates();
     }
     void parse() {
@@ -160,15 +194,18 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("example") << Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
                                  << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
-        QTest::newRow("design states: no era, no sex") << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
-        QTest::newRow("西暦 and 女 chosen") << Settings{Era::Seireki, false, Sex::Female, true, true, EntryDayRule::CurrentMonth}
-                                         << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
-        QTest::newRow("all second choices") << Settings{Era::Taisho, false, Sex::Female, false, false, EntryDayRule::PreviousMonth}
-                                            << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n1\r\n1\r\n");
+        QTest::newRow("design states: no era, no sex")
+            << DesignStates() << QByteArray("0\r\n2\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("西暦 and 女 chosen")
+            << Settings{Era::Seireki, false, Sex::Female, true, true, EntryDayRule::CurrentMonth}
+            << QByteArray("4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+        QTest::newRow("all second choices")
+            << Settings{Era::Taisho, false, Sex::Female, false, false, EntryDayRule::PreviousMonth}
+            << QByteArray("1\r\n2\r\n2\r\n2\r\n2\r\n2\r\n1\r\n1\r\n");
         QTest::newRow("令和 chosen") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                   << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+                                     << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("明治 chosen") << Settings{Era::Meiji, true, Sex::Male, true, true, EntryDayRule::CurrentMonth}
-                                   << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+                                     << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
         QTest::newRow("by the instant") << Settings{Era::Reiwa, true, Sex::Male, true, true, EntryDayRule::AtInstant}
                                         << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n");
         QTest::newRow("summer time not corrected")
@@ -231,7 +268,8 @@ private slots:
         QVERIFY(LoadSettingsFile(path) == DesignStates());
         QVERIFY(LoadSettingsFile(dir.path().toStdString()) == DesignStates());
         std::ofstream(path, std::ios::binary) << "1\r\n1\r\n2\r\n2\r\n2\r\n2\r\n";
-        QVERIFY(LoadSettingsFile(path) == (Settings{Era::Taisho, true, Sex::Female, false, false, EntryDayRule::PreviousMonth}));
+        QVERIFY(LoadSettingsFile(path) ==
+                (Settings{Era::Taisho, true, Sex::Female, false, false, EntryDayRule::PreviousMonth}));
         // An unreadable file (root reads every file, so only checked otherwise).
         QFile::setPermissions(QString::fromStdString(path), QFileDevice::Permissions());
         if (!QFileInfo(QString::fromStdString(path)).isReadable()) QVERIFY(LoadSettingsFile(path) == DesignStates());

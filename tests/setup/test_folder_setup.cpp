@@ -5,24 +5,24 @@
 // earlier build.
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/chart_sheet.hpp"
+#include "files/config_folder.hpp"
 #include "shell/database/record_set.hpp"
 #include "shell/main_window/main_window.hpp"
+#include "shell/setup/data_folder.hpp"
 #include "shell/setup/database_location.hpp"
 #include "shell/setup/folder_form.hpp"
 #include "shell/setup/folder_list.hpp"
 #include "shell/setup/pickable_drives.hpp"
-#include "files/config_folder.hpp"
-#include "shell/setup/data_folder.hpp"
 #include "shell/setup/user_folders.hpp"
 #include "tests/database/person_rows.hpp"
 #include "tests/support/qt_strings.hpp"
@@ -123,7 +123,8 @@ private slots:
             << QStringList{"/", "/proc", "/sys", "/run", "/dev/shm", "/home", "/boot/efi"} << "/home/hanako"
             << QStringList{"/|/", "ホーム (/home/hanako)|/home/hanako"};
         QTest::newRow("removable media, in path order")
-            << QStringList{"/", "/run/media/hanako/CARD|", "/media/hanako/USB|KESORA", "/mnt/backup|", "/mnt|", "/media|"}
+            << QStringList{"/",      "/run/media/hanako/CARD|", "/media/hanako/USB|KESORA", "/mnt/backup|", "/mnt|",
+                           "/media|"}
             << "/home/hanako"
             << QStringList{"/|/", "ホーム (/home/hanako)|/home/hanako", "KESORA (/media/hanako/USB)|/media/hanako/USB",
                            "backup (/mnt/backup)|/mnt/backup", "CARD (/run/media/hanako/CARD)|/run/media/hanako/CARD"};
@@ -199,7 +200,8 @@ private slots:
         QCOMPARE(form.controls().objectNamed("Drive1")->geometry(), QRect(8, 160, 113, 20));
         QCOMPARE(form.controls().objectNamed<QPushButton>("Command1")->text(), QString("OK"));
         QCOMPARE(form.controls().objectNamed<QPushButton>("Command2")->text(), QString("ｷｬﾝｾﾙ"));
-        QCOMPARE(form.controls().objectNamed<QLabel>("Label1")->text(), QString("Kesoraフォルダ（ディレクトリ）を選択してください。"));
+        QCOMPARE(form.controls().objectNamed<QLabel>("Label1")->text(),
+                 QString("Kesoraフォルダ（ディレクトリ）を選択してください。"));
         QStringList tabOrder;
         QWidget* w = form.controls().objectNamed("Dir1");
         do {
@@ -295,7 +297,8 @@ private slots:
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 2u);
         QCOMPARE(Seen(p.boxes.shown[0]), QString(kFirstRunQuestion));
-        QCOMPARE(Seen(p.boxes.shown[1]), QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
+        QCOMPARE(Seen(p.boxes.shown[1]),
+                 QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
         QCOMPARE(p.endRequests, 1);
         QVERIFY(!p.form()->isVisible());
         QCOMPARE(Contents(p.datPath()), chosen.toLocal8Bit() + "\r\n");
@@ -415,7 +418,8 @@ private slots:
         QCOMPARE(p.endRequests, 0);
         QCOMPARE(Contents(p.datPath()), (ok ? chosen : first.path()).toLocal8Bit() + "\r\n");
         const QString folder = ok ? chosen : first.path();
-        QCOMPARE(p.window->clickSoundPath(), ok ? QDir(chosen).filePath("音１.wav") : p.programFolder.filePath("音１.wav"));
+        QCOMPARE(p.window->clickSoundPath(),
+                 ok ? QDir(chosen).filePath("音１.wav") : p.programFolder.filePath("音１.wav"));
         QCOMPARE(p.window->databasePath(), DatabaseIn(folder));
         QVERIFY(p.window->records());
         if (ok) {
@@ -499,7 +503,8 @@ private slots:
         QCOMPARE(p.form()->folders()->path(), p.choices.path());
         p.choose(p.choices.path());
         p.click("Command1");
-        QCOMPARE(Seen(p.boxes.shown.back()), QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
+        QCOMPARE(Seen(p.boxes.shown.back()),
+                 QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
         QCOMPARE(p.endRequests, 1);
         QCOMPARE(Contents(p.datPath()), p.choices.path().toLocal8Bit() + "\r\n");
     }
@@ -531,11 +536,26 @@ private slots:
         QTest::addColumn<QString>("dataHome");
         QTest::addColumn<QString>("config");  // under the scratch root
         QTest::addColumn<QString>("data");
-        QTest::newRow("both set") << "cfg" << "dat" << "cfg/kesora" << "dat/kesora";
-        QTest::newRow("blanks and Japanese") << "設定 の場所" << "データ 置き場" << "設定 の場所/kesora" << "データ 置き場/kesora";
-        QTest::newRow("unset: under the home folder") << "unset" << "unset" << "home/.config/kesora" << "home/.local/share/kesora";
-        QTest::newRow("empty: under the home folder") << "empty" << "empty" << "home/.config/kesora" << "home/.local/share/kesora";
-        QTest::newRow("relative: ignored") << "relative" << "relative" << "home/.config/kesora" << "home/.local/share/kesora";
+        QTest::newRow("both set") << "cfg"
+                                  << "dat"
+                                  << "cfg/kesora"
+                                  << "dat/kesora";
+        QTest::newRow("blanks and Japanese") << "設定 の場所"
+                                             << "データ 置き場"
+                                             << "設定 の場所/kesora"
+                                             << "データ 置き場/kesora";
+        QTest::newRow("unset: under the home folder") << "unset"
+                                                      << "unset"
+                                                      << "home/.config/kesora"
+                                                      << "home/.local/share/kesora";
+        QTest::newRow("empty: under the home folder") << "empty"
+                                                      << "empty"
+                                                      << "home/.config/kesora"
+                                                      << "home/.local/share/kesora";
+        QTest::newRow("relative: ignored") << "relative"
+                                           << "relative"
+                                           << "home/.config/kesora"
+                                           << "home/.local/share/kesora";
     }
     void userFolders() {
         QFETCH(QString, configHome);

@@ -3,9 +3,9 @@
 // Runs with SDL's dummy driver, which plays queued sound in real time.
 #include <QtTest>
 
-#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cmath>
 
 #include "shell/sound/click_sound.hpp"
 #include "tests/support/standard_error_capture.hpp"

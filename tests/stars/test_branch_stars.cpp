@@ -40,17 +40,28 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("stars");
-        QTest::newRow("子 with 戌") << "子" << "戌" << QStringList{"寡宿", "血刃"};
-        QTest::newRow("丑 with 寅") << "丑" << "寅" << QStringList{"劫殺", "孤辰"};
-        QTest::newRow("丑 with 酉") << "丑" << "酉" << QStringList{"血刃", "白虎殺"};
-        QTest::newRow("寅 with 巳") << "寅" << "巳" << QStringList{"孤辰", "亡神"};
-        QTest::newRow("戌 with 子") << "戌" << "子" << QStringList{"血刃", "因獄"};
-        QTest::newRow("未 with 卯") << "未" << "卯" << QStringList{"血刃", "白虎殺"};
-        QTest::newRow("亥 with 寅") << "亥" << "寅" << QStringList{"孤辰", "亡神"};
-        QTest::newRow("辰 with 子") << "辰" << "子" << QStringList{"白虎殺"};
-        QTest::newRow("子 with 子") << "子" << "子" << QStringList{};
-        QTest::newRow("巳 with 巳") << "巳" << "巳" << QStringList{"血刃"};
-        QTest::newRow("亥 with 亥") << "亥" << "亥" << QStringList{"血刃"};
+        QTest::newRow("子 with 戌") << "子"
+                                    << "戌" << QStringList{"寡宿", "血刃"};
+        QTest::newRow("丑 with 寅") << "丑"
+                                    << "寅" << QStringList{"劫殺", "孤辰"};
+        QTest::newRow("丑 with 酉") << "丑"
+                                    << "酉" << QStringList{"血刃", "白虎殺"};
+        QTest::newRow("寅 with 巳") << "寅"
+                                    << "巳" << QStringList{"孤辰", "亡神"};
+        QTest::newRow("戌 with 子") << "戌"
+                                    << "子" << QStringList{"血刃", "因獄"};
+        QTest::newRow("未 with 卯") << "未"
+                                    << "卯" << QStringList{"血刃", "白虎殺"};
+        QTest::newRow("亥 with 寅") << "亥"
+                                    << "寅" << QStringList{"孤辰", "亡神"};
+        QTest::newRow("辰 with 子") << "辰"
+                                    << "子" << QStringList{"白虎殺"};
+        QTest::newRow("子 with 子") << "子"
+                                    << "子" << QStringList{};
+        QTest::newRow("巳 with 巳") << "巳"
+                                    << "巳" << QStringList{"血刃"};
+        QTest::newRow("亥 with 亥") << "亥"
+                                    << "亥" << QStringList{"血刃"};
     }
     void nineStarsOfAPillar() {
         QFETCH(QString, key);
@@ -75,11 +86,8 @@ private slots:
         const QStringList trines{"申 子 辰", "寅 午 戌", "巳 酉 丑", "亥 卯 未"};
         const QStringList seasons{"亥 子 丑", "寅 卯 辰", "巳 午 未", "申 酉 戌"};
         const QList<QPair<QString, QStringList>> byTrine{
-            {"咸池", {"酉", "卯", "午", "子"}},
-            {"劫殺", {"巳", "亥", "寅", "申"}},
-            {"因獄", {"午", "子", "卯", "酉"}},
-            {"亡神", {"亥", "巳", "申", "寅"}},
-            {"六害", {"卯", "酉", "子", "午"}},
+            {"咸池", {"酉", "卯", "午", "子"}}, {"劫殺", {"巳", "亥", "寅", "申"}}, {"因獄", {"午", "子", "卯", "酉"}},
+            {"亡神", {"亥", "巳", "申", "寅"}}, {"六害", {"卯", "酉", "子", "午"}},
         };
         for (const auto& [star, branches] : byTrine)
             for (int g = 0; g < trines.size(); ++g)
@@ -114,24 +122,56 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("stars");
-        QTest::newRow("午, 丙申") << "午" << "丙" << "申" << QStringList{"凶馬"};
-        QTest::newRow("午, 甲申") << "午" << "甲" << "申" << QStringList{"駅馬"};
-        QTest::newRow("午, 丙酉: not the horse branch") << "午" << "丙" << "酉" << QStringList{};
-        QTest::newRow("戌, 壬申") << "戌" << "壬" << "申" << QStringList{"凶馬"};
-        QTest::newRow("寅, 辛申: 辛 is ominous only elsewhere") << "寅" << "辛" << "申" << QStringList{"駅馬"};
-        QTest::newRow("丑, 辛亥") << "丑" << "辛" << "亥" << QStringList{"凶馬"};
-        QTest::newRow("酉, 壬亥") << "酉" << "壬" << "亥" << QStringList{"凶馬"};
-        QTest::newRow("巳, 丙亥") << "巳" << "丙" << "亥" << QStringList{"駅馬"};
-        QTest::newRow("子, 戊寅") << "子" << "戊" << "寅" << QStringList{"凶馬"};
-        QTest::newRow("辰, 庚寅") << "辰" << "庚" << "寅" << QStringList{"凶馬"};
-        QTest::newRow("申, 甲寅") << "申" << "甲" << "寅" << QStringList{"駅馬"};
-        QTest::newRow("申, 壬寅") << "申" << "壬" << "寅" << QStringList{"駅馬"};
-        QTest::newRow("子, 戊申: the pillar's branch decides, not its stem") << "子" << "戊" << "申" << QStringList{};
+        QTest::newRow("午, 丙申") << "午"
+                                  << "丙"
+                                  << "申" << QStringList{"凶馬"};
+        QTest::newRow("午, 甲申") << "午"
+                                  << "甲"
+                                  << "申" << QStringList{"駅馬"};
+        QTest::newRow("午, 丙酉: not the horse branch") << "午"
+                                                        << "丙"
+                                                        << "酉" << QStringList{};
+        QTest::newRow("戌, 壬申") << "戌"
+                                  << "壬"
+                                  << "申" << QStringList{"凶馬"};
+        QTest::newRow("寅, 辛申: 辛 is ominous only elsewhere") << "寅"
+                                                                << "辛"
+                                                                << "申" << QStringList{"駅馬"};
+        QTest::newRow("丑, 辛亥") << "丑"
+                                  << "辛"
+                                  << "亥" << QStringList{"凶馬"};
+        QTest::newRow("酉, 壬亥") << "酉"
+                                  << "壬"
+                                  << "亥" << QStringList{"凶馬"};
+        QTest::newRow("巳, 丙亥") << "巳"
+                                  << "丙"
+                                  << "亥" << QStringList{"駅馬"};
+        QTest::newRow("子, 戊寅") << "子"
+                                  << "戊"
+                                  << "寅" << QStringList{"凶馬"};
+        QTest::newRow("辰, 庚寅") << "辰"
+                                  << "庚"
+                                  << "寅" << QStringList{"凶馬"};
+        QTest::newRow("申, 甲寅") << "申"
+                                  << "甲"
+                                  << "寅" << QStringList{"駅馬"};
+        QTest::newRow("申, 壬寅") << "申"
+                                  << "壬"
+                                  << "寅" << QStringList{"駅馬"};
+        QTest::newRow("子, 戊申: the pillar's branch decides, not its stem") << "子"
+                                                                             << "戊"
+                                                                             << "申" << QStringList{};
         for (const QString& stem : kStemNames)
             QTest::addRow("卯, %s巳: never ominous", qPrintable(stem)) << "卯" << stem << "巳" << QStringList{"駅馬"};
-        QTest::newRow("午, unknown stem, 申") << "午" << "えらー" << "申" << QStringList{"駅馬"};
-        QTest::newRow("午, empty stem, 申") << "午" << "" << "申" << QStringList{"駅馬"};
-        QTest::newRow("午, branch as stem, 申") << "午" << "申" << "申" << QStringList{"駅馬"};
+        QTest::newRow("午, unknown stem, 申") << "午"
+                                              << "えらー"
+                                              << "申" << QStringList{"駅馬"};
+        QTest::newRow("午, empty stem, 申") << "午"
+                                            << ""
+                                            << "申" << QStringList{"駅馬"};
+        QTest::newRow("午, branch as stem, 申") << "午"
+                                                << "申"
+                                                << "申" << QStringList{"駅馬"};
     }
     void travelHorse() {
         QFETCH(QString, dayBranch);
@@ -155,12 +195,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("stars");
-        QTest::newRow("子 with 辰") << "子" << "辰" << QStringList{"華蓋"};
-        QTest::newRow("子 with 戌") << "子" << "戌" << QStringList{};
-        QTest::newRow("戌 with 戌") << "戌" << "戌" << QStringList{"華蓋"};
-        QTest::newRow("酉 with 丑") << "酉" << "丑" << QStringList{"華蓋"};
-        QTest::newRow("卯 with 未") << "卯" << "未" << QStringList{"華蓋"};
-        QTest::newRow("卯 with 卯") << "卯" << "卯" << QStringList{};
+        QTest::newRow("子 with 辰") << "子"
+                                    << "辰" << QStringList{"華蓋"};
+        QTest::newRow("子 with 戌") << "子"
+                                    << "戌" << QStringList{};
+        QTest::newRow("戌 with 戌") << "戌"
+                                    << "戌" << QStringList{"華蓋"};
+        QTest::newRow("酉 with 丑") << "酉"
+                                    << "丑" << QStringList{"華蓋"};
+        QTest::newRow("卯 with 未") << "卯"
+                                    << "未" << QStringList{"華蓋"};
+        QTest::newRow("卯 with 卯") << "卯"
+                                    << "卯" << QStringList{};
     }
     void canopy() {
         QFETCH(QString, key);

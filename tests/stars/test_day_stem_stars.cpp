@@ -28,9 +28,7 @@ QString StemOfTenGod(const QString& dayStem, const QString& star) {
 }
 
 // Branches pair off 子丑, 寅亥, 卯戌, 辰酉, 巳申, 午未: indexes that sum to 1 modulo 12.
-QString CombiningBranch(const QString& branch) {
-    return kBranchNames[(13 - kBranchNames.indexOf(branch)) % 12];
-}
+QString CombiningBranch(const QString& branch) { return kBranchNames[(13 - kBranchNames.indexOf(branch)) % 12]; }
 
 QString Stars(const QString& dayStem, const QString& branch) {
     return QString::fromStdString(kesora::DayStemSpecialStars(dayStem.toStdString(), branch.toStdString()));
@@ -45,35 +43,96 @@ private slots:
         QTest::addColumn<QString>("dayStem");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QStringList>("stars");
-        QTest::newRow("甲 at 子") << "甲" << "子" << QStringList{"大極貴神"};
-        QTest::newRow("甲 at 酉: two stars") << "甲" << "酉" << QStringList{"天官貴神", "飛刃"};
-        QTest::newRow("甲 at 辰: none") << "甲" << "辰" << QStringList{};
-        QTest::newRow("己 at 未: four stars") << "己" << "未" << QStringList{"大極貴神", "福星貴神", "暗禄", "羊刃"};
-        QTest::newRow("己 at 丑") << "己" << "丑" << QStringList{"大極貴神", "飛刃"};
-        QTest::newRow("丙 at 子") << "丙" << "子" << QStringList{"福星貴神", "天官貴神", "飛刃"};
-        QTest::newRow("戊 at 申: three stars at one branch") << "戊" << "申" << QStringList{"福星貴神", "天厨貴神", "暗禄"};
-        QTest::newRow("乙 at 戌") << "乙" << "戌" << QStringList{"暗禄", "飛刃"};
-        QTest::newRow("丁 at 酉") << "丁" << "酉" << QStringList{"大極貴神", "天乙貴神", "福星貴神"};
-        QTest::newRow("庚 at 亥") << "庚" << "亥" << QStringList{"大極貴神", "天厨貴神"};
-        QTest::newRow("辛 at 辰") << "辛" << "辰" << QStringList{"暗禄", "飛刃"};
+        QTest::newRow("甲 at 子") << "甲"
+                                  << "子" << QStringList{"大極貴神"};
+        QTest::newRow("甲 at 酉: two stars") << "甲"
+                                             << "酉" << QStringList{"天官貴神", "飛刃"};
+        QTest::newRow("甲 at 辰: none") << "甲"
+                                        << "辰" << QStringList{};
+        QTest::newRow("己 at 未: four stars") << "己"
+                                              << "未" << QStringList{"大極貴神", "福星貴神", "暗禄", "羊刃"};
+        QTest::newRow("己 at 丑") << "己"
+                                  << "丑" << QStringList{"大極貴神", "飛刃"};
+        QTest::newRow("丙 at 子") << "丙"
+                                  << "子" << QStringList{"福星貴神", "天官貴神", "飛刃"};
+        QTest::newRow("戊 at 申: three stars at one branch") << "戊"
+                                                             << "申" << QStringList{"福星貴神", "天厨貴神", "暗禄"};
+        QTest::newRow("乙 at 戌") << "乙"
+                                  << "戌" << QStringList{"暗禄", "飛刃"};
+        QTest::newRow("丁 at 酉") << "丁"
+                                  << "酉" << QStringList{"大極貴神", "天乙貴神", "福星貴神"};
+        QTest::newRow("庚 at 亥") << "庚"
+                                  << "亥" << QStringList{"大極貴神", "天厨貴神"};
+        QTest::newRow("辛 at 辰") << "辛"
+                                  << "辰" << QStringList{"暗禄", "飛刃"};
 
-        QTest::newRow("甲 at 寅") << "甲" << "寅" << QStringList{"福星貴神"};
-        QTest::newRow("丁 at 亥") << "丁" << "亥" << QStringList{"天乙貴神", "天官貴神"};
-        QTest::newRow("戊 at 卯") << "戊" << "卯" << QStringList{"天官貴神"};
-        QTest::newRow("己 at 寅") << "己" << "寅" << QStringList{"天官貴神"};
-        QTest::newRow("庚 at 午") << "庚" << "午" << QStringList{"福星貴神", "天官貴神"};
-        QTest::newRow("辛 at 巳") << "辛" << "巳" << QStringList{"福星貴神", "天官貴神"};
+        QTest::newRow("甲 at 寅") << "甲"
+                                  << "寅" << QStringList{"福星貴神"};
+        QTest::newRow("丁 at 亥") << "丁"
+                                  << "亥" << QStringList{"天乙貴神", "天官貴神"};
+        QTest::newRow("戊 at 卯") << "戊"
+                                  << "卯" << QStringList{"天官貴神"};
+        QTest::newRow("己 at 寅") << "己"
+                                  << "寅" << QStringList{"天官貴神"};
+        QTest::newRow("庚 at 午") << "庚"
+                                  << "午" << QStringList{"福星貴神", "天官貴神"};
+        QTest::newRow("辛 at 巳") << "辛"
+                                  << "巳" << QStringList{"福星貴神", "天官貴神"};
 
         // Whole rows over the twelve branches, 子 to 亥.
         const QList<QPair<QString, QList<QStringList>>> rows{
-            {"乙", {{"大極貴神", "天乙貴神"}, {"福星貴神"}, {}, {}, {"羊刃"}, {}, {"大極貴神", "天厨貴神"}, {},
-                    {"天乙貴神", "天官貴神"}, {}, {"暗禄", "飛刃"}, {"福星貴神"}}},
-            {"丙", {{"福星貴神", "天官貴神", "飛刃"}, {}, {}, {"大極貴神"}, {}, {"天厨貴神"}, {"羊刃"}, {},
-                    {"暗禄"}, {"大極貴神", "天乙貴神"}, {"福星貴神"}, {"天乙貴神"}}},
-            {"壬", {{"羊刃"}, {"天官貴神"}, {"天厨貴神", "暗禄"}, {"天乙貴神"}, {"福星貴神"},
-                    {"大極貴神", "天乙貴神"}, {"飛刃"}, {"天官貴神"}, {"大極貴神"}, {}, {}, {}}},
-            {"癸", {{}, {"暗禄", "羊刃"}, {}, {"天乙貴神", "福星貴神", "天厨貴神"}, {"天官貴神"},
-                    {"大極貴神", "天乙貴神"}, {}, {"飛刃"}, {"大極貴神"}, {}, {"天官貴神"}, {}}},
+            {"乙",
+             {{"大極貴神", "天乙貴神"},
+              {"福星貴神"},
+              {},
+              {},
+              {"羊刃"},
+              {},
+              {"大極貴神", "天厨貴神"},
+              {},
+              {"天乙貴神", "天官貴神"},
+              {},
+              {"暗禄", "飛刃"},
+              {"福星貴神"}}},
+            {"丙",
+             {{"福星貴神", "天官貴神", "飛刃"},
+              {},
+              {},
+              {"大極貴神"},
+              {},
+              {"天厨貴神"},
+              {"羊刃"},
+              {},
+              {"暗禄"},
+              {"大極貴神", "天乙貴神"},
+              {"福星貴神"},
+              {"天乙貴神"}}},
+            {"壬",
+             {{"羊刃"},
+              {"天官貴神"},
+              {"天厨貴神", "暗禄"},
+              {"天乙貴神"},
+              {"福星貴神"},
+              {"大極貴神", "天乙貴神"},
+              {"飛刃"},
+              {"天官貴神"},
+              {"大極貴神"},
+              {},
+              {},
+              {}}},
+            {"癸",
+             {{},
+              {"暗禄", "羊刃"},
+              {},
+              {"天乙貴神", "福星貴神", "天厨貴神"},
+              {"天官貴神"},
+              {"大極貴神", "天乙貴神"},
+              {},
+              {"飛刃"},
+              {"大極貴神"},
+              {},
+              {"天官貴神"},
+              {}}},
         };
         for (const auto& [dayStem, starsByBranch] : rows)
             for (int i = 0; i < kBranchNames.size(); ++i)
@@ -95,11 +154,12 @@ private slots:
         const QList<QStringList> noble{{"丑", "未"}, {"子", "申"}, {"酉", "亥"}, {"酉", "亥"}, {"丑", "未"},
                                        {"子", "申"}, {"丑", "未"}, {"寅", "午"}, {"卯", "巳"}, {"卯", "巳"}};
         const QList<QStringList> fortune{{"寅"}, {"丑", "亥"}, {"子", "戌"}, {"酉"}, {"申"},
-                                         {"未"}, {"午"}, {"巳"}, {"辰"}, {"卯"}};
-        const QList<QStringList> office{{"酉"}, {"申"}, {"子"}, {"亥"}, {"卯"},
+                                         {"未"}, {"午"},       {"巳"},       {"辰"}, {"卯"}};
+        const QList<QStringList> office{{"酉"}, {"申"}, {"子"}, {"亥"},       {"卯"},
                                         {"寅"}, {"午"}, {"巳"}, {"丑", "未"}, {"辰", "戌"}};
         // The two stems of an element share their 大極貴神.
-        const QList<QStringList> supreme{{"子", "午"}, {"卯", "酉"}, {"丑", "辰", "未", "戌"}, {"寅", "亥"}, {"巳", "申"}};
+        const QList<QStringList> supreme{
+            {"子", "午"}, {"卯", "酉"}, {"丑", "辰", "未", "戌"}, {"寅", "亥"}, {"巳", "申"}};
         for (int i = 0; i < kStemNames.size(); ++i) {
             const QString& stem = kStemNames[i];
             QTest::addRow("天乙貴神 of %s", qPrintable(stem)) << "天乙貴神" << stem << noble[i];

@@ -61,38 +61,29 @@ private slots:
         // both put 咸池 at 酉; the month pillar's own 未 would carry 華蓋.
         QTest::newRow("甲 day in a 子 year, 未 month")
             << QStringList{"丙", "子", "癸"} << QStringList{"乙", "未", "己"} << QStringList{"甲", "辰", "戊"}
-            << QStringList{"甲", "酉", "甲"}
-            << QStringList{"大極貴神", "白虎殺"}
-            << QStringList{"天乙貴神", "天徳合", "月徳合"}
-            << QStringList{"天徳貴神", "月徳貴神"}
+            << QStringList{"甲", "酉", "甲"} << QStringList{"大極貴神", "白虎殺"}
+            << QStringList{"天乙貴神", "天徳合", "月徳合"} << QStringList{"天徳貴神", "月徳貴神"}
             << QStringList{"天官貴神", "飛刃", "天徳貴神", "月徳貴神", "天徳貴神", "月徳貴神", "咸池", "咸池"};
 
         // A day stem with a trailing blank is no stem: its own stars and the
         // day pillar's virtue go; the branch rules stay.
         QTest::newRow("day stem with a trailing blank")
             << QStringList{"丙", "子", "癸"} << QStringList{"乙", "未", "己"} << QStringList{"甲 ", "辰", "戊"}
-            << QStringList{"甲", "酉", "甲"}
-            << QStringList{"白虎殺"}
-            << QStringList{"天徳合", "月徳合"}
-            << QStringList{}
-            << QStringList{"天徳貴神", "月徳貴神", "天徳貴神", "月徳貴神", "咸池", "咸池"};
+            << QStringList{"甲", "酉", "甲"} << QStringList{"白虎殺"} << QStringList{"天徳合", "月徳合"}
+            << QStringList{} << QStringList{"天徳貴神", "月徳貴神", "天徳貴神", "月徳貴神", "咸池", "咸池"};
 
         // Day branch 寅: the horse stands at 申 and 丙 makes it ominous; year
         // 巳 carries 血刃 against itself; 華蓋 of month 申 stands at 辰.
         QTest::newRow("寅 day, 丙申 month")
             << QStringList{"癸", "巳", "丙"} << QStringList{"丙", "申", "庚"} << QStringList{"戊", "寅", "甲"}
-            << QStringList{"丙", "辰", "戊"}
-            << QStringList{"天徳貴神", "血刃", "孤辰", "亡神"}
+            << QStringList{"丙", "辰", "戊"} << QStringList{"天徳貴神", "血刃", "孤辰", "亡神"}
             << QStringList{"福星貴神", "天厨貴神", "暗禄", "孤辰", "亡神", "血刃", "凶馬"}
-            << QStringList{"天徳合", "劫殺"}
-            << QStringList{"大極貴神", "天徳合", "華蓋", "寡宿"};
+            << QStringList{"天徳合", "劫殺"} << QStringList{"大極貴神", "天徳合", "華蓋", "寡宿"};
         QTest::newRow("寅 day, 甲申 month")
             << QStringList{"癸", "巳", "丙"} << QStringList{"甲", "申", "庚"} << QStringList{"戊", "寅", "甲"}
-            << QStringList{"丙", "辰", "戊"}
-            << QStringList{"天徳貴神", "血刃", "孤辰", "亡神"}
+            << QStringList{"丙", "辰", "戊"} << QStringList{"天徳貴神", "血刃", "孤辰", "亡神"}
             << QStringList{"福星貴神", "天厨貴神", "暗禄", "孤辰", "亡神", "血刃", "駅馬"}
-            << QStringList{"天徳合", "劫殺"}
-            << QStringList{"大極貴神", "天徳合", "華蓋", "寡宿"};
+            << QStringList{"天徳合", "劫殺"} << QStringList{"大極貴神", "天徳合", "華蓋", "寡宿"};
 
         // Day branch 午 puts the horse at 申: plain for the year's 庚, ominous
         // for the hour's 壬. In month 寅 the hour's stem 壬 carries 天徳合 and
@@ -100,26 +91,22 @@ private slots:
         // column order.
         QTest::newRow("午 day, 申 year and hour")
             << QStringList{"庚", "申", "庚"} << QStringList{"丙", "寅", "甲"} << QStringList{"甲", "午", "丁"}
-            << QStringList{"壬", "申", "丙"}
-            << QStringList{"孤辰", "駅馬"}
-            << QStringList{"福星貴神", "月徳貴神", "血刃", "白虎殺"}
-            << QStringList{"大極貴神", "天徳貴神", "因獄"}
+            << QStringList{"壬", "申", "丙"} << QStringList{"孤辰", "駅馬"}
+            << QStringList{"福星貴神", "月徳貴神", "血刃", "白虎殺"} << QStringList{"大極貴神", "天徳貴神", "因獄"}
             << QStringList{"天徳合", "月徳貴神", "孤辰", "凶馬"};
 
         // Every pillar stands at 戌, where month 戌 puts 華蓋 and nothing else.
         QTest::newRow("戌 in every pillar")
             << QStringList{"甲", "戌", "戊"} << QStringList{"甲", "戌", "戊"} << QStringList{"甲", "戌", "戊"}
-            << QStringList{"甲", "戌", "戊"}
-            << QStringList{} << QStringList{} << QStringList{"華蓋"} << QStringList{"華蓋"};
+            << QStringList{"甲", "戌", "戊"} << QStringList{} << QStringList{} << QStringList{"華蓋"}
+            << QStringList{"華蓋"};
 
         // Month 子 names branches for the heavenly pair: the year box lists
         // 月徳合 (its stem) before 天徳貴神 (its branch), against the column order.
         QTest::newRow("庚 day, 子 month")
             << QStringList{"丁", "巳", "丙"} << QStringList{"壬", "子", "癸"} << QStringList{"庚", "申", "壬"}
-            << QStringList{"丁", "亥", "甲"}
-            << QStringList{"暗禄", "月徳合", "天徳貴神", "血刃", "劫殺"}
-            << QStringList{"月徳貴神", "六害"}
-            << QStringList{"月徳貴神", "天徳合", "孤辰", "亡神"}
+            << QStringList{"丁", "亥", "甲"} << QStringList{"暗禄", "月徳合", "天徳貴神", "血刃", "劫殺"}
+            << QStringList{"月徳貴神", "六害"} << QStringList{"月徳貴神", "天徳合", "孤辰", "亡神"}
             << QStringList{"大極貴神", "天厨貴神", "月徳合", "孤辰", "亡神"};
     }
     void boxesOfAChart() {
@@ -266,7 +253,9 @@ private slots:
                 for (Cell box : kBoxes) {
                     if (fromNames.text(box) != fromCells.text(box)) {
                         QFAIL(qPrintable(QStringLiteral("day stem %1, branches %2: box %3 reads %4, cells give %5")
-                                             .arg(dayStem).arg(b).arg(kesora::LabelNumber(box))
+                                             .arg(dayStem)
+                                             .arg(b)
+                                             .arg(kesora::LabelNumber(box))
                                              .arg(Box(fromNames, box), Box(fromCells, box))));
                     }
                     if (!fromCells.text(box).empty()) ++boxesWithStars;

@@ -22,19 +22,45 @@ private slots:
         QTest::addColumn<QString>("star");
         for (const QString& stem : kStemNames)
             QTest::addRow("%s with itself", qPrintable(stem)) << stem << stem << "比肩";
-        QTest::newRow("甲 with 乙") << "甲" << "乙" << "劫財";
-        QTest::newRow("乙 with 甲") << "乙" << "甲" << "劫財";
-        QTest::newRow("丙 with 甲") << "丙" << "甲" << "偏印";
-        QTest::newRow("丙 with 乙") << "丙" << "乙" << "印綬";
-        QTest::newRow("甲 with 丙: the order of the arguments matters") << "甲" << "丙" << "食神";
-        QTest::newRow("癸 with 戊") << "癸" << "戊" << "正官";
-        QTest::newRow("壬 with 戊") << "壬" << "戊" << "偏官";
-        QTest::newRow("庚 with 甲: metal controls wood") << "庚" << "甲" << "偏財";
-        QTest::newRow("辛 with 甲: yin day stem, yang other") << "辛" << "甲" << "正財";
-        QTest::newRow("己 with 丁: fire produces earth") << "己" << "丁" << "偏印";
-        QTest::newRow("丁 with 壬: water controls fire") << "丁" << "壬" << "正官";
-        QTest::newRow("戊 with 癸") << "戊" << "癸" << "正財";
-        QTest::newRow("壬 with 乙: water produces wood") << "壬" << "乙" << "傷官";
+        QTest::newRow("甲 with 乙") << "甲"
+                                    << "乙"
+                                    << "劫財";
+        QTest::newRow("乙 with 甲") << "乙"
+                                    << "甲"
+                                    << "劫財";
+        QTest::newRow("丙 with 甲") << "丙"
+                                    << "甲"
+                                    << "偏印";
+        QTest::newRow("丙 with 乙") << "丙"
+                                    << "乙"
+                                    << "印綬";
+        QTest::newRow("甲 with 丙: the order of the arguments matters") << "甲"
+                                                                        << "丙"
+                                                                        << "食神";
+        QTest::newRow("癸 with 戊") << "癸"
+                                    << "戊"
+                                    << "正官";
+        QTest::newRow("壬 with 戊") << "壬"
+                                    << "戊"
+                                    << "偏官";
+        QTest::newRow("庚 with 甲: metal controls wood") << "庚"
+                                                         << "甲"
+                                                         << "偏財";
+        QTest::newRow("辛 with 甲: yin day stem, yang other") << "辛"
+                                                              << "甲"
+                                                              << "正財";
+        QTest::newRow("己 with 丁: fire produces earth") << "己"
+                                                         << "丁"
+                                                         << "偏印";
+        QTest::newRow("丁 with 壬: water controls fire") << "丁"
+                                                         << "壬"
+                                                         << "正官";
+        QTest::newRow("戊 with 癸") << "戊"
+                                    << "癸"
+                                    << "正財";
+        QTest::newRow("壬 with 乙: water produces wood") << "壬"
+                                                         << "乙"
+                                                         << "傷官";
         // Two whole rows: the yang day stem 丙 and the yin day stem 癸.
         const QStringList yangRow{"偏印", "印綬", "比肩", "劫財", "食神", "傷官", "偏財", "正財", "偏官", "正官"};
         const QStringList yinRow{"傷官", "食神", "正財", "偏財", "正官", "偏官", "印綬", "偏印", "劫財", "比肩"};
@@ -77,8 +103,7 @@ private slots:
     void nonStemsGiveNothing() {
         QFETCH(QByteArray, dayStem);
         QFETCH(QByteArray, otherStem);
-        QCOMPARE(QString::fromStdString(std::string(kesora::TenGodStar(View(dayStem), View(otherStem)))),
-                 QString());
+        QCOMPARE(QString::fromStdString(std::string(kesora::TenGodStar(View(dayStem), View(otherStem)))), QString());
     }
 };
 

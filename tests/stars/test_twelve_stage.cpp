@@ -24,24 +24,55 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<QString>("stage");
-        QTest::newRow("甲 at 亥") << "甲" << "亥" << "長生";
-        QTest::newRow("甲 at 子: forward past the end of the branches") << "甲" << "子" << "沐浴";
-        QTest::newRow("甲 at 寅") << "甲" << "寅" << "建禄";
-        QTest::newRow("甲 at 午") << "甲" << "午" << "死";
-        QTest::newRow("乙 at 午") << "乙" << "午" << "長生";
-        QTest::newRow("乙 at 巳: yin stems run backward") << "乙" << "巳" << "沐浴";
-        QTest::newRow("丙 at 巳") << "丙" << "巳" << "建禄";
-        QTest::newRow("戊 at 巳") << "戊" << "巳" << "建禄";
-        QTest::newRow("癸 at 子") << "癸" << "子" << "建禄";
-        QTest::newRow("壬 at 子") << "壬" << "子" << "帝旺";
-        QTest::newRow("辛 at 子") << "辛" << "子" << "長生";
-        QTest::newRow("辛 at 亥: backward past the start of the branches") << "辛" << "亥" << "沐浴";
-        QTest::newRow("庚 at 巳") << "庚" << "巳" << "長生";
-        QTest::newRow("丁 at 酉") << "丁" << "酉" << "長生";
-        QTest::newRow("己 at 午") << "己" << "午" << "建禄";
+        QTest::newRow("甲 at 亥") << "甲"
+                                  << "亥"
+                                  << "長生";
+        QTest::newRow("甲 at 子: forward past the end of the branches") << "甲"
+                                                                        << "子"
+                                                                        << "沐浴";
+        QTest::newRow("甲 at 寅") << "甲"
+                                  << "寅"
+                                  << "建禄";
+        QTest::newRow("甲 at 午") << "甲"
+                                  << "午"
+                                  << "死";
+        QTest::newRow("乙 at 午") << "乙"
+                                  << "午"
+                                  << "長生";
+        QTest::newRow("乙 at 巳: yin stems run backward") << "乙"
+                                                          << "巳"
+                                                          << "沐浴";
+        QTest::newRow("丙 at 巳") << "丙"
+                                  << "巳"
+                                  << "建禄";
+        QTest::newRow("戊 at 巳") << "戊"
+                                  << "巳"
+                                  << "建禄";
+        QTest::newRow("癸 at 子") << "癸"
+                                  << "子"
+                                  << "建禄";
+        QTest::newRow("壬 at 子") << "壬"
+                                  << "子"
+                                  << "帝旺";
+        QTest::newRow("辛 at 子") << "辛"
+                                  << "子"
+                                  << "長生";
+        QTest::newRow("辛 at 亥: backward past the start of the branches") << "辛"
+                                                                           << "亥"
+                                                                           << "沐浴";
+        QTest::newRow("庚 at 巳") << "庚"
+                                  << "巳"
+                                  << "長生";
+        QTest::newRow("丁 at 酉") << "丁"
+                                  << "酉"
+                                  << "長生";
+        QTest::newRow("己 at 午") << "己"
+                                  << "午"
+                                  << "建禄";
         // Whole rows: one yang stem, one yin stem.
         const QStringList rowOfKinoe{"沐浴", "冠帯", "建禄", "帝旺", "衰", "病", "死", "墓", "絶", "胎", "養", "長生"};
-        const QStringList rowOfMizunoto{"建禄", "冠帯", "沐浴", "長生", "養", "胎", "絶", "墓", "死", "病", "衰", "帝旺"};
+        const QStringList rowOfMizunoto{"建禄", "冠帯", "沐浴", "長生", "養", "胎",
+                                        "絶",   "墓",   "死",   "病",   "衰", "帝旺"};
         for (int i = 0; i < kBranchNames.size(); ++i) {
             QTest::addRow("row 甲, %s", qPrintable(kBranchNames[i])) << "甲" << kBranchNames[i] << rowOfKinoe[i];
             QTest::addRow("row 癸, %s", qPrintable(kBranchNames[i])) << "癸" << kBranchNames[i] << rowOfMizunoto[i];
@@ -58,8 +89,10 @@ private slots:
     void earthStemsFollowFireStems_data() {
         QTest::addColumn<QString>("earthStem");
         QTest::addColumn<QString>("fireStem");
-        QTest::newRow("戊 and 丙") << "戊" << "丙";
-        QTest::newRow("己 and 丁") << "己" << "丁";
+        QTest::newRow("戊 and 丙") << "戊"
+                                   << "丙";
+        QTest::newRow("己 and 丁") << "己"
+                                   << "丁";
     }
     void earthStemsFollowFireStems() {
         QFETCH(QString, earthStem);

@@ -9,8 +9,8 @@ using kesora::test::View;
 
 namespace {
 const QStringList kBranchNames{"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-const QStringList kAllNames{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸",
-                            "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+const QStringList kAllNames{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸", "子",
+                            "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
 
 QString Stars(const QString& month, const QString& value) {
     return QString::fromStdString(kesora::MonthVirtueStars(month.toStdString(), value.toStdString()));
@@ -26,7 +26,8 @@ QStringList Carriers(const QString& month, const QString& star) {
 
 // Stems and branches that combine with each other.
 QString Partner(const QString& name) {
-    static const QStringList pairs{"甲己", "乙庚", "丙辛", "丁壬", "戊癸", "子丑", "寅亥", "卯戌", "辰酉", "巳申", "午未"};
+    static const QStringList pairs{"甲己", "乙庚", "丙辛", "丁壬", "戊癸", "子丑",
+                                   "寅亥", "卯戌", "辰酉", "巳申", "午未"};
     for (const QString& pair : pairs) {
         if (pair.left(1) == name) return pair.right(1);
         if (pair.right(1) == name) return pair.left(1);
@@ -43,27 +44,48 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("stars");
-        QTest::newRow("寅 with 丁") << "寅" << "丁" << QStringList{"天徳貴神"};
-        QTest::newRow("寅 with 丙") << "寅" << "丙" << QStringList{"月徳貴神"};
-        QTest::newRow("寅 with 壬") << "寅" << "壬" << QStringList{"天徳合"};
-        QTest::newRow("寅 with 辛") << "寅" << "辛" << QStringList{"月徳合"};
-        QTest::newRow("寅 with the branch 寅") << "寅" << "寅" << QStringList{};
-        QTest::newRow("寅 with 甲") << "寅" << "甲" << QStringList{};
-        QTest::newRow("卯 with the branch 申") << "卯" << "申" << QStringList{"天徳貴神"};
-        QTest::newRow("卯 with the branch 巳") << "卯" << "巳" << QStringList{"天徳合"};
-        QTest::newRow("子 with the branch 巳") << "子" << "巳" << QStringList{"天徳貴神"};
-        QTest::newRow("子 with the branch 申") << "子" << "申" << QStringList{"天徳合"};
-        QTest::newRow("午 with the branch 亥") << "午" << "亥" << QStringList{"天徳貴神"};
-        QTest::newRow("酉 with the branch 寅") << "酉" << "寅" << QStringList{"天徳貴神"};
-        QTest::newRow("辰 with 壬: two stars") << "辰" << "壬" << QStringList{"天徳貴神", "月徳貴神"};
-        QTest::newRow("辰 with 丁: two partners") << "辰" << "丁" << QStringList{"天徳合", "月徳合"};
-        QTest::newRow("未 with 甲") << "未" << "甲" << QStringList{"天徳貴神", "月徳貴神"};
-        QTest::newRow("戌 with 辛") << "戌" << "辛" << QStringList{"天徳合", "月徳合"};
-        QTest::newRow("丑 with 乙") << "丑" << "乙" << QStringList{"天徳合", "月徳合"};
-        QTest::newRow("丑 with 庚") << "丑" << "庚" << QStringList{"天徳貴神", "月徳貴神"};
-        QTest::newRow("申 with 癸") << "申" << "癸" << QStringList{"天徳貴神"};
-        QTest::newRow("亥 with 乙") << "亥" << "乙" << QStringList{"天徳貴神"};
-        QTest::newRow("巳 with 辛") << "巳" << "辛" << QStringList{"天徳貴神"};
+        QTest::newRow("寅 with 丁") << "寅"
+                                    << "丁" << QStringList{"天徳貴神"};
+        QTest::newRow("寅 with 丙") << "寅"
+                                    << "丙" << QStringList{"月徳貴神"};
+        QTest::newRow("寅 with 壬") << "寅"
+                                    << "壬" << QStringList{"天徳合"};
+        QTest::newRow("寅 with 辛") << "寅"
+                                    << "辛" << QStringList{"月徳合"};
+        QTest::newRow("寅 with the branch 寅") << "寅"
+                                               << "寅" << QStringList{};
+        QTest::newRow("寅 with 甲") << "寅"
+                                    << "甲" << QStringList{};
+        QTest::newRow("卯 with the branch 申") << "卯"
+                                               << "申" << QStringList{"天徳貴神"};
+        QTest::newRow("卯 with the branch 巳") << "卯"
+                                               << "巳" << QStringList{"天徳合"};
+        QTest::newRow("子 with the branch 巳") << "子"
+                                               << "巳" << QStringList{"天徳貴神"};
+        QTest::newRow("子 with the branch 申") << "子"
+                                               << "申" << QStringList{"天徳合"};
+        QTest::newRow("午 with the branch 亥") << "午"
+                                               << "亥" << QStringList{"天徳貴神"};
+        QTest::newRow("酉 with the branch 寅") << "酉"
+                                               << "寅" << QStringList{"天徳貴神"};
+        QTest::newRow("辰 with 壬: two stars") << "辰"
+                                               << "壬" << QStringList{"天徳貴神", "月徳貴神"};
+        QTest::newRow("辰 with 丁: two partners") << "辰"
+                                                  << "丁" << QStringList{"天徳合", "月徳合"};
+        QTest::newRow("未 with 甲") << "未"
+                                    << "甲" << QStringList{"天徳貴神", "月徳貴神"};
+        QTest::newRow("戌 with 辛") << "戌"
+                                    << "辛" << QStringList{"天徳合", "月徳合"};
+        QTest::newRow("丑 with 乙") << "丑"
+                                    << "乙" << QStringList{"天徳合", "月徳合"};
+        QTest::newRow("丑 with 庚") << "丑"
+                                    << "庚" << QStringList{"天徳貴神", "月徳貴神"};
+        QTest::newRow("申 with 癸") << "申"
+                                    << "癸" << QStringList{"天徳貴神"};
+        QTest::newRow("亥 with 乙") << "亥"
+                                    << "乙" << QStringList{"天徳貴神"};
+        QTest::newRow("巳 with 辛") << "巳"
+                                    << "辛" << QStringList{"天徳貴神"};
     }
     void starsOfAValue() {
         QFETCH(QString, month);
@@ -76,7 +98,8 @@ private slots:
     void monthVirtueByGroup_data() {
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("stem");
-        const QList<QPair<QString, QString>> groups{{"寅午戌", "丙"}, {"申子辰", "壬"}, {"亥卯未", "甲"}, {"巳酉丑", "庚"}};
+        const QList<QPair<QString, QString>> groups{
+            {"寅午戌", "丙"}, {"申子辰", "壬"}, {"亥卯未", "甲"}, {"巳酉丑", "庚"}};
         for (const auto& [months, stem] : groups)
             for (const QChar month : months) QTest::addRow("%s", qPrintable(QString(month))) << QString(month) << stem;
     }

@@ -5,18 +5,17 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
-#include <algorithm>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTextBlock>
 #include <QWidget>
+#include <algorithm>
 
 namespace kesora::testing {
-
 
 inline QScrollArea* ScrollAreaAround(const QWidget* widget) {
     for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
@@ -30,7 +29,8 @@ inline QScrollArea* ScrollAreaAround(const QWidget* widget) {
 inline QRect TextRectOf(const QLabel* label) {
     QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0) indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
     if (indent > 0) {
         const Qt::Alignment align = label->alignment();
         if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
@@ -50,9 +50,9 @@ inline int InkBeyondTheBox(const QLabel* label) {
     const int margin = 4 * QFontMetrics(label->font()).height();
     const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     // Enough rows below the box for every line of a long wrapped text.
-    const int below = QFontMetrics(label->font())
-                          .boundingRect(QRect(0, 0, text.width(), 1 << 20), flags, label->text())
-                          .height() + margin;
+    const int below =
+        QFontMetrics(label->font()).boundingRect(QRect(0, 0, text.width(), 1 << 20), flags, label->text()).height() +
+        margin;
     QImage page(contents.width() + 2 * margin, margin + contents.height() + below, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
@@ -87,13 +87,17 @@ inline QStringList UnreadableTexts(QWidget* window) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
         // Wrapped text needs room for its whole lines, the last one's foot included.
         const QRect textRect = TextRectOf(label);
-        const int lines = label->wordWrap() ? QFontMetrics(label->font())
-                                                   .boundingRect(QRect(textRect.topLeft(), QSize(textRect.width(), 1 << 20)),
-                                                                 int(label->alignment()) | Qt::TextWordWrap, label->text())
-                                                   .height()
-                                             : 0;
+        const int lines = label->wordWrap()
+                              ? QFontMetrics(label->font())
+                                    .boundingRect(QRect(textRect.topLeft(), QSize(textRect.width(), 1 << 20)),
+                                                  int(label->alignment()) | Qt::TextWordWrap, label->text())
+                                    .height()
+                              : 0;
         if (lines > textRect.height()) {
-            unreadable << QStringLiteral("%1: lines %2 px high in %3").arg(label->objectName()).arg(lines).arg(textRect.height());
+            unreadable << QStringLiteral("%1: lines %2 px high in %3")
+                              .arg(label->objectName())
+                              .arg(lines)
+                              .arg(textRect.height());
             continue;
         }
         if (const int beyond = InkBeyondTheBox(label)) {
@@ -103,7 +107,8 @@ inline QStringList UnreadableTexts(QWidget* window) {
         if (const QScrollArea* area = ScrollAreaAround(label)) {
             const int overflow = label->height() - area->viewport()->height();
             if (!ScrollsToItsEnd(area->verticalScrollBar(), area->verticalScrollBarPolicy(), overflow))
-                unreadable << QStringLiteral("%1: %2 px beyond the scroll range").arg(label->objectName()).arg(overflow);
+                unreadable
+                    << QStringLiteral("%1: %2 px beyond the scroll range").arg(label->objectName()).arg(overflow);
         }
     }
     for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {
@@ -116,7 +121,8 @@ inline QStringList UnreadableTexts(QWidget* window) {
         const int lastLineFoot = box->cursorRect(end).bottom();
         const int room = box->viewport()->height();
         bar->setValue(before);
-        const bool reachable = bar->maximum() == 0 || (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && bar->isVisible());
+        const bool reachable =
+            bar->maximum() == 0 || (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && bar->isVisible());
         if (lastLineFoot >= room || !reachable)
             unreadable << QStringLiteral("%1: last line ends at %2 px of %3%4")
                               .arg(box->objectName())

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QTemporaryFile>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace kesora::testing {
 

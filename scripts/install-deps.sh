@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   # build and test
   cmake ninja-build g++ clang qt6-base-dev libqt6sql6-sqlite
-  # static checks: clang-tidy (scripts/check_tidy.sh)
-  clang-tidy
+  # static checks: clang-tidy (scripts/check_tidy.sh), clang-format (scripts/check_format.sh)
+  clang-tidy clang-format
   # Japanese look: IPA P fonts and Qt's Japanese translation
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   # music and click sound; a private PulseAudio server for the sound-output test

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace kesora::test {
+namespace kesora::testing {
 
 // The text a box shows for these stars: each "・" + name + CR LF.
 inline QString StarList(const QStringList& names) {
@@ -41,4 +41,4 @@ inline QList<QPair<QByteArray, QByteArray>> NonNamesNear(const QByteArray& name)
     };
 }
 
-}  // namespace kesora::test
+}  // namespace kesora::testing

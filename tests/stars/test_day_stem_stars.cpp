@@ -5,9 +5,9 @@
 #include "stars/twelve_stage.hpp"
 #include "tests/stars/star_test_support.hpp"
 
-using kesora::test::NonNamesNear;
-using kesora::test::StarList;
-using kesora::test::View;
+using kesora::testing::NonNamesNear;
+using kesora::testing::StarList;
+using kesora::testing::View;
 
 namespace {
 const QStringList kStemNames{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};

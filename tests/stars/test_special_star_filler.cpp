@@ -8,7 +8,7 @@
 using kesora::Cell;
 using kesora::ChartSheet;
 using kesora::PillarCells;
-using kesora::test::StarList;
+using kesora::testing::StarList;
 
 namespace {
 
@@ -162,7 +162,7 @@ private slots:
     // Every cell of a chart whose boxes are all full is spoilt the same way.
     void cellsThatNameNothingEmptyAllBoxes_data() {
         QTest::addColumn<int>("spoiling");
-        const auto spoilings = kesora::test::NonNamesNear("甲");
+        const auto spoilings = kesora::testing::NonNamesNear("甲");
         for (int i = 0; i < spoilings.size(); ++i) QTest::newRow(spoilings[i].first.constData()) << i;
     }
     void cellsThatNameNothingEmptyAllBoxes() {
@@ -174,7 +174,7 @@ private slots:
         for (const PillarCells& pillar : {kYear, kMonth, kDay, kHour}) {
             for (Cell label : {pillar.stem, pillar.branch, pillar.hidden}) {
                 const QByteArray name = QByteArray::fromStdString(sheet.text(label));
-                sheet.setText(label, kesora::test::View(kesora::test::NonNamesNear(name)[spoiling].second));
+                sheet.setText(label, kesora::testing::View(kesora::testing::NonNamesNear(name)[spoiling].second));
             }
         }
         kesora::FillSpecialStars(sheet);

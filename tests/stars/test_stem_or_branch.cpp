@@ -59,12 +59,12 @@ private slots:
     void nearMissesAreNotNames_data() {
         QTest::addColumn<QByteArray>("text");
         for (const QByteArray& name : {QByteArray("甲"), QByteArray("亥")})
-            for (const auto& [label, text] : kesora::test::NonNamesNear(name))
+            for (const auto& [label, text] : kesora::testing::NonNamesNear(name))
                 QTest::addRow("%s: %s", name.constData(), label.constData()) << text;
     }
     void nearMissesAreNotNames() {
         QFETCH(QByteArray, text);
-        QCOMPARE(StemOrBranch::FromName(kesora::test::View(text)).code(), -1);
+        QCOMPARE(StemOrBranch::FromName(kesora::testing::View(text)).code(), -1);
     }
 };
 

@@ -4,8 +4,8 @@
 #include "stars/ten_god.hpp"
 #include "tests/stars/star_test_support.hpp"
 
-using kesora::test::NonNamesNear;
-using kesora::test::View;
+using kesora::testing::NonNamesNear;
+using kesora::testing::View;
 
 namespace {
 const QStringList kStemNames{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};

@@ -4,8 +4,8 @@
 #include "stars/twelve_stage.hpp"
 #include "tests/stars/star_test_support.hpp"
 
-using kesora::test::NonNamesNear;
-using kesora::test::View;
+using kesora::testing::NonNamesNear;
+using kesora::testing::View;
 
 namespace {
 const QStringList kBranchNames{"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};

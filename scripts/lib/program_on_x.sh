@@ -14,7 +14,9 @@
 #   visible_window TITLE_RE   the program's visible windows whose title matches
 #   click_in WINDOW X Y       a click at a point of a window
 #   press_enter_in WINDOW
-#   retype TEXT               in the box that has the focus: select all, then type the keys
+#   retype TEXT               in the box that has the focus: select all, then type the keys;
+#                             text beyond ASCII is pasted (ctrl+v), as a user enters kana,
+#                             kanji or full-width digits
 #   fail MESSAGE              ends with the message and the end of the program's log
 # No window manager runs there: every window appears at 0,0 and stays where it is put.
 
@@ -38,6 +40,11 @@ trap cleanup_program_files EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    local shown window
+    shown=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '' 2>/dev/null || true)
+    for window in $shown; do echo "  window shown: $(xdotool getwindowname "$window" 2>/dev/null)" >&2; done
+  fi
   [ ! -f "$work/program.log" ] || tail -n 20 "$work/program.log" >&2
   exit 1
 }
@@ -83,4 +90,15 @@ poll() {
 visible_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1"; }
 click_in() { xdotool mousemove --window "$1" --sync "$2" "$3" click 1; }
 press_enter_in() { xdotool windowfocus --sync "$1" key Return; }
-retype() { xdotool key --clearmodifiers ctrl+a; xdotool type --delay 40 "$1"; }
+# xdotool types a character beyond the keyboard map by remapping a spare key for
+# it; a busy program may read the key after the next remap and see the wrong
+# character. Pasting has no such race.
+retype() {
+  xdotool key --clearmodifiers ctrl+a
+  if LC_ALL=C grep -q '[^ -~]' <<<"$1"; then
+    printf '%s' "$1" | xclip -selection clipboard -in >/dev/null 2>&1
+    xdotool key --clearmodifiers ctrl+v
+  else
+    xdotool type --delay 40 "$1"
+  fi
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: the real program under a virtual X server, typed into as a user
-# types, keys delivered by xdotool (a full-width digit too). Every chart window
+# types, keys delivered by xdotool (a full-width digit pasted). Every chart window
 # is compared with a reference drawing of the chart the engine casts from the
 # same typed texts.
 #

@@ -2,9 +2,12 @@
 // the same run on the same X server: from starting the process to its main
 // window painted on the screen.
 //
-//   bench_startup [runs [program [yardstick]]]
-//       default: 20 starts of each, alternating, of the kesora built alongside
-//       and of bench_minimal_window
+//   bench_startup [runs [program [yardstick [form]]]]
+//       default: 20 starts of each, alternating, of the kesora built alongside,
+//       of bench_minimal_window (the yardstick of the goal) and of
+//       bench_minimal_japanese_form (a bare Japanese entry form: what text
+//       boxes and the IPA fonts cost the toolkit before the program adds
+//       anything)
 //
 // Needs an X server without a window manager (run it under xvfb-run), where
 // every window appears at the top-left corner. The screen there is watched
@@ -225,8 +228,10 @@ Figures Summarise(std::vector<double> ms) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    std::string programs[2] = {argc > 2 ? argv[2] : KESORA_PROGRAM, argc > 3 ? argv[3] : MINIMAL_PROGRAM};
-    const char* names[2] = {"kesora", "minimal Qt Widgets"};
+    constexpr int kPrograms = 3;
+    std::string programs[kPrograms] = {argc > 2 ? argv[2] : KESORA_PROGRAM, argc > 3 ? argv[3] : MINIMAL_PROGRAM,
+                                       argc > 4 ? argv[4] : JAPANESE_FORM_PROGRAM};
+    const char* names[kPrograms] = {"kesora", "minimal Qt Widgets", "bare Japanese form"};
 
     Screen screen;
     if (!screen.ok()) {
@@ -268,11 +273,11 @@ int main(int argc, char** argv) {
     }
 
     const Pixels empty = screen.corner();
-    std::vector<double> painted[2], firstPixels[2];
-    int failures[2] = {0, 0};
+    std::vector<double> painted[kPrograms], firstPixels[kPrograms];
+    int failures[kPrograms] = {};
     // One start of each first, untimed, so that both find warm file caches.
     for (int run = -1; run < runs; ++run) {
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < kPrograms; ++which) {
             if (!WaitForEmptyScreen(screen, empty)) {
                 std::fprintf(stderr, "the screen did not clear after a run\n");
                 std::filesystem::remove_all(folder);
@@ -290,8 +295,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("Start-up to main window painted, %d starts each (watched from outside the X server)\n", runs);
-    Figures medians[2];
-    for (int which = 0; which < 2; ++which) {
+    Figures medians[kPrograms];
+    for (int which = 0; which < kPrograms; ++which) {
         if (painted[which].empty()) {
             std::printf("  %-20s never painted\n", names[which]);
             std::filesystem::remove_all(folder);
@@ -305,6 +310,8 @@ int main(int argc, char** argv) {
     }
     std::printf("  ratio kesora / minimal (medians): %.2f   goal: at most 1.2\n",
                 medians[0].median / medians[1].median);
+    std::printf("  ratio bare Japanese form / minimal: %.2f   kesora / bare Japanese form: %.2f\n",
+                medians[2].median / medians[1].median, medians[0].median / medians[2].median);
 
     // Memory: a few starts each, idle for a while after the paint.
     std::vector<double> rss[2], pss[2], paintRss[2], paintPss[2];

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
-    QApplication::setWindowIcon(shell::ProgramIcon());
+    QApplication::setWindowIcon(shell::SmallProgramIcon());
 
     forms::QtMessageBoxes boxes;
     chart_view::ChartWindowHost charts(boxes);
@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
 
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
+        // The large picture too, for task switchers; every window takes it.
+        QApplication::setWindowIcon(shell::ProgramIcon());
         click.preload(window->clickSoundPath().toStdString());
         followMusicSetting(settings.settings());
     });

@@ -45,6 +45,15 @@ private slots:
         }
     }
 
+    // What the main window starts with: the small picture alone, as drawn.
+    void small_program_icon_holds_the_small_picture() {
+        const QIcon icon = SmallProgramIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32)}));
+        const QImage drawn =
+            QImage(QString::fromUtf8(pictures::kIcon32)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(icon.pixmap(drawn.size()).toImage().convertToFormat(drawn.format()), drawn);
+    }
+
     void version_window_frame() {
         VersionWindow window;
         window.show();

@@ -25,6 +25,7 @@
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
 #include "shell/about/version_window.hpp"
+#include "shell/app/startup_trace.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "shell/music/sequencer_module.hpp"
 #include "shell/music/session/music_session.hpp"
@@ -37,12 +38,15 @@
 using namespace kesora;
 
 int main(int argc, char** argv) {
+    shell::TraceStartupStep("main entered");
     QApplication app(argc, argv);
+    shell::TraceStartupStep("application object");
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
     QApplication::setWindowIcon(shell::SmallProgramIcon());
+    shell::TraceStartupStep("look and icon");
 
     forms::QtMessageBoxes boxes;
     chart_view::ChartWindowHost charts(boxes);
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
     };
     hooks.showHealthLuck = [&] { chart_view::ShowHealthLuck(healthWindow, charts.sheet(), *window, healthHooks); };
     window = std::make_unique<shell::MainWindow>(boxes, charts.sheet(), hooks);
+    shell::TraceStartupStep("main window built");
     boxes.setOwner(window.get());
 
     options = std::make_unique<shell::OptionsWindow>(settings, boxes, window.get());
@@ -115,7 +120,9 @@ int main(int argc, char** argv) {
     QObject::connect(window.get(), &shell::MainWindow::endRequested, &app, [] { QCoreApplication::exit(0); });
 
     if (!window->startUp(QDir::currentPath(), QString::fromStdString(own.mediaFolder))) return 0;
+    shell::TraceStartupStep("database open, first record shown");
     window->show();
+    shell::TraceStartupStep("shown");
 
     // The tune follows ＭＩＤＩを演奏する: at start, and at once after every save.
     // With the music off the synthesiser is not even loaded.
@@ -137,6 +144,7 @@ int main(int argc, char** argv) {
 
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
+        shell::TraceStartupStep("first paint done");
         // The large picture too, for task switchers; every window takes it.
         QApplication::setWindowIcon(shell::ProgramIcon());
         click.preload(window->clickSoundPath().toStdString());

@@ -1,6 +1,9 @@
 // Casts every date from 1912-01-01 to 2100-12-31 at each two-hour slot and
 // with the hour unknown, through the whole chart command (checks, hour
 // conversion, driver, special stars, sheet), and prints the time per chart.
+// Then the same births through the chart engine alone, from numbers to the
+// chart value (standard time, pillars, hidden stems, ten-god stars, stages,
+// void), which is the work a chart library does when called from code.
 //
 //   bench_chart_sweep [--rounds N] [--every N] [--digest]
 //       --rounds N  sweeps per entry rule (default 5); the median and the
@@ -22,6 +25,8 @@
 
 #include "bench/counting_boxes.hpp"
 #include "chart/chart_driver.hpp"
+#include "chart/chart_value.hpp"
+#include "engine/standard_birth.hpp"
 
 namespace {
 
@@ -57,6 +62,7 @@ int DaysIn(int y, int m) {
 
 struct Date {
     std::string year, month, day;
+    int y = 0, m = 0, d = 0;
 };
 
 // 64-bit FNV-1a, fed cell by cell.
@@ -120,6 +126,32 @@ Round Sweep(const std::vector<Date>& dates, const std::vector<std::string>& hour
     return round;
 }
 
+// The same births through the engine alone: numbers in, chart value out. The
+// spring hour that summer time skipped is not cast, as the command refuses it.
+Round SweepEngine(const std::vector<Date>& dates, const ChartOptions& options) {
+    Round round;
+    const std::clock_t cpuStart = std::clock();
+    const auto start = std::chrono::steady_clock::now();
+    for (const Date& date : dates) {
+        for (int slot = 0; slot <= static_cast<int>(kHourSlots.size()); ++slot) {
+            BirthOnClock clock{date.y, date.m, date.d};
+            if (slot < static_cast<int>(kHourSlots.size())) clock.slot = slot;
+            if (options.correctSummerTime && SummerTimeCaseOf(clock) == SummerTimeCase::Skipped) {
+                ++round.notCast;
+                continue;
+            }
+            const ChartValue chart = ComputeChartValue(ToStandardTime(clock, options.correctSummerTime), options);
+            round.checksum += static_cast<std::size_t>(chart.year.pillar.stem + chart.month.pillar.branch +
+                                                       chart.month.hiddenStem + chart.day.stage + chart.voidPair +
+                                                       (chart.hour ? chart.hour->hiddenStemStar : 0));
+            ++round.charts;
+        }
+    }
+    round.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    round.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    return round;
+}
+
 struct Spread {
     double median = 0, low = 0, high = 0;
 };
@@ -166,7 +198,8 @@ int main(int argc, char** argv) {
     for (int y = 1912; y <= 2100; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= DaysIn(y, m); ++d)
-                if (position++ % every == 0) dates.push_back({std::to_string(y), std::to_string(m), std::to_string(d)});
+                if (position++ % every == 0)
+                    dates.push_back({std::to_string(y), std::to_string(m), std::to_string(d), y, m, d});
 
     std::vector<std::string> hours(kHourSlots.begin(), kHourSlots.end());
     hours.emplace_back("時刻不明");
@@ -186,6 +219,12 @@ int main(int argc, char** argv) {
         for (int r = 0; r < rounds; ++r) timed.push_back(Sweep(dates, hours, rule.options, nullptr));
         Report(rule.name, timed, dates.size());
         if (digest) std::printf("  digest of every cell: %016llx\n", static_cast<unsigned long long>(cells.value()));
+    }
+    for (const auto& rule : rules) {
+        SweepEngine(dates, rule.options);
+        std::vector<Round> timed;
+        for (int r = 0; r < rounds; ++r) timed.push_back(SweepEngine(dates, rule.options));
+        Report((std::string("engine alone, ") + rule.name).c_str(), timed, dates.size());
     }
     return 0;
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Our chart sweep against the peer library's, same dates and times, same run:
 # prints each side's time per chart (median and spread of several rounds, CPU
-# time, which a busy machine disturbs less than the wall clock) and the ratio.
+# time, which a busy machine disturbs less than the wall clock) and the ratio,
+# for our whole chart command (typed texts in, the chart window's cells and
+# special stars out) and for our chart engine alone (numbers in, chart value
+# out: the work the peer library does).
 #
 #   bench/peer_sweep.sh [build-folder] [rounds] [every]
 #       build-folder  where bench/bench_chart_sweep was built (default: build)
@@ -26,8 +29,8 @@ printf '%s\n%s\n' "$ours" "$peer"
 median() { awk '/cpu per chart/ { print $5 }' <<<"$1"; }
 peer_us="$(median "$peer")"
 echo "Ratio lunar-javascript / kesora (median cpu per chart; goal: at least 100):"
-paste -d' ' <(grep -v '^ ' <<<"$ours" | cut -d: -f1) <(median "$ours") |
-    while read -r rule us; do
-        awk -v rule="$rule" -v ours="$us" -v peer="$peer_us" \
-            'BEGIN { printf "  %s: %.3f us against %.3f us, %.0f times faster\n", rule, ours, peer, peer / ours }'
-    done
+# Each of our headings ("当月に含める: dates …") is followed by its cpu line.
+awk -v peer="$peer_us" '
+    /^[^ ]/ { rule = $0; sub(/: dates .*/, "", rule) }
+    /cpu per chart/ { printf "  %s: %.3f us against %.3f us, %.0f times faster\n", rule, $5, peer, peer / $5 }
+' <<<"$ours"

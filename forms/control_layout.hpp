@@ -79,6 +79,27 @@ constexpr bool EachIdOnce(std::span<const ControlLayout<Id>> layouts) {
     return true;
 }
 
+// True when every row that names a parent names a frame built before it, so
+// that no option falls back onto the window at the frame's offsets; checked
+// at compile time by each window, like EachIdOnce.
+template <class Id>
+constexpr bool EachParentAnEarlierFrame(std::span<const ControlLayout<Id>> layouts) {
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        if (!layouts[i].parent) continue;
+        bool found = false;
+        for (std::size_t j = 0; j < i && !found; ++j)
+            found = layouts[j].id == layouts[i].parent && layouts[j].kind == Kind::Frame;
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Both checks a window's layout table must pass.
+template <class Id>
+constexpr bool WellFormedLayout(std::span<const ControlLayout<Id>> layouts) {
+    return EachIdOnce(layouts) && EachParentAnEarlierFrame(layouts);
+}
+
 // The built controls of one window, by the window's ids.
 template <class Id>
 class Controls {
@@ -116,8 +137,8 @@ template <class Id>
 Controls<Id> BuildControls(QWidget* form, std::span<const ControlLayout<Id>> layouts) {
     Controls<Id> controls;
     for (const ControlLayout<Id>& row : layouts) {
+        // A parent is always built first (EachParentAnEarlierFrame).
         QWidget* parent = row.parent ? controls[*row.parent] : form;
-        if (!parent) parent = form;
         QWidget* widget = BuildControl(parent, row.name, row.kind, row.caption, row.rect, row.look);
         if (row.id) controls.add(*row.id, widget);
         controls.addNamed(widget);

@@ -151,7 +151,7 @@ constexpr ControlLayout<ChartControl> kControls[] = {
     {CellControl(54), "Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
 };
 
-static_assert(forms::EachIdOnce<ChartControl>(kControls));
+static_assert(forms::WellFormedLayout<ChartControl>(kControls));
 
 }  // namespace
 

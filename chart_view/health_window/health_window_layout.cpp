@@ -40,7 +40,7 @@ const TextBoxLayout kTextBoxes[] = {
     {TextControl::DayStemText, "Text1", {960, 4680, 5295, 1095}, true},        // by day stem
 };
 
-static_assert(forms::EachIdOnce<TextControl>(kLabels));
+static_assert(forms::WellFormedLayout<TextControl>(kLabels));
 
 }  // namespace
 

@@ -63,7 +63,7 @@ constexpr ControlLayout<LuckControl> kFixedControls[] = {
     {LuckControl::PrintButton, "Insatu", Kind::PictureButton, pictures::kPrintLuckButton, {9630, 7665, 1350, 495}},
 };
 
-static_assert(forms::EachIdOnce<LuckControl>(kFixedControls));
+static_assert(forms::WellFormedLayout<LuckControl>(kFixedControls));
 
 // A table's column headers are "<prefix>Head<column>", its cells "<prefix><row>_<column>".
 void AddTable(std::vector<ControlLayout<LuckControl>>& layouts, std::deque<std::string>& names, const char* prefix,
@@ -102,7 +102,7 @@ std::span<const ControlLayout<LuckControl>> LuckWindowControls() {
         std::vector<ControlLayout<LuckControl>> layouts(std::begin(kFixedControls), std::end(kFixedControls));
         AddTable(layouts, names, "Period", kLuckPeriodCount, PeriodCell, kPeriodLeft, kPeriodWidths, kPeriodHeaders);
         AddTable(layouts, names, "Year", kYearsPerLuckPeriod, YearCell, kYearLeft, kYearWidths, kYearHeaders);
-        Q_ASSERT(forms::EachIdOnce<LuckControl>(layouts));
+        Q_ASSERT(forms::WellFormedLayout<LuckControl>(layouts));
         return layouts;
     }();
     return controls;

@@ -34,7 +34,7 @@ const TextBoxLayout kTextBoxes[] = {
     {TextControl::ReadingText, "Text2", {240, 1770, 5775, 1905}, true, &kText},
 };
 
-static_assert(forms::EachIdOnce<TextControl>(kLabels));
+static_assert(forms::WellFormedLayout<TextControl>(kLabels));
 
 }  // namespace
 

@@ -25,7 +25,7 @@ constexpr ControlLayout<VersionControl> kControls[] = {
     {VersionControl::Contact, "Label3", Kind::Label, " info@kesora.example", {1560, 1560, 2400, 225}, &kContact},
 };
 
-static_assert(forms::EachIdOnce<VersionControl>(kControls));
+static_assert(forms::WellFormedLayout<VersionControl>(kControls));
 
 }  // namespace
 

@@ -117,7 +117,7 @@ constexpr ControlLayout<MainControl> kControls[] = {
     {MainControl::SexLabel, "Label9", Kind::Label, "", {0, 0, 0, 0}, &kHiddenLabel},
 };
 
-static_assert(forms::EachIdOnce<MainControl>(kControls));
+static_assert(forms::WellFormedLayout<MainControl>(kControls));
 
 }  // namespace
 

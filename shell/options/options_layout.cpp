@@ -192,7 +192,7 @@ constexpr ControlLayout<OptionsControl> kControls[] = {
     {OptionsControl::CancelButton, "CancelButton", Kind::Button, "ｷｬﾝｾﾙ", {4140, 4680, 975, 255}},
 };
 
-static_assert(forms::EachIdOnce<OptionsControl>(kControls));
+static_assert(forms::WellFormedLayout<OptionsControl>(kControls));
 
 }  // namespace
 

@@ -21,7 +21,7 @@ constexpr ControlLayout<FolderControl> kControls[] = {
      &kPrompt},
 };
 
-static_assert(forms::EachIdOnce<FolderControl>(kControls));
+static_assert(forms::WellFormedLayout<FolderControl>(kControls));
 
 }  // namespace
 

@@ -36,6 +36,26 @@ constexpr ControlLayout<SampleControl> kTwiceTheSameId[] = {
     {SampleControl::StoreButton, "Command3", Kind::Button, "新規", {0, 300, 735, 255}},
 };
 
+// An option whose frame comes after it, one whose parent is a button, and one
+// whose frame is not in the table at all.
+constexpr ControlLayout<SampleControl> kOptionBeforeItsFrame[] = {
+    {SampleControl::MaleOption, "Option7", Kind::Option, "男", {180, 225, 495, 180}, nullptr, SampleControl::SexFrame},
+    {SampleControl::SexFrame, "Frame2", Kind::Frame, "性別", {120, 480, 1455, 495}},
+};
+constexpr ControlLayout<SampleControl> kOptionInAButton[] = {
+    {SampleControl::StoreButton, "Command9", Kind::Button, "登録", {0, 0, 735, 255}},
+    {SampleControl::MaleOption,
+     "Option7",
+     Kind::Option,
+     "男",
+     {180, 225, 495, 180},
+     nullptr,
+     SampleControl::StoreButton},
+};
+constexpr ControlLayout<SampleControl> kOptionWithoutItsFrame[] = {
+    {SampleControl::MaleOption, "Option7", Kind::Option, "男", {180, 225, 495, 180}, nullptr, SampleControl::SexFrame},
+};
+
 constexpr ControlLayout<SampleControl> kTwoDecorations[] = {
     {kDecoration, "Label1", Kind::Label, "", {0, 0, 0, 0}},
     {kDecoration, "Label2", Kind::Label, "", {0, 0, 0, 0}},
@@ -138,6 +158,25 @@ private slots:
         QVERIFY(EachIdOnce<SampleControl>(kSample));
         QVERIFY(EachIdOnce<SampleControl>(kTwoDecorations));
         QVERIFY(!EachIdOnce<SampleControl>(kTwiceTheSameId));
+        QVERIFY(!WellFormedLayout<SampleControl>(kTwiceTheSameId));
+    }
+
+    void aParentMissingOrLaterIsCaught_data() {
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<int>("table");
+        QTest::newRow("frame first") << true << 0;
+        QTest::newRow("frame after its option") << false << 1;
+        QTest::newRow("parent is a button") << false << 2;
+        QTest::newRow("frame not in the table") << false << 3;
+    }
+    void aParentMissingOrLaterIsCaught() {
+        QFETCH(bool, wellFormed);
+        QFETCH(int, table);
+        const std::span<const ControlLayout<SampleControl>> tables[] = {kSample, kOptionBeforeItsFrame,
+                                                                        kOptionInAButton, kOptionWithoutItsFrame};
+        const auto layouts = tables[table];
+        QCOMPARE(EachParentAnEarlierFrame<SampleControl>(layouts), wellFormed);
+        QCOMPARE(WellFormedLayout<SampleControl>(layouts), wellFormed);
     }
 };
 

@@ -39,7 +39,7 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
     controls_.get<QLabel>(ChartControl::Background)->setScaledContents(true);
     for (const Cell c : kAllCells) {
         const int n = LabelNumber(c);
-        QLabel* cell = controls_.get<QLabel>(CellControl(n));
+        QLabel* cell = controls_.get<QLabel>(CellControl(c));
         Q_ASSERT(cell);
         // Captions are data: a name like "<b>" must show as typed.
         cell->setTextFormat(Qt::PlainText);

@@ -65,72 +65,77 @@ constexpr ControlLayout<ChartControl> kControls[] = {
     {ChartControl::Background, "Image1", Kind::Picture, pictures::kBackgroundTile, {0, 0, 7095, 6735}},
 
     // Heading: the name in its frame, then the birth data as entered.
-    {CellControl(47), "Label47", Kind::Label, nullptr, {360, 240, 1935, 375}, &kNameFrame},
-    {CellControl(37), "Label37", Kind::Label, nullptr, {360, 285, 1935, 375}, &kName},
-    {CellControl(38), "Label38", Kind::Label, nullptr, {2400, 360, 495, 255}, &kHeadingCentred},  // era
-    {CellControl(39), "Label39", Kind::Label, nullptr, {2760, 360, 735, 255}, &kHeadingRight},    // year
-    {CellControl(40), "Label40", Kind::Label, nullptr, {3485, 360, 255, 255}, &kHeading},         // 年
-    {CellControl(41), "Label41", Kind::Label, nullptr, {3660, 360, 375, 255}, &kHeadingRight},    // month
-    {CellControl(42), "Label42", Kind::Label, nullptr, {4020, 360, 255, 255}, &kHeading},         // 月
-    {CellControl(43), "Label43", Kind::Label, nullptr, {4200, 360, 375, 255}, &kHeadingRight},    // day
-    {CellControl(44), "Label44", Kind::Label, nullptr, {4560, 360, 255, 255}, &kHeading},         // 日
-    {CellControl(45), "Label45", Kind::Label, nullptr, {4800, 360, 1215, 255}, &kHeadingRight},   // hour slot
-    {CellControl(46), "Label46", Kind::Label, nullptr, {6000, 360, 735, 255}, &kHeading},         // 生まれ
+    {CellControl(Cell::NameFrame), "Label47", Kind::Label, nullptr, {360, 240, 1935, 375}, &kNameFrame},
+    {CellControl(Cell::Name), "Label37", Kind::Label, nullptr, {360, 285, 1935, 375}, &kName},
+    {CellControl(Cell::Era), "Label38", Kind::Label, nullptr, {2400, 360, 495, 255}, &kHeadingCentred},
+    {CellControl(Cell::Year), "Label39", Kind::Label, nullptr, {2760, 360, 735, 255}, &kHeadingRight},
+    {CellControl(Cell::YearWord), "Label40", Kind::Label, nullptr, {3485, 360, 255, 255}, &kHeading},  // 年
+    {CellControl(Cell::Month), "Label41", Kind::Label, nullptr, {3660, 360, 375, 255}, &kHeadingRight},
+    {CellControl(Cell::MonthWord), "Label42", Kind::Label, nullptr, {4020, 360, 255, 255}, &kHeading},  // 月
+    {CellControl(Cell::Day), "Label43", Kind::Label, nullptr, {4200, 360, 375, 255}, &kHeadingRight},
+    {CellControl(Cell::DayWord), "Label44", Kind::Label, nullptr, {4560, 360, 255, 255}, &kHeading},  // 日
+    {CellControl(Cell::Hour), "Label45", Kind::Label, nullptr, {4800, 360, 1215, 255}, &kHeadingRight},
+    {CellControl(Cell::BornWord), "Label46", Kind::Label, nullptr, {6000, 360, 735, 255}, &kHeading},  // 生まれ
 
     // Pillar headers, hour pillar on the left.
-    {CellControl(10), "Label10", Kind::Label, nullptr, {360, 780, 1095, 495}, &kPillarHeader},  // 時柱
-    {CellControl(9), "Label9", Kind::Label, nullptr, {1740, 780, 1095, 495}, &kPillarHeader},   // 日柱
-    {CellControl(8), "Label8", Kind::Label, nullptr, {3120, 780, 1095, 495}, &kPillarHeader},   // 月柱
-    {CellControl(7), "Label7", Kind::Label, nullptr, {4500, 780, 1095, 495}, &kPillarHeader},   // 年柱
+    {CellControl(Cell::HourHeading), "Label10", Kind::Label, nullptr, {360, 780, 1095, 495}, &kPillarHeader},  // 時柱
+    {CellControl(Cell::DayHeading), "Label9", Kind::Label, nullptr, {1740, 780, 1095, 495}, &kPillarHeader},   // 日柱
+    {CellControl(Cell::MonthHeading), "Label8", Kind::Label, nullptr, {3120, 780, 1095, 495}, &kPillarHeader},  // 月柱
+    {CellControl(Cell::YearHeading), "Label7", Kind::Label, nullptr, {4500, 780, 1095, 495}, &kPillarHeader},  // 年柱
 
     // Row headers on the right.
-    {CellControl(1), "Label1", Kind::Label, nullptr, {5820, 1440, 1095, 495}, &kRowHeader},  // 天干
-    {CellControl(2), "Label2", Kind::Label, nullptr, {5820, 2040, 1095, 495}, &kRowHeader},  // 地支
-    {CellControl(3), "Label3", Kind::Label, nullptr, {5820, 2640, 1095, 495}, &kRowHeader},  // 蔵干
-    {CellControl(4), "Label4", Kind::Label, nullptr, {5820, 3240, 1095, 495}, &kRowHeader},  // 天星
-    {CellControl(5), "Label5", Kind::Label, nullptr, {5820, 3840, 1095, 495}, &kRowHeader},  // 地星
-    {CellControl(6), "Label6", Kind::Label, nullptr, {5820, 4440, 1095, 495}, &kRowHeader},  // 補運
-    {CellControl(48), "Label48", Kind::Label, nullptr, {5820, 5040, 1095, 795}, &kSpecialStarHeader},
+    {CellControl(Cell::StemHeading), "Label1", Kind::Label, nullptr, {5820, 1440, 1095, 495}, &kRowHeader},    // 天干
+    {CellControl(Cell::BranchHeading), "Label2", Kind::Label, nullptr, {5820, 2040, 1095, 495}, &kRowHeader},  // 地支
+    {CellControl(Cell::HiddenHeading), "Label3", Kind::Label, nullptr, {5820, 2640, 1095, 495}, &kRowHeader},  // 蔵干
+    {CellControl(Cell::StemStarHeading), "Label4", Kind::Label, nullptr, {5820, 3240, 1095, 495}, &kRowHeader},  // 天星
+    {CellControl(Cell::HiddenStarHeading),
+     "Label5",
+     Kind::Label,
+     nullptr,
+     {5820, 3840, 1095, 495},
+     &kRowHeader},                                                                                            // 地星
+    {CellControl(Cell::StageHeading), "Label6", Kind::Label, nullptr, {5820, 4440, 1095, 495}, &kRowHeader},  // 補運
+    {CellControl(Cell::SpecialHeading), "Label48", Kind::Label, nullptr, {5820, 5040, 1095, 795}, &kSpecialStarHeader},
 
     // 天干: stems.
-    {CellControl(29), "Label29", Kind::Label, nullptr, {600, 1440, 615, 465}, &kValueCell},
-    {CellControl(23), "Label23", Kind::Label, nullptr, {1980, 1440, 615, 465}, &kValueCell},
-    {CellControl(17), "Label17", Kind::Label, nullptr, {3360, 1440, 615, 465}, &kValueCell},
-    {CellControl(11), "Label11", Kind::Label, nullptr, {4740, 1440, 615, 495}, &kValueCell},
+    {CellControl(Cell::HourStem), "Label29", Kind::Label, nullptr, {600, 1440, 615, 465}, &kValueCell},
+    {CellControl(Cell::DayStem), "Label23", Kind::Label, nullptr, {1980, 1440, 615, 465}, &kValueCell},
+    {CellControl(Cell::MonthStem), "Label17", Kind::Label, nullptr, {3360, 1440, 615, 465}, &kValueCell},
+    {CellControl(Cell::YearStem), "Label11", Kind::Label, nullptr, {4740, 1440, 615, 495}, &kValueCell},
     // 地支: branches.
-    {CellControl(30), "Label30", Kind::Label, nullptr, {600, 2040, 615, 495}, &kValueCell},
-    {CellControl(24), "Label24", Kind::Label, nullptr, {1980, 2040, 615, 495}, &kValueCell},
-    {CellControl(18), "Label18", Kind::Label, nullptr, {3360, 2040, 615, 495}, &kValueCell},
-    {CellControl(12), "Label12", Kind::Label, nullptr, {4740, 2040, 615, 495}, &kValueCell},
+    {CellControl(Cell::HourBranch), "Label30", Kind::Label, nullptr, {600, 2040, 615, 495}, &kValueCell},
+    {CellControl(Cell::DayBranch), "Label24", Kind::Label, nullptr, {1980, 2040, 615, 495}, &kValueCell},
+    {CellControl(Cell::MonthBranch), "Label18", Kind::Label, nullptr, {3360, 2040, 615, 495}, &kValueCell},
+    {CellControl(Cell::YearBranch), "Label12", Kind::Label, nullptr, {4740, 2040, 615, 495}, &kValueCell},
     // 蔵干: hidden stems.
-    {CellControl(31), "Label31", Kind::Label, nullptr, {600, 2640, 615, 495}, &kValueCell},
-    {CellControl(25), "Label25", Kind::Label, nullptr, {1980, 2640, 615, 495}, &kValueCell},
-    {CellControl(19), "Label19", Kind::Label, nullptr, {3360, 2640, 615, 495}, &kValueCell},
-    {CellControl(13), "Label13", Kind::Label, nullptr, {4740, 2640, 615, 495}, &kValueCell},
+    {CellControl(Cell::HourHidden), "Label31", Kind::Label, nullptr, {600, 2640, 615, 495}, &kValueCell},
+    {CellControl(Cell::DayHidden), "Label25", Kind::Label, nullptr, {1980, 2640, 615, 495}, &kValueCell},
+    {CellControl(Cell::MonthHidden), "Label19", Kind::Label, nullptr, {3360, 2640, 615, 495}, &kValueCell},
+    {CellControl(Cell::YearHidden), "Label13", Kind::Label, nullptr, {4740, 2640, 615, 495}, &kValueCell},
     // 天星: ten-god stars of the stems.
-    {CellControl(32), "Label32", Kind::Label, nullptr, {420, 3240, 975, 495}, &kValueCell},
-    {CellControl(26), "Label26", Kind::Label, nullptr, {1800, 3240, 975, 495}, &kValueCell},
-    {CellControl(20), "Label20", Kind::Label, nullptr, {3180, 3240, 975, 495}, &kValueCell},
-    {CellControl(14), "Label14", Kind::Label, nullptr, {4560, 3240, 975, 495}, &kValueCell},
+    {CellControl(Cell::HourStemStar), "Label32", Kind::Label, nullptr, {420, 3240, 975, 495}, &kValueCell},
+    {CellControl(Cell::DayStemStar), "Label26", Kind::Label, nullptr, {1800, 3240, 975, 495}, &kValueCell},
+    {CellControl(Cell::MonthStemStar), "Label20", Kind::Label, nullptr, {3180, 3240, 975, 495}, &kValueCell},
+    {CellControl(Cell::YearStemStar), "Label14", Kind::Label, nullptr, {4560, 3240, 975, 495}, &kValueCell},
     // 地星: ten-god stars of the hidden stems.
-    {CellControl(33), "Label33", Kind::Label, nullptr, {420, 3840, 975, 495}, &kValueCell},
-    {CellControl(27), "Label27", Kind::Label, nullptr, {1800, 3840, 975, 495}, &kValueCell},
-    {CellControl(21), "Label21", Kind::Label, nullptr, {3180, 3840, 975, 495}, &kValueCell},
-    {CellControl(15), "Label15", Kind::Label, nullptr, {4560, 3840, 975, 495}, &kValueCell},
+    {CellControl(Cell::HourHiddenStar), "Label33", Kind::Label, nullptr, {420, 3840, 975, 495}, &kValueCell},
+    {CellControl(Cell::DayHiddenStar), "Label27", Kind::Label, nullptr, {1800, 3840, 975, 495}, &kValueCell},
+    {CellControl(Cell::MonthHiddenStar), "Label21", Kind::Label, nullptr, {3180, 3840, 975, 495}, &kValueCell},
+    {CellControl(Cell::YearHiddenStar), "Label15", Kind::Label, nullptr, {4560, 3840, 975, 495}, &kValueCell},
     // 補運: twelve-stage stars.
-    {CellControl(34), "Label34", Kind::Label, nullptr, {420, 4440, 975, 495}, &kValueCell},
-    {CellControl(28), "Label28", Kind::Label, nullptr, {1800, 4440, 975, 495}, &kValueCell},
-    {CellControl(22), "Label22", Kind::Label, nullptr, {3180, 4440, 975, 495}, &kValueCell},
-    {CellControl(16), "Label16", Kind::Label, nullptr, {4560, 4440, 975, 495}, &kValueCell},
+    {CellControl(Cell::HourStage), "Label34", Kind::Label, nullptr, {420, 4440, 975, 495}, &kValueCell},
+    {CellControl(Cell::DayStage), "Label28", Kind::Label, nullptr, {1800, 4440, 975, 495}, &kValueCell},
+    {CellControl(Cell::MonthStage), "Label22", Kind::Label, nullptr, {3180, 4440, 975, 495}, &kValueCell},
+    {CellControl(Cell::YearStage), "Label16", Kind::Label, nullptr, {4560, 4440, 975, 495}, &kValueCell},
     // Special stars.
-    {CellControl(52), "Label52", Kind::Label, nullptr, {435, 5040, 975, 795}, &kSpecialStarCell},
-    {CellControl(51), "Label51", Kind::Label, nullptr, {1800, 5040, 975, 795}, &kSpecialStarCell},
-    {CellControl(50), "Label50", Kind::Label, nullptr, {3180, 5040, 975, 795}, &kSpecialStarCell},
-    {CellControl(49), "Label49", Kind::Label, nullptr, {4560, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(Cell::HourSpecial), "Label52", Kind::Label, nullptr, {435, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(Cell::DaySpecial), "Label51", Kind::Label, nullptr, {1800, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(Cell::MonthSpecial), "Label50", Kind::Label, nullptr, {3180, 5040, 975, 795}, &kSpecialStarCell},
+    {CellControl(Cell::YearSpecial), "Label49", Kind::Label, nullptr, {4560, 5040, 975, 795}, &kSpecialStarCell},
 
     // Void row and the picture buttons.
-    {CellControl(36), "Label36", Kind::Label, nullptr, {360, 6000, 300, 495}, &kVoidHeader},
-    {CellControl(35), "Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
+    {CellControl(Cell::VoidHeading), "Label36", Kind::Label, nullptr, {360, 6000, 300, 495}, &kVoidHeader},
+    {CellControl(Cell::Void), "Label35", Kind::Label, nullptr, {645, 6000, 1290, 495}, &kValueCell},
     {ChartControl::PrintButton,
      "Meisiki_Insatu",
      Kind::PictureButton,
@@ -146,9 +151,9 @@ constexpr ControlLayout<ChartControl> kControls[] = {
 
     // What the birth time could not tell, in the strip the window grows by
     // while there is a note; a click shows the other chart.
-    {CellControl(53), "Label53", Kind::Label, nullptr, {360, 6600, 6375, 480}, &kNoteLine},
+    {CellControl(Cell::Notes), "Label53", Kind::Label, nullptr, {360, 6600, 6375, 480}, &kNoteLine},
     // The other chart's pillars, for the note's box: data, never shown.
-    {CellControl(54), "Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
+    {CellControl(Cell::OtherChart), "Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
 };
 
 static_assert(forms::WellFormedLayout<ChartControl>(kControls));

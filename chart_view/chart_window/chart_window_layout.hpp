@@ -20,8 +20,7 @@ inline constexpr int kClientHeightTwips = 6705;
 inline constexpr int kNoteStripHeightTwips = 540;
 
 // The chart window's controls, as its code reaches them: the label of each
-// cell of the chart sheet takes the cell's number (CellControl), the pictures
-// come after the last cell.
+// cell of the chart sheet (CellControl), then the pictures after the last cell.
 enum class ChartControl {
     Background = kLastCellLabel + 1,
     PrintButton,
@@ -29,8 +28,8 @@ enum class ChartControl {
     LuckButton,
 };
 
-// The label that shows the chart sheet's cell `cellNumber`.
-constexpr ChartControl CellControl(int cellNumber) { return static_cast<ChartControl>(cellNumber); }
+// The label that shows a cell of the chart sheet.
+constexpr ChartControl CellControl(Cell cell) { return static_cast<ChartControl>(LabelNumber(cell)); }
 
 // The window's own font, which the special-star cells use.
 const forms::Look& ChartWindowLook();

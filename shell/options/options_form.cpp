@@ -84,7 +84,7 @@ OptionsForm::OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* par
 
     // Each change of the font choice flips the flag, so two changes cancel out.
     connect(fonts_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) fontChangePending_ ^= 1;
+        if (checked) fontChangePending_ = !fontChangePending_;
     });
     connect(controls_.get<QPushButton>(OptionsControl::OkButton), &QPushButton::clicked, this, [this] {
         if (save()) close();
@@ -118,7 +118,7 @@ void OptionsForm::showSettings(const Settings& s) {
                option(s.correctSummerTime ? OptionsControl::SummerTimeOn : OptionsControl::SummerTimeOff));
     for (const auto& [rule, button] : kStartAgeRuleOptions)
         if (rule == s.startAgeRule) SelectOnly(*startAgeRules_, option(button));
-    fontChangePending_ = 0;
+    fontChangePending_ = false;
 }
 
 Settings OptionsForm::selectedSettings() const {
@@ -144,7 +144,7 @@ Settings OptionsForm::selectedSettings() const {
 
 bool OptionsForm::save() {
     const forms::BoxesOver overThisWindow(this);
-    if (fontChangePending_ == 1 && boxes_.ask(kFontQuestionTitle, kFontQuestion) == Answer::No) {
+    if (fontChangePending_ && boxes_.ask(kFontQuestionTitle, kFontQuestion) == Answer::No) {
         // Undoing the choice is itself a change, which clears the flag.
         SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts
                                                                                    : OptionsControl::SmallFonts));
@@ -153,7 +153,7 @@ bool OptionsForm::save() {
         boxes_.inform(kShellTitle, SaveFailureText(*failure, QFileInfo(store_.filePath()).absoluteFilePath()));
         return false;
     }
-    fontChangePending_ = 0;
+    fontChangePending_ = false;
     return true;
 }
 

@@ -20,12 +20,12 @@ public:
     OptionsForm(SettingsStore& store, MessageBoxes& boxes, QWidget* parent = nullptr);
 
     // Selects the options that `settings` names (none in a group it leaves
-    // open); FontChangePending is 0 afterwards.
+    // open); no font change is pending afterwards.
     void showSettings(const Settings& settings);
     Settings selectedSettings() const;
 
-    // 1 while the font choice differs from the one last shown or saved.
-    int fontChangePending() const { return fontChangePending_; }
+    // While the font choice differs from the one last shown or saved.
+    bool fontChangePending() const { return fontChangePending_; }
 
     // Asks the font question when needed, then writes the file. False, after
     // telling the user why, when the file could not be written.
@@ -46,7 +46,7 @@ private:
     QButtonGroup* entryDays_;
     QButtonGroup* summerTime_;
     QButtonGroup* startAgeRules_;  // in the order of kStartAgeRuleOptions
-    int fontChangePending_ = 0;
+    bool fontChangePending_ = false;
 };
 
 }  // namespace kesora::shell

@@ -323,7 +323,7 @@ private slots:
         const OptionsForm* form = run.show();
         QCOMPARE(CheckedOptions(form), Sorted(checked));
         // Loading selects a font option, which must not count as the user's change.
-        QCOMPARE(form->fontChangePending(), 0);
+        QVERIFY(!form->fontChangePending());
         QVERIFY(boxes_.shown.empty());
     }
 
@@ -504,7 +504,7 @@ private slots:
         Run run(boxes_);
         OptionsForm* form = run.show();
         for (const QString& name : clicks) Click(form, name.toLatin1().constData());
-        QCOMPARE(form->fontChangePending(), answer ? 1 : 0);
+        QCOMPARE(form->fontChangePending(), answer.has_value());
         if (answer) boxes_.answers.push_back(*answer);
 
         QTest::mouseClick(form->findChild<QPushButton*>(kUpdateButton), Qt::LeftButton);
@@ -517,7 +517,7 @@ private slots:
         }
         QCOMPARE(ReadFile(), fileAfter);
         QVERIFY(Option(form, fontShown.toLatin1().constData())->isChecked());
-        QCOMPARE(form->fontChangePending(), 0);
+        QVERIFY(!form->fontChangePending());
     }
 
     void font_question_once_per_change() {

@@ -105,8 +105,7 @@ void RendererProcess::finish(bool kill) {
     if (output_ >= 0) ::close(std::exchange(output_, -1));
     if (reaped_) return;
     if (kill) ::kill(-pid_, SIGKILL);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {}
     reaped_ = true;
 }
 

@@ -90,8 +90,7 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
 
     if (!rendering_.samples || rendering_.midiFile != *midiFile) {
         rendering_.renderer.reset();
-        rendering_.samples =
-            std::make_shared<TuneSamples>(timing->lengthFrames(kTuneSampleRate), kTuneSampleRate);
+        rendering_.samples = std::make_shared<TuneSamples>(timing->lengthFrames(kTuneSampleRate), kTuneSampleRate);
         rendering_.midiFile = *midiFile;
     }
     const bool device = options_.output == AudioOutput::Device;
@@ -99,8 +98,8 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
                                             device ? DeviceOutput : SequencedTune::OutputMaker{});
     // With nowhere to sound, nothing is rendered.
     if (!rendering_.renderer && (tune_->hasOutput() || !device))
-        rendering_.renderer = std::make_unique<TuneRenderer>(options_.renderer, *midiFile, options_.soundFonts,
-                                                                 rendering_.samples);
+        rendering_.renderer =
+            std::make_unique<TuneRenderer>(options_.renderer, *midiFile, options_.soundFonts, rendering_.samples);
     alias_ = alias;
     return Ok();
 }

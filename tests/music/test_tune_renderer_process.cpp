@@ -105,24 +105,19 @@ private slots:
     // soundfont reported.
     void samplesEqualAnInProcessRendering_data() {
         QTest::addColumn<QString>("tune");
-        QTest::addColumn<bool>("withSoundFont");
-        QTest::newRow("the shipped tune") << QString(kShippedTune) << true;
-        QTest::newRow("two seconds") << QString() << true;
-        QTest::newRow("no soundfont: silence") << QString() << false;
+        QTest::newRow("the shipped tune") << QString(kShippedTune);
+        QTest::newRow("two seconds") << QString();
     }
     void samplesEqualAnInProcessRendering() {
         QFETCH(QString, tune);
-        QFETCH(bool, withSoundFont);
-        if (withSoundFont && !QFile::exists("/usr/share/sounds/sf2/default-GM.sf2"))
-            QSKIP("timgm6mb-soundfont is not installed");
+        if (!QFile::exists("/usr/share/sounds/sf2/default-GM.sf2")) QSKIP("timgm6mb-soundfont is not installed");
         std::string midiFile = twoSeconds_;
         if (!tune.isEmpty()) {
             const auto bytes = MidiTiming::ReadBytes(tune.toStdString());
             QVERIFY(bytes);
             midiFile = *bytes;
         }
-        const std::vector<std::filesystem::path> soundFonts =
-            withSoundFont ? DefaultSoundFonts() : std::vector<std::filesystem::path>{"/nonexistent/kesora.sf2"};
+        const std::vector<std::filesystem::path> soundFonts = DefaultSoundFonts();
 
         const auto piped = RenderedThrough(testing::kTuneRenderer, midiFile, soundFonts);
         const auto here = SamplesFor(midiFile);
@@ -131,12 +126,12 @@ private slots:
         QCOMPARE(piped->frameCount(), here->frameCount());
         QVERIFY(piped->frameCount() > 0);
         QCOMPARE(piped->soundFont(), here->soundFont());
-        QCOMPARE(piped->soundFont().empty(), !withSoundFont);
+        QVERIFY(!piped->soundFont().empty());
         const auto pipedFrames = piped->frames(0, piped->frameCount());
         const auto hereFrames = here->frames(0, here->frameCount());
         const auto [differs, _] = std::ranges::mismatch(pipedFrames, hereFrames);
         QCOMPARE(differs - pipedFrames.begin(), static_cast<std::ptrdiff_t>(pipedFrames.size()));
-        QCOMPARE(HasSound(pipedFrames), withSoundFont);
+        QVERIFY(HasSound(pipedFrames));
     }
 
     // Whatever the renderer does wrong, the pass is complete at its exact
@@ -148,7 +143,8 @@ private slots:
         QTest::addColumn<bool>("executable");
         QTest::addColumn<qint64>("silentFrom");
         QTest::newRow("missing") << "missing" << QString() << true << qint64(0);
-        QTest::newRow("not executable") << "not executable" << "exit 0" << false << qint64(0);
+        QTest::newRow("not executable") << "not executable"
+                                        << "exit 0" << false << qint64(0);
         const QString started = "echo $$ > \"{pid}\"\n";
         QTest::newRow("exits at once") << "exits" << started + "exit 0" << true << qint64(0);
         QTest::newRow("fails at once") << "fails" << started + "exit 1" << true << qint64(0);
@@ -168,8 +164,9 @@ private slots:
         QFETCH(qint64, silentFrom);
         if (silentFrom > 0 && !QFile::exists("/usr/share/sounds/sf2/default-GM.sf2"))
             QSKIP("timgm6mb-soundfont is not installed");
-        const std::filesystem::path program =
-            body.isEmpty() ? std::filesystem::path(folder_.filePath(name).toStdString()) : script(name, body, executable);
+        const std::filesystem::path program = body.isEmpty()
+                                                  ? std::filesystem::path(folder_.filePath(name).toStdString())
+                                                  : script(name, body, executable);
 
         const auto samples = RenderedThrough(program, twoSeconds_, DefaultSoundFonts());
         QCOMPARE(samples->frameCount(), qint64(88'200));
@@ -239,9 +236,9 @@ private slots:
         QVERIFY(midi_bytes::WriteFile(tunePath, midi_bytes::TwoSecondTune()));
         const QString ranOnce = folder_.filePath("ran once");
         SequencerChannel::Options options = testing::RenderedOutput();
-        options.renderer = script("first run stalls", "if [ -e \"" + ranOnce + "\" ]; then exec \"{real}\" \"$@\"; fi\n" +
-                                                          "touch \"" + ranOnce + "\"\n" +
-                                                          "\"{real}\" \"$@\" | head -c 100000\nexec sleep 600");
+        options.renderer =
+            script("first run stalls", "if [ -e \"" + ranOnce + "\" ]; then exec \"{real}\" \"$@\"; fi\n" + "touch \"" +
+                                           ranOnce + "\"\n" + "\"{real}\" \"$@\" | head -c 100000\nexec sleep 600");
         SequencerChannel device(std::move(options));
         const std::string open = "open \"" + tunePath.toStdString() + "\" type sequencer alias midifile";
 

@@ -70,7 +70,7 @@ std::span<char> AsChars(std::span<TuneSamples::Sample> samples) {
 
 // Reads past the frames the samples hold already.
 bool SkipReadyFrames(const StopAwareReader& output, const TuneSamples& samples) {
-    std::array<char, kPieceFrames * kTuneChannels * sizeof(TuneSamples::Sample)> scratch{};
+    std::array<char, std::size_t{kPieceFrames} * kTuneChannels * sizeof(TuneSamples::Sample)> scratch{};
     for (std::int64_t left = samples.framesReady() * kTuneChannels * std::int64_t{sizeof(TuneSamples::Sample)};
          left > 0;) {
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(left, scratch.size()));
@@ -102,6 +102,7 @@ bool Receive(const StopAwareReader& output, TuneSamples& samples) {
 
 std::vector<std::string> Arguments(const std::vector<std::filesystem::path>& soundFonts) {
     std::vector<std::string> arguments;
+    arguments.reserve(soundFonts.size());
     for (const auto& soundFont : soundFonts) arguments.push_back(soundFont.string());
     return arguments;
 }

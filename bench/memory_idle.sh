@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 starts=${1:-3}
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target bench_startup kesora kesora_sequencer kesora_sound >/dev/null
+cmake --build --preset default --target bench_startup kesora kesora_sequencer kesora-tune-renderer kesora_sound >/dev/null
 
 work=$(mktemp -d)
 server=

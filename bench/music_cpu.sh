@@ -16,7 +16,7 @@ root=$PWD
 
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target kesora kesora_sequencer bench_tune_alone bench_tune_recording >/dev/null
+cmake --build --preset default --target kesora kesora_sequencer kesora-tune-renderer bench_tune_alone bench_tune_recording >/dev/null
 
 work=$(mktemp -d)
 pids=()

@@ -260,10 +260,11 @@ int main(int argc, char** argv) {
     }
     programs[0] = (programFolder / original.filename()).string();
     std::filesystem::copy_file(original, programs[0], copyFailed);
-    // And its modules (the synthesiser, the click sound), which it looks for beside itself.
+    // And its modules (the sequencer, the click sound) and the tune renderer the sequencer starts, which it
+    // looks for beside itself.
     for (const auto& file : std::filesystem::directory_iterator(original.parent_path(), copyFailed)) {
         const std::string name = file.path().filename().string();
-        if (name.rfind("libkesora_", 0) == 0 && file.path().extension() == ".so")
+        if ((name.rfind("libkesora_", 0) == 0 && file.path().extension() == ".so") || name == "kesora-tune-renderer")
             std::filesystem::copy_file(file.path(), programFolder / name, copyFailed);
     }
     if (copyFailed) {

@@ -18,8 +18,8 @@
 
 #include "shell/music/audio_output.hpp"
 #include "shell/music/midi_timing.hpp"
+#include "shell/music/render_tune.hpp"
 #include "shell/music/synthesizer.hpp"
-#include "shell/music/tune_renderer.hpp"
 #include "shell/music/tune_samples.hpp"
 
 using namespace kesora;

@@ -62,7 +62,7 @@ copy_program() {
   from=$(dirname "$1")
   mkdir -p "$work/program"
   cp "$1" "$work/program/kesora"
-  for media in M_S1.mid 音１.wav libkesora_sequencer.so libkesora_sound.so libkesora_cups.so; do
+  for media in M_S1.mid 音１.wav libkesora_sequencer.so kesora-tune-renderer libkesora_sound.so libkesora_cups.so; do
     [ ! -f "$from/$media" ] || cp "$from/$media" "$work/program/"
   done
 }

@@ -12,7 +12,8 @@ enum class AudioOutput {
 };
 
 // Debian's default General MIDI soundfont first, then the packages' own
-// files, then whatever FluidSynth was built to look for.
+// files, then whatever FluidSynth was built to look for, which the empty path
+// stands for (only the renderer program links FluidSynth to ask it).
 std::vector<std::filesystem::path> DefaultSoundFonts();
 
 }  // namespace kesora

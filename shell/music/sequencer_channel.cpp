@@ -7,7 +7,6 @@
 #include "shell/music/midi_timing.hpp"
 #include "shell/music/pulse_output.hpp"
 #include "shell/music/sequenced_tune.hpp"
-#include "shell/music/synthesizer.hpp"
 #include "shell/music/tune_renderer.hpp"
 #include "shell/music/tune_samples.hpp"
 
@@ -28,8 +27,8 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
 }
 
 std::unique_ptr<SampleOutput> DeviceOutput(TuneCursor& cursor) {
-    if (auto pulse = PulseOutput::Connect(cursor, Synthesizer::kSampleRate)) return pulse;
-    return AlsaOutput::Open(cursor, Synthesizer::kSampleRate);
+    if (auto pulse = PulseOutput::Connect(cursor, kTuneSampleRate)) return pulse;
+    return AlsaOutput::Open(cursor, kTuneSampleRate);
 }
 
 }  // namespace
@@ -61,6 +60,12 @@ CommandReply SequencerChannel::send(std::string_view command) {
     } else {
         tune_.reset();
         alias_.clear();
+        // The renderer program ends; opening the tune again takes up the
+        // rendering where it stopped.
+        if (rendering_.renderer && !rendering_.samples->complete()) {
+            rendering_.renderer->leaveUnfinished();
+            rendering_.renderer.reset();
+        }
     }
     return Ok();
 }
@@ -85,8 +90,7 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
 
     if (!rendering_.samples || rendering_.midiFile != *midiFile) {
         rendering_.renderer.reset();
-        rendering_.samples =
-            std::make_shared<TuneSamples>(timing->lengthFrames(Synthesizer::kSampleRate), Synthesizer::kSampleRate);
+        rendering_.samples = std::make_shared<TuneSamples>(timing->lengthFrames(kTuneSampleRate), kTuneSampleRate);
         rendering_.midiFile = *midiFile;
     }
     const bool device = options_.output == AudioOutput::Device;
@@ -94,7 +98,8 @@ CommandReply SequencerChannel::open(const std::filesystem::path& path, const std
                                             device ? DeviceOutput : SequencedTune::OutputMaker{});
     // With nowhere to sound, nothing is rendered.
     if (!rendering_.renderer && (tune_->hasOutput() || !device))
-        rendering_.renderer = std::make_unique<TuneRenderer>(*midiFile, options_.soundFonts, rendering_.samples);
+        rendering_.renderer =
+            std::make_unique<TuneRenderer>(options_.renderer, *midiFile, options_.soundFonts, rendering_.samples);
     alias_ = alias;
     return Ok();
 }

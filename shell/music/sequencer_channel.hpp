@@ -1,7 +1,8 @@
 #pragma once
 // The music device behind the command strings: one MIDI sequencer, opened
-// under an alias. FluidSynth renders the tune once, in the background, and
-// the device plays the samples from memory.
+// under an alias. The tune renderer program renders the tune once with
+// FluidSynth, in the background, and the device plays the samples from
+// memory.
 //
 //   open <path> type sequencer alias <alias>
 //   play <alias> [from <ms>]      stop <alias>      close <alias>
@@ -34,6 +35,9 @@ public:
         AudioOutput output = AudioOutput::Device;
         // Tried in order; see DefaultSoundFonts().
         std::vector<std::filesystem::path> soundFonts = DefaultSoundFonts();
+        // The tune renderer program (kTuneRendererFile); without one every
+        // tune plays silence.
+        std::filesystem::path renderer;
     };
 
     SequencerChannel();
@@ -61,7 +65,9 @@ private:
     CommandReply status(const std::vector<std::string>& words);
 
     // The samples of the last tune opened, kept after it is closed: opening
-    // the same file again plays them without rendering anew.
+    // the same file again plays them without rendering anew. Closed before
+    // they are complete, the renderer program is ended, and the next open of
+    // the file renders the rest.
     struct Rendering {
         std::string midiFile;
         std::shared_ptr<TuneSamples> samples;

@@ -14,10 +14,10 @@ public:
 }  // namespace
 
 std::unique_ptr<CommandChannel> LoadSequencer(const std::string& programFolder) {
-    using Create = CommandChannel* (*)();
+    using Create = CommandChannel* (*)(const char* moduleFolder);
     if (auto create = reinterpret_cast<Create>(
             ProgramModuleSymbol(programFolder, kSequencerModuleFile, "kesora_create_sequencer")))
-        if (CommandChannel* device = create()) return std::unique_ptr<CommandChannel>(device);
+        if (CommandChannel* device = create(programFolder.c_str())) return std::unique_ptr<CommandChannel>(device);
     return std::make_unique<NoMusicDevice>();
 }
 

@@ -1,7 +1,5 @@
 #include "shell/music/synthesizer.hpp"
 
-#include "shell/music/audio_output.hpp"
-
 #include <algorithm>
 #include <mutex>
 
@@ -29,21 +27,6 @@ std::filesystem::path FluidSynthDefaultSoundFont(fluid_settings_t* settings) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> DefaultSoundFonts() {
-    std::vector<std::filesystem::path> candidates{
-        "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-        "/usr/share/sounds/sf3/default-GM.sf3",
-    };
-    SilenceFluidSynthLog();
-    if (fluid_settings_t* settings = new_fluid_settings()) {
-        if (auto builtIn = FluidSynthDefaultSoundFont(settings); !builtIn.empty()) candidates.push_back(builtIn);
-        delete_fluid_settings(settings);
-    }
-    return candidates;
-}
-
 Synthesizer::Synthesizer(const std::vector<std::filesystem::path>& soundFonts) {
     SilenceFluidSynthLog();
     settings_ = new_fluid_settings();
@@ -51,7 +34,9 @@ Synthesizer::Synthesizer(const std::vector<std::filesystem::path>& soundFonts) {
     fluid_settings_setnum(settings_, "synth.gain", kGain);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) return;
-    for (const auto& candidate : soundFonts) {
+    for (const auto& listed : soundFonts) {
+        const std::filesystem::path candidate = listed.empty() ? FluidSynthDefaultSoundFont(settings_) : listed;
+        if (candidate.empty()) continue;
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error) || !fluid_is_soundfont(candidate.c_str())) continue;
         if (fluid_synth_sfload(synth_, candidate.c_str(), 1) != FLUID_FAILED) {

@@ -7,17 +7,20 @@
 
 #include <fluidsynth.h>
 
+#include "shell/music/tune_samples.hpp"
+
 namespace kesora {
 
 class Synthesizer {
 public:
-    static constexpr int kSampleRate = 44100;
+    static constexpr int kSampleRate = kTuneSampleRate;
     // FluidSynth's own gain of 0.2 is very quiet; this leaves the tune's peaks
     // near -8 dBFS, well clear of clipping.
     static constexpr double kGain = 1.0;
 
-    // Loads the first candidate that is a soundfont FluidSynth accepts. With
-    // none, the synthesiser still runs and plays silence.
+    // Loads the first candidate that is a soundfont FluidSynth accepts; an
+    // empty candidate is the one FluidSynth was built to look for. With none,
+    // the synthesiser still runs and plays silence.
     explicit Synthesizer(const std::vector<std::filesystem::path>& soundFonts);
     ~Synthesizer();
     Synthesizer(const Synthesizer&) = delete;

@@ -1,10 +1,19 @@
 #pragma once
-// Renders a MIDI file once, on a thread of its own at a low priority, into
-// TuneSamples: FluidSynth with the first soundfont it accepts, at the
-// synthesiser's rate and gain, from the start of the file for exactly one
-// pass. The synthesiser and its soundfont are freed when the pass is done;
-// only the samples stay.
+// Renders a MIDI file once into TuneSamples through the tune renderer
+// program (kesora-tune-renderer), from a thread of its own at a low
+// priority: the program is started with the file and the soundfont
+// candidates, and the pieces it writes are announced to the output as they
+// arrive. FluidSynth runs only in that process, so its libraries and the
+// soundfont leave with it; only the samples stay here.
+//
+// Whatever goes wrong (no program, a program that fails, dies or writes
+// something else) leaves the rest of the tune silent, as a missing soundfont
+// does. Destroying the renderer kills the program if it is still at work.
+// The samples may already hold the start of the pass (a rendering that was
+// left unfinished): the program renders from the start again, and only the
+// rest is taken.
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,24 +26,22 @@ namespace kesora {
 
 class TuneRenderer {
 public:
-    // Frames rendered between two announcements to the output.
-    static constexpr int kPieceFrames = 4096;
-
     // Starts at once. `midiFile` holds the bytes of the file.
-    TuneRenderer(std::string midiFile, std::vector<std::filesystem::path> soundFonts,
+    TuneRenderer(std::filesystem::path program, std::string midiFile, std::vector<std::filesystem::path> soundFonts,
                  std::shared_ptr<TuneSamples> samples);
-    // Stops rendering and waits for the thread.
+    // Stops rendering, ends the program and waits for the thread; the rest
+    // of the pass is then silence, unless leaveUnfinished() came first.
     ~TuneRenderer();
+    // What the destructor leaves unrendered stays so, for another renderer
+    // to take up.
+    void leaveUnfinished() { leaveUnfinished_ = true; }
     TuneRenderer(const TuneRenderer&) = delete;
     TuneRenderer& operator=(const TuneRenderer&) = delete;
 
 private:
+    int stopSignal_;  // an eventfd the thread waits on beside the program's output
+    std::atomic<bool> leaveUnfinished_{false};
     std::jthread thread_;
 };
-
-// The same work on the caller's thread; returns when the pass is rendered or
-// `stop` is requested.
-void RenderTune(const std::string& midiFile, const std::vector<std::filesystem::path>& soundFonts, TuneSamples& samples,
-                const std::stop_token& stop = {});
 
 }  // namespace kesora

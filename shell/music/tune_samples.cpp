@@ -44,12 +44,12 @@ void TuneSamples::setReadyListener(std::function<void()> listener) {
 }
 
 void TuneSamples::setSoundFont(std::filesystem::path path) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(soundFontMutex_);
     soundFont_ = std::move(path);
 }
 
 std::filesystem::path TuneSamples::soundFont() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(soundFontMutex_);
     return soundFont_;
 }
 

@@ -15,6 +15,8 @@
 namespace kesora {
 
 inline constexpr int kTuneChannels = 2;
+// The synthesiser renders at this rate and the outputs play at it.
+inline constexpr int kTuneSampleRate = 44100;
 
 class TuneSamples {
 public:
@@ -51,6 +53,7 @@ public:
     void setReadyListener(std::function<void()> listener);
 
     // The soundfont the renderer used; empty when it played without one.
+    // Safe from the ready listener.
     void setSoundFont(std::filesystem::path path);
     std::filesystem::path soundFont() const;
 
@@ -63,7 +66,9 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable completed_;
     std::function<void()> readyListener_;  // guarded by mutex_
-    std::filesystem::path soundFont_;      // guarded by mutex_
+    // Apart, so the ready listener may read it.
+    mutable std::mutex soundFontMutex_;
+    std::filesystem::path soundFont_;  // guarded by soundFontMutex_
 };
 
 }  // namespace kesora

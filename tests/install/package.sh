@@ -17,7 +17,7 @@ deb=$out/kesora_${version}_$(dpkg --print-architecture).deb
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in usr/bin/kesora usr/bin/kesora-cast usr/lib/kesora/libkesora_sequencer.so \
-            usr/lib/kesora/libkesora_sound.so usr/lib/kesora/libkesora_cups.so \
+            usr/lib/kesora/libkesora_sound.so usr/lib/kesora/libkesora_cups.so usr/lib/kesora/kesora-tune-renderer \
             usr/share/kesora/M_S1.mid usr/share/kesora/音１.wav usr/share/man/man1/kesora-cast.1.gz \
             usr/share/icons/hicolor/48x48/apps/kesora.png usr/share/doc/kesora/copyright \
             usr/share/doc/kesora/changelog.gz; do

@@ -1,6 +1,7 @@
 // Once the shipped tune is rendered, the synthesiser and its soundfont are
-// gone: the process keeps little more than the samples, and the tune still
-// plays, stops and restarts from them alone.
+// gone: they lived in the renderer program, so FluidSynth's libraries were
+// never loaded here, the process keeps little more than the samples, and the
+// tune still plays, stops and restarts from them alone.
 #include <QtTest>
 
 #include <algorithm>
@@ -14,9 +15,9 @@
 #include "shell/music/audio_output.hpp"
 #include "shell/music/midi_timing.hpp"
 #include "shell/music/sequenced_tune.hpp"
-#include "shell/music/synthesizer.hpp"
 #include "shell/music/tune_renderer.hpp"
 #include "shell/music/tune_samples.hpp"
+#include "tests/music/sequencer_options.hpp"
 
 using namespace kesora;
 using namespace std::chrono_literals;
@@ -24,9 +25,9 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kShippedTune = KESORA_SOURCE_DIR "/resources/M_S1.mid";
-// Room for what FluidSynth and the threads keep for good (types it
-// registered, thread stacks, allocator bookkeeping), far below the soundfont
-// and the synthesiser, which take about 10 MB while the tune is rendered.
+// Room for what the threads keep for good (thread stacks, allocator
+// bookkeeping), far below the soundfont and the synthesiser, which take about
+// 10 MB in the renderer while the tune is rendered.
 constexpr qint64 kKeptBesideSamplesBytes = 3 * 1024 * 1024;
 constexpr auto kPiece = 500ms;
 
@@ -55,11 +56,10 @@ class TestFreedSynthesizer : public QObject {
 
     // The samples of the shipped tune, rendered and with the renderer gone.
     std::shared_ptr<TuneSamples> renderedSamples(const MidiTiming& timing) const {
-        auto samples =
-            std::make_shared<TuneSamples>(timing.lengthFrames(Synthesizer::kSampleRate), Synthesizer::kSampleRate);
-        TuneRenderer renderer(midiFile_, DefaultSoundFonts(), samples);
+        auto samples = std::make_shared<TuneSamples>(timing.lengthFrames(kTuneSampleRate), kTuneSampleRate);
+        TuneRenderer renderer(testing::kTuneRenderer, midiFile_, DefaultSoundFonts(), samples);
         samples->waitUntilComplete();
-        return samples;  // the renderer's thread is joined here, its synthesiser freed
+        return samples;  // the renderer's thread is joined here, its program gone
     }
 
 private slots:
@@ -84,6 +84,23 @@ private slots:
         const qint64 grown = ResidentAnonymousBytes() - before;
         QVERIFY2(grown <= samples->byteCount() + kKeptBesideSamplesBytes,
                  qPrintable(QString("grew by %1 bytes for %2 bytes of samples").arg(grown).arg(samples->byteCount())));
+    }
+
+    // The renderer program rendered with FluidSynth; this process never
+    // mapped it or the libraries it brings.
+    void fluidSynthStaysOutOfTheProcess() {
+        const auto timing =
+            MidiTiming::Parse(std::span(reinterpret_cast<const std::uint8_t*>(midiFile_.data()), midiFile_.size()));
+        QVERIFY(timing);
+        const auto samples = renderedSamples(*timing);
+        QVERIFY(!samples->soundFont().empty());
+        QVERIFY(*std::max_element(samples->frames(0, samples->frameCount()).begin(),
+                                  samples->frames(0, samples->frameCount()).end()) > 1000);
+        std::ifstream maps("/proc/self/maps");
+        QVERIFY(maps);
+        for (std::string line; std::getline(maps, line);)
+            for (const char* library : {"libfluidsynth", "libinstpatch", "libgobject"})
+                QVERIFY2(line.find(library) == std::string::npos, line.c_str());
     }
 
     void restartPlaysTheSameSamples() {

@@ -8,6 +8,7 @@
 #include "shell/music/music_tick.hpp"
 #include "shell/music/sequencer_channel.hpp"
 #include "tests/music/midi_bytes.hpp"
+#include "tests/music/sequencer_options.hpp"
 
 using namespace kesora;
 using namespace std::chrono_literals;
@@ -19,7 +20,7 @@ constexpr std::string_view kRestart = "play midifile from 0";
 // Passes commands on to the test-mode sequencer and keeps a log of them.
 class RecordingChannel final : public CommandChannel {
 public:
-    SequencerChannel device{{AudioOutput::Rendered, DefaultSoundFonts()}};
+    SequencerChannel device{testing::RenderedOutput()};
     QStringList sent;
 
     CommandReply send(std::string_view command) override {

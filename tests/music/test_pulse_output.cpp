@@ -13,9 +13,9 @@
 
 #include "shell/music/pulse_output.hpp"
 #include "shell/music/sequencer_channel.hpp"
-#include "shell/music/synthesizer.hpp"
 #include "shell/music/tune_cursor.hpp"
 #include "tests/music/midi_bytes.hpp"
+#include "tests/music/sequencer_options.hpp"
 #include "tests/support/standard_error_capture.hpp"
 
 using namespace kesora;
@@ -27,7 +27,7 @@ constexpr char kSink[] = "kesora_test";
 
 // Loudest sample heard on the sink's monitor over this much time.
 float RecordPeak(int milliseconds) {
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, Synthesizer::kSampleRate, 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kTuneSampleRate, 2};
     const QByteArray monitor = QByteArray(kSink) + ".monitor";
     int error = 0;
     pa_simple* recorder = pa_simple_new(nullptr, "kesora test", PA_STREAM_RECORD, monitor.constData(), "monitor",
@@ -94,7 +94,7 @@ private slots:
     // The rendered tune reaches the sink; a stop silences it at once, and
     // play goes on.
     void soundReachesTheServerAndStopSilencesIt() {
-        SequencerChannel device;
+        SequencerChannel device(testing::DeviceOutput());
         QCOMPARE(
             device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
             0u);
@@ -110,7 +110,7 @@ private slots:
     // The tune moves on by itself, with nobody rendering; closing while it
     // plays ends the sound thread cleanly.
     void deviceTunePlaysInRealTime() {
-        SequencerChannel device;
+        SequencerChannel device(testing::DeviceOutput());
         const std::string alias = " type sequencer alias midifile";
         QCOMPARE(device.send("open " + QFile::encodeName(tune_).toStdString() + alias).result, 0u);
         QCOMPARE(device.send("play midifile").result, 0u);
@@ -127,14 +127,14 @@ private slots:
     void noServer() {
         QFETCH(QByteArray, address);
         useServer(address);
-        TuneCursor cursor(std::make_shared<TuneSamples>(100, Synthesizer::kSampleRate));
-        QVERIFY(!PulseOutput::Connect(cursor, Synthesizer::kSampleRate));
+        TuneCursor cursor(std::make_shared<TuneSamples>(100, kTuneSampleRate));
+        QVERIFY(!PulseOutput::Connect(cursor, kTuneSampleRate));
 
         // Without a server the device still answers every command, and
         // trying the other outputs leaves nothing on the terminal.
         StandardErrorCapture terminal;
         {
-            SequencerChannel device;
+            SequencerChannel device(testing::DeviceOutput());
             QCOMPARE(
                 device.send("open " + QFile::encodeName(tune_).toStdString() + " type sequencer alias midifile").result,
                 0u);

@@ -9,6 +9,7 @@
 
 #include "shell/music/sequencer_channel.hpp"
 #include "tests/music/midi_bytes.hpp"
+#include "tests/music/sequencer_options.hpp"
 
 using namespace kesora;
 using namespace std::chrono_literals;
@@ -20,7 +21,7 @@ constexpr qint64 kPositionToleranceMs = 30;
 
 std::filesystem::path Path(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
-SequencerChannel::Options TestMode() { return {AudioOutput::Rendered, DefaultSoundFonts()}; }
+SequencerChannel::Options TestMode() { return testing::RenderedOutput(); }
 
 }  // namespace
 
@@ -272,7 +273,7 @@ private slots:
     }
 
     void withoutSoundFontSilentButWorking() {
-        SequencerChannel device({AudioOutput::Rendered, {Path(missing_), Path(text_)}});
+        SequencerChannel device(testing::RenderedOutput({Path(missing_), Path(text_)}));
         QCOMPARE(device.send(withPaths("open {tune} type sequencer alias midifile").toStdString()).result,
                  command_result::kOk);
         QVERIFY(device.soundFont().empty());

@@ -12,6 +12,7 @@
 #include "shell/music/tune_cursor.hpp"
 #include "shell/music/tune_samples.hpp"
 #include "tests/music/midi_bytes.hpp"
+#include "tests/music/sequencer_options.hpp"
 
 using namespace kesora;
 
@@ -283,7 +284,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("two seconds.mid");
         QVERIFY(midi_bytes::WriteFile(path, midi_bytes::TwoSecondTune()));
-        SequencerChannel device({AudioOutput::Rendered, DefaultSoundFonts()});
+        SequencerChannel device(testing::RenderedOutput());
         const std::string open = "open " + path.toStdString() + " type sequencer alias midifile";
         QCOMPARE(device.send(open).result, command_result::kOk);
         const auto samples = device.samples();
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(device.send(open).result, command_result::kOk);
         QCOMPARE(device.samples(), samples);
 
-        SequencerChannel broken({AudioOutput::Rendered, DefaultSoundFonts()});
+        SequencerChannel broken(testing::RenderedOutput());
         QCOMPARE(broken.send("open " + folder.filePath("missing.mid").toStdString() + " type sequencer alias midifile")
                      .result,
                  command_result::kFileNotFound);

@@ -8,32 +8,16 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "files/owned_fd.hpp"
+
 namespace kesora {
-
-namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                                            Oversized oversized) {
     if (path.empty()) return std::nullopt;
     // Opening a FIFO without O_NONBLOCK waits for a writer; the type is checked
     // on what was opened, so a name swapped meanwhile cannot slip through.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const OwnedFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;

@@ -10,26 +10,11 @@
 #include <cerrno>
 #include <utility>
 
+#include "files/owned_fd.hpp"
+
 namespace kesora {
 
 namespace {
-
-// Closes on leaving scope unless released.
-class OwnedFd {
-public:
-    explicit OwnedFd(int fd = -1) : fd_(fd) {}
-    ~OwnedFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OwnedFd(OwnedFd&& other) noexcept : fd_(other.release()) {}
-    OwnedFd(const OwnedFd&) = delete;
-    OwnedFd& operator=(const OwnedFd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 // A file in memory, so the program reads the tune as a regular file and no
 // writer here can block on it.

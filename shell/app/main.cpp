@@ -25,6 +25,7 @@
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
 #include "shell/about/version_window.hpp"
+#include "shell/app/start_aside.hpp"
 #include "shell/app/startup_trace.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "shell/music/sequencer_module.hpp"
@@ -39,8 +40,12 @@ using namespace kesora;
 
 int main(int argc, char** argv) {
     shell::TraceStartupStep("main entered");
+    const std::jthread fontConfiguration = shell::ReadFontConfigurationAside();
     QApplication app(argc, argv);
     shell::TraceStartupStep("application object");
+    // Declared after the application object, so that they end before it does.
+    const std::jthread sessionBus = shell::ConnectSessionBusAside();
+    const std::jthread databaseDriver = shell::LoadDatabaseDriverAside();
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));

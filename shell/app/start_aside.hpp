@@ -1,0 +1,27 @@
+#pragma once
+// Start-up work that needs no window, done on threads of its own while the
+// main thread connects to the display and builds the main window. Each
+// piece would otherwise be done, the same way, by the toolkit on the main
+// thread on the way to the first paint; if a piece is not finished when the
+// toolkit gets there, the toolkit waits for it or does it again, so the
+// start is never slower than without it, only shorter on a machine with a
+// second core.
+
+#include <thread>
+
+namespace kesora::shell {
+
+// Before the application object: reads the font configuration and its
+// caches (fontconfig), which the first text box needs.
+[[nodiscard]] std::jthread ReadFontConfigurationAside();
+
+// Once the application object exists: connects to the session bus, which
+// the accessibility bridge asks for when the first window is built. Waits
+// as long as the toolkit would, and no longer.
+[[nodiscard]] std::jthread ConnectSessionBusAside();
+
+// Once the application object exists: loads the SQLite driver of the person
+// database (the plugin and SQLite itself), without opening any file.
+[[nodiscard]] std::jthread LoadDatabaseDriverAside();
+
+}  // namespace kesora::shell

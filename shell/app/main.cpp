@@ -50,7 +50,6 @@ int main(int argc, char** argv) {
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
-    const std::jthread font = shell::ResolveFontAside(QApplication::font());
     QApplication::setWindowIcon(shell::SmallProgramIcon());
     shell::TraceStartupStep("look and icon");
 

@@ -3,8 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QDBusConnection>
-#include <QFontDatabase>
-#include <QFontMetrics>
 
 #include "shell/database/person_file.hpp"
 
@@ -18,15 +16,6 @@ std::jthread ReadFontConfigurationAside() {
 
 std::jthread ConnectSessionBusAside() {
     return std::jthread([] { QDBusConnection::sessionBus(); });
-}
-
-std::jthread ResolveFontAside(const QFont& font) {
-    return std::jthread([font] {
-        // Font engines are kept per thread, but the font database and the
-        // fallback faces each family resolves to are shared by all.
-        QFontDatabase::families();
-        QFontMetrics(font).horizontalAdvance(QStringLiteral("四柱推命　ケソラ"));
-    });
 }
 
 std::jthread LoadDatabaseDriverAside() { return std::jthread(LoadPersonFileDriver); }

@@ -7,7 +7,6 @@
 // start is never slower than without it, only shorter on a machine with a
 // second core.
 
-#include <QFont>
 #include <thread>
 
 namespace kesora::shell {
@@ -20,11 +19,6 @@ namespace kesora::shell {
 // the accessibility bridge asks for when the first window is built. Waits
 // as long as the toolkit would, and no longer.
 [[nodiscard]] std::jthread ConnectSessionBusAside();
-
-// Once the application's font is set: the font database, and what the font
-// resolves to for Japanese text (its face and the faces that stand in for
-// characters it lacks), which the first text box needs.
-[[nodiscard]] std::jthread ResolveFontAside(const QFont& font);
 
 // Once the application object exists: loads the SQLite driver of the person
 // database (the plugin and SQLite itself), without opening any file.

@@ -164,10 +164,33 @@ Memory MemoryOf(pid_t pid) {
             HasThreadNamed(proc, "threaded-ml")};
 }
 
+// Milliseconds a process's threads have run on a processor so far: the main
+// thread's, and all threads' together. Unlike the wall clock, these hardly
+// grow when other processes keep the processors busy.
+struct CpuTime {
+    double mainThread = 0, allThreads = 0;
+};
+
+double RunMs(const std::filesystem::path& schedstat) {
+    unsigned long long ns = 0;
+    std::ifstream(schedstat) >> ns;
+    return static_cast<double>(ns) / 1e6;
+}
+
+CpuTime CpuTimeOf(pid_t pid) {
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    CpuTime cpu{RunMs(proc / "schedstat"), 0};
+    std::error_code gone;
+    for (const auto& task : std::filesystem::directory_iterator(proc / "task", gone))
+        cpu.allThreads += RunMs(task.path() / "schedstat");
+    return cpu;
+}
+
 struct StartTiming {
     double firstPixels = 0, painted = 0;
     bool ok = false;
     Memory atPaint, idle;
+    CpuTime cpuToPaint;  // read when the last change of the paint was seen
 };
 
 // With idleFor above zero the program is left running that long after it
@@ -180,6 +203,7 @@ StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::s
     if (pid < 0) return result;
     Pixels previous = empty;
     Clock::time_point firstChange{}, lastChange{};
+    CpuTime cpuAtLastChange;
     bool changed = false;
     for (;;) {
         const Clock::time_point now = Clock::now();
@@ -190,6 +214,7 @@ StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::s
             if (!changed) firstChange = seen;
             changed = true;
             lastChange = seen;
+            cpuAtLastChange = CpuTimeOf(pid);
             previous = std::move(current);
         } else if (changed && previous != empty && seen - lastChange >= kStillFor) {
             // A main window covers the corner; a box centred on the screen
@@ -199,7 +224,7 @@ StartTiming TimeOneStart(const Screen& screen, const Pixels& empty, const std::s
                 std::fprintf(stderr, "%s painted something other than its main window\n", program.c_str());
                 break;
             }
-            result = {Ms(firstChange - started), Ms(lastChange - started), true, MemoryOf(pid), {}};
+            result = {Ms(firstChange - started), Ms(lastChange - started), true, MemoryOf(pid), {}, cpuAtLastChange};
             if (idleFor.count() > 0) {
                 std::this_thread::sleep_for(idleFor);
                 result.idle = MemoryOf(pid);
@@ -274,7 +299,7 @@ int main(int argc, char** argv) {
     }
 
     const Pixels empty = screen.corner();
-    std::vector<double> painted[kPrograms], firstPixels[kPrograms];
+    std::vector<double> painted[kPrograms], firstPixels[kPrograms], mainCpu[kPrograms], allCpu[kPrograms];
     int failures[kPrograms] = {};
     // One start of each first, untimed, so that both find warm file caches.
     for (int run = -1; run < runs; ++run) {
@@ -292,6 +317,8 @@ int main(int argc, char** argv) {
             }
             painted[which].push_back(start.painted);
             firstPixels[which].push_back(start.firstPixels);
+            mainCpu[which].push_back(start.cpuToPaint.mainThread);
+            allCpu[which].push_back(start.cpuToPaint.allThreads);
         }
     }
 
@@ -313,6 +340,17 @@ int main(int argc, char** argv) {
                 medians[0].median / medians[1].median);
     std::printf("  ratio bare Japanese form / minimal: %.2f   kesora / bare Japanese form: %.2f\n",
                 medians[2].median / medians[1].median, medians[0].median / medians[2].median);
+    // What other processes disturb less: the processor time each spent to get there.
+    std::printf("Processor time to main window painted (medians; the main thread, and all threads)\n");
+    double mainMedian[kPrograms], allMedian[kPrograms];
+    for (int which = 0; which < kPrograms; ++which) {
+        mainMedian[which] = Summarise(mainCpu[which]).median;
+        allMedian[which] = Summarise(allCpu[which]).median;
+        std::printf("  %-20s main thread %7.1f ms   all threads %7.1f ms\n", names[which], mainMedian[which],
+                    allMedian[which]);
+    }
+    std::printf("  ratio kesora / minimal: main thread %.2f   all threads %.2f\n", mainMedian[0] / mainMedian[1],
+                allMedian[0] / allMedian[1]);
 
     // Memory: a few starts each, idle for a while after the paint.
     std::vector<double> rss[2], pss[2], paintRss[2], paintPss[2];

@@ -18,6 +18,7 @@
 #include "chart_view/reading_window/reading_window_host.hpp"
 #include "chart_view/reading_window/show_principal_star_reading.hpp"
 #include "forms/after_first_paint.hpp"
+#include "forms/control_layout.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "modules/program_files.hpp"
@@ -46,12 +47,15 @@ int main(int argc, char** argv) {
     // Declared after the application object, so that they end before it does.
     const std::jthread sessionBus = shell::ConnectSessionBusAside();
     const std::jthread databaseDriver = shell::LoadDatabaseDriverAside();
+    std::future<QImage> smallIcon = shell::ReadSmallProgramPictureAside();
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
-    QApplication::setWindowIcon(shell::SmallProgramIcon());
-    shell::TraceStartupStep("look and icon");
+    const std::jthread fonts = shell::ResolveFontsAside(
+        {QApplication::font(), QFont(QString::fromUtf8(forms::kGothic)), QFont(QString::fromUtf8(forms::kMincho)),
+         QFont(QString::fromUtf8(forms::kPlainMincho)), QFont(QString::fromUtf8(forms::kRoundGothic))});
+    shell::TraceStartupStep("look");
 
     forms::QtMessageBoxes boxes;
     chart_view::ChartWindowHost charts(boxes);
@@ -98,6 +102,8 @@ int main(int argc, char** argv) {
     };
     hooks.showHealthLuck = [&] { chart_view::ShowHealthLuck(healthWindow, charts.sheet(), *window, healthHooks); };
     window = std::make_unique<shell::MainWindow>(boxes, charts.sheet(), hooks);
+    // Before any message box of the start: they take the program's icon too.
+    QApplication::setWindowIcon(shell::SmallProgramIcon(smallIcon.get()));
     shell::TraceStartupStep("main window built");
     boxes.setOwner(window.get());
 

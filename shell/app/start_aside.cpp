@@ -3,7 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QDBusConnection>
+#include <QFontDatabase>
+#include <QFontMetrics>
 
+#include "shell/about/program_icon.hpp"
 #include "shell/database/person_file.hpp"
 
 namespace kesora::shell {
@@ -17,6 +20,18 @@ std::jthread ReadFontConfigurationAside() {
 std::jthread ConnectSessionBusAside() {
     return std::jthread([] { QDBusConnection::sessionBus(); });
 }
+
+std::jthread ResolveFontsAside(QList<QFont> fonts) {
+    return std::jthread([fonts = std::move(fonts)] {
+        // Font engines are kept per thread, but the font database and the
+        // faces each family falls back on for each script are shared by all:
+        // a text of every script the windows show has them looked up here.
+        for (const QFont& font : fonts)
+            QFontMetrics(font).horizontalAdvance(QStringLiteral("Kesora 1999 四柱推命　ケソラ　うまれ１２"));
+    });
+}
+
+std::future<QImage> ReadSmallProgramPictureAside() { return std::async(std::launch::async, SmallProgramPicture); }
 
 std::jthread LoadDatabaseDriverAside() { return std::jthread(LoadPersonFileDriver); }
 

@@ -7,6 +7,10 @@
 // start is never slower than without it, only shorter on a machine with a
 // second core.
 
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <future>
 #include <thread>
 
 namespace kesora::shell {
@@ -19,6 +23,15 @@ namespace kesora::shell {
 // the accessibility bridge asks for when the first window is built. Waits
 // as long as the toolkit would, and no longer.
 [[nodiscard]] std::jthread ConnectSessionBusAside();
+
+// Once the application's font is set: the font database, and the faces each
+// font falls back on for the characters it lacks, script by script, which the
+// first text box and the first paint need.
+[[nodiscard]] std::jthread ResolveFontsAside(QList<QFont> fonts);
+
+// Once the application object exists: the title bar's icon picture, read and
+// decoded.
+[[nodiscard]] std::future<QImage> ReadSmallProgramPictureAside();
 
 // Once the application object exists: loads the SQLite driver of the person
 // database (the plugin and SQLite itself), without opening any file.

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     // Declared after the application object, so that they end before it does.
     const std::jthread sessionBus = shell::ConnectSessionBusAside();
     const std::jthread databaseDriver = shell::LoadDatabaseDriverAside();
+    const std::jthread imageFormats = shell::LoadImageFormatPluginsAside();
     std::future<QImage> smallIcon = shell::ReadSmallProgramPictureAside();
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.

@@ -5,7 +5,9 @@
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 
+#include "resources/pictures.hpp"
 #include "shell/about/program_icon.hpp"
 #include "shell/database/person_file.hpp"
 
@@ -32,6 +34,14 @@ std::jthread ResolveFontsAside(QList<QFont> fonts) {
 }
 
 std::future<QImage> ReadSmallProgramPictureAside() { return std::async(std::launch::async, SmallProgramPicture); }
+
+std::jthread LoadImageFormatPluginsAside() {
+    return std::jthread([] {
+        pictures::Register();
+        // Guessing a file's format asks every plugin, which loads them all.
+        QImageReader(QString::fromUtf8(pictures::kIcon32)).format();
+    });
+}
 
 std::jthread LoadDatabaseDriverAside() { return std::jthread(LoadPersonFileDriver); }
 

@@ -33,6 +33,11 @@ namespace kesora::shell {
 // decoded.
 [[nodiscard]] std::future<QImage> ReadSmallProgramPictureAside();
 
+// Once the application object exists: loads the toolkit's image format
+// plugins, which the menu bar's standard icon has loaded by guessing the
+// format of its picture.
+[[nodiscard]] std::jthread LoadImageFormatPluginsAside();
+
 // Once the application object exists: loads the SQLite driver of the person
 // database (the plugin and SQLite itself), without opening any file.
 [[nodiscard]] std::jthread LoadDatabaseDriverAside();

@@ -41,21 +41,23 @@ using namespace kesora;
 
 int main(int argc, char** argv) {
     shell::TraceStartupStep("main entered");
-    const std::jthread fontConfiguration = shell::ReadFontConfigurationAside();
+    std::jthread fontConfiguration = shell::ReadFontConfigurationAside();
     QApplication app(argc, argv);
     shell::TraceStartupStep("application object");
-    // Declared after the application object, so that they end before it does.
-    const std::jthread sessionBus = shell::ConnectSessionBusAside();
-    const std::jthread databaseDriver = shell::LoadDatabaseDriverAside();
-    const std::jthread imageFormats = shell::LoadImageFormatPluginsAside();
+    // Declared after the application object, so that its threads end before it does.
+    shell::WorkAside aside;
+    aside.add(std::move(fontConfiguration));
+    aside.add(shell::ConnectSessionBusAside());
+    aside.add(shell::LoadDatabaseDriverAside());
+    aside.add(shell::LoadImageFormatPluginsAside());
     std::future<QImage> smallIcon = shell::ReadSmallProgramPictureAside();
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
-    const std::jthread fonts = shell::ResolveFontsAside(
+    aside.add(shell::ResolveFontsAside(
         {QApplication::font(), QFont(QString::fromUtf8(forms::kGothic)), QFont(QString::fromUtf8(forms::kMincho)),
-         QFont(QString::fromUtf8(forms::kPlainMincho)), QFont(QString::fromUtf8(forms::kRoundGothic))});
+         QFont(QString::fromUtf8(forms::kPlainMincho)), QFont(QString::fromUtf8(forms::kRoundGothic))}));
     shell::TraceStartupStep("look");
 
     forms::QtMessageBoxes boxes;
@@ -157,6 +159,7 @@ int main(int argc, char** argv) {
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
         shell::TraceStartupStep("first paint done");
+        aside.finish();
         // The large picture too, for task switchers; every window takes it.
         QApplication::setWindowIcon(shell::ProgramIcon());
         click.preload(window->clickSoundPath().toStdString());

@@ -1,6 +1,7 @@
 #include "shell/app/start_aside.hpp"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <QDBusConnection>
 #include <QFontDatabase>
@@ -12,6 +13,11 @@
 #include "shell/database/person_file.hpp"
 
 namespace kesora::shell {
+
+void WorkAside::finish() {
+    threads_.clear();
+    malloc_trim(0);
+}
 
 std::jthread ReadFontConfigurationAside() {
     // Fontconfig keeps the first configuration set; one loaded at the same

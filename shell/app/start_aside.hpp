@@ -12,8 +12,22 @@
 #include <QList>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace kesora::shell {
+
+// The threads of the start's work aside.
+class WorkAside {
+public:
+    void add(std::jthread thread) { threads_.push_back(std::move(thread)); }
+    // Waits for them all, then hands the memory they used and freed back to
+    // the system: each thread allocated from an arena of its own, which the C
+    // library would otherwise keep for good.
+    void finish();
+
+private:
+    std::vector<std::jthread> threads_;
+};
 
 // Before the application object: reads the font configuration and its
 // caches (fontconfig), which the first text box needs.

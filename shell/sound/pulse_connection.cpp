@@ -79,7 +79,9 @@ bool PulseConnection::connect(const char* mediaRole) {
     return ready;
 }
 
-void PulseConnection::signalOnStateChange(pa_stream* stream) { pa_stream_set_state_callback(stream, SignalLoop, loop_); }
+void PulseConnection::signalOnStateChange(pa_stream* stream) {
+    pa_stream_set_state_callback(stream, SignalLoop, loop_);
+}
 
 bool PulseConnection::waitUntilReady(pa_stream* stream) {
     return WaitWithDeadline(loop_, [stream]() -> std::optional<bool> {

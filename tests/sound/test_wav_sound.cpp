@@ -12,7 +12,9 @@ using namespace wav_bytes;
 namespace {
 constexpr int kMaxSeconds = 5;
 
-QByteArray Pcm(quint16 channels, quint32 rate, quint16 bits) { return Chunk("fmt ", FormatBody(1, channels, rate, bits)); }
+QByteArray Pcm(quint16 channels, quint32 rate, quint16 bits) {
+    return Chunk("fmt ", FormatBody(1, channels, rate, bits));
+}
 }  // namespace
 
 class TestWavSound : public QObject {
@@ -28,14 +30,13 @@ private slots:
 
         const QByteArray eight = QByteArray::fromHex("80ff0001");
         const QByteArray sixteen = QByteArray::fromHex("0100ff7f0080feff");
-        QTest::newRow("8-bit mono") << Riff(Pcm(1, 8000, 8) + Chunk("data", eight)) << true << 8000u << 1 << 8
-                                    << eight;
+        QTest::newRow("8-bit mono") << Riff(Pcm(1, 8000, 8) + Chunk("data", eight)) << true << 8000u << 1 << 8 << eight;
         QTest::newRow("8-bit stereo") << Riff(Pcm(2, 11025, 8) + Chunk("data", eight)) << true << 11025u << 2 << 8
                                       << eight;
         QTest::newRow("16-bit mono") << Riff(Pcm(1, 44100, 16) + Chunk("data", sixteen)) << true << 44100u << 1 << 16
                                      << sixteen;
-        QTest::newRow("16-bit stereo") << Riff(Pcm(2, 48000, 16) + Chunk("data", sixteen)) << true << 48000u << 2
-                                       << 16 << sixteen;
+        QTest::newRow("16-bit stereo") << Riff(Pcm(2, 48000, 16) + Chunk("data", sixteen)) << true << 48000u << 2 << 16
+                                       << sixteen;
         QTest::newRow("extensible PCM") << Riff(Chunk("fmt ", ExtensibleFormatBody(1, 2, 22050, 16)) +
                                                 Chunk("data", sixteen))
                                         << true << 22050u << 2 << 16 << sixteen;
@@ -46,11 +47,11 @@ private slots:
         QTest::newRow("odd byte after whole frames dropped")
             << Riff(Pcm(1, 8000, 16) + Chunk("data", sixteen + "\x01")) << true << 8000u << 1 << 16 << sixteen;
         QTest::newRow("data overruns the file: the frames there")
-            << Riff(Pcm(2, 8000, 16)) + "data" + QByteArray::fromHex("e8030000") + sixteen + "\x05\x06" << true
-            << 8000u << 2 << 16 << sixteen;
+            << Riff(Pcm(2, 8000, 16)) + "data" + QByteArray::fromHex("e8030000") + sixteen + "\x05\x06" << true << 8000u
+            << 2 << 16 << sixteen;
         QTest::newRow("RIFF size smaller than the file")
-            << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12) + Pcm(1, 8000, 8) + Chunk("data", eight) << true << 8000u
-            << 1 << 8 << eight;
+            << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12) + Pcm(1, 8000, 8) + Chunk("data", eight) << true << 8000u << 1
+            << 8 << eight;
         QTest::newRow("exactly the longest sound")
             << Riff(Pcm(1, 100, 8) + Chunk("data", QByteArray(100 * kMaxSeconds, '\x80'))) << true << 100u << 1 << 8
             << QByteArray(100 * kMaxSeconds, '\x80');
@@ -82,15 +83,16 @@ private slots:
         refuse("block size not a frame",
                Riff(Chunk("fmt ", FormatBody(1, 2, 8000, 16).replace(12, 2, QByteArray("\x02\x00", 2))) +
                     Chunk("data", sixteen)));
-        refuse("unknown chunk claiming past the end", Riff(Pcm(1, 8000, 8) + Chunk("LIST", "ab", 0xFFFFFFFF) +
-                                                            Chunk("data", eight)));
+        refuse("unknown chunk claiming past the end",
+               Riff(Pcm(1, 8000, 8) + Chunk("LIST", "ab", 0xFFFFFFFF) + Chunk("data", eight)));
         refuse("longer than the longest sound",
                Riff(Pcm(1, 100, 8) + Chunk("data", QByteArray(100 * kMaxSeconds + 1, '\x80'))));
     }
     void readsOrRefuses() {
         QFETCH(QByteArray, file);
         QFETCH(bool, readable);
-        const std::optional<WavSound> sound = ReadWavSound(std::string_view(file.constData(), file.size()), kMaxSeconds);
+        const std::optional<WavSound> sound =
+            ReadWavSound(std::string_view(file.constData(), file.size()), kMaxSeconds);
         QCOMPARE(sound.has_value(), readable);
         if (!sound) return;
         QFETCH(uint, rate);
@@ -107,8 +109,8 @@ private slots:
     // Every cut of a good file is read safely: refused, or the whole frames it still holds.
     void everyTruncationIsSafe() {
         const QByteArray samples = ToneSamples(0.01, 8000);
-        const QByteArray file = Riff(Chunk("fmt ", ExtensibleFormatBody(1, 1, 8000, 16)) + Chunk("LIST", "odd") +
-                                     Chunk("data", samples));
+        const QByteArray file =
+            Riff(Chunk("fmt ", ExtensibleFormatBody(1, 1, 8000, 16)) + Chunk("LIST", "odd") + Chunk("data", samples));
         const qsizetype dataStart = file.size() - samples.size();
         for (qsizetype length = 0; length <= file.size(); ++length) {
             const std::optional<WavSound> sound = ReadWavSound(std::string_view(file.constData(), length), kMaxSeconds);

@@ -26,7 +26,8 @@ public:
     // False, with the reason, when the server does not come up.
     bool start(QString* failure) {
         const QString program = QStandardPaths::findExecutable("pulseaudio");
-        if (program.isEmpty()) return fail(failure, "pulseaudio is not installed (scripts/install-deps.sh installs it)");
+        if (program.isEmpty())
+            return fail(failure, "pulseaudio is not installed (scripts/install-deps.sh installs it)");
         if (!folder_.isValid()) return fail(failure, "no temporary folder for the server");
         address_ = "unix:" + QFile::encodeName(folder_.filePath("native"));
         QFile config(folder_.filePath("server.pa"));

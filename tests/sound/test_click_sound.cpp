@@ -5,6 +5,7 @@
 // writing into a file; "none", neither.
 #include <QtTest>
 
+#include <pulse/simple.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ class TestClickSound : public QObject {
     QTemporaryDir folder_;
     std::string longTone_, notWav_, missing_;
 
-    testing::NullSinkServer server_;
+    testing::NullSinkServer server_{testing::NullSinkServer::Rewinds::Off};
     QString alsaRecording_;
 
     static bool withoutDevice() { return Mode() != "pulse"; }
@@ -223,6 +224,38 @@ private slots:
         QCOMPARE(PlayClickSound(kShippedClick), 1);
         QCOMPARE(PlayClickSound(missing_), 0);
         QCOMPARE(PlayClickSound(kShippedClick), 1);
+    }
+
+    // What reaches the sink is the file's samples, unchanged: at the sink's
+    // own format nothing is converted or mixed on the way.
+    void serverHearsTheFileSampleForSample() {
+        if (withoutDevice()) QSKIP("runs with a sound server");
+        // Alone on the sink: anything mixed in would change the samples.
+        QTRY_VERIFY_WITH_TIMEOUT(!ClickDeviceOpen(), 10000);
+        QByteArray samples;
+        quint32 noise = 12345;
+        for (int i = 0; i < 2 * 44100 / 5; ++i) {  // a fifth of a second of stereo noise
+            noise = noise * 1103515245 + 12345;
+            wav_bytes::AppendLittleEndian(samples, (noise >> 16) & 0x3FFF, 2);
+        }
+        const QString noiseFile = folder_.filePath("noise.wav");
+        QVERIFY(WriteFile(noiseFile, wav_bytes::Riff(wav_bytes::Chunk("fmt ", wav_bytes::FormatBody(1, 2, 44100, 16)) +
+                                                     wav_bytes::Chunk("data", samples))));
+
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
+        const QByteArray monitor = QByteArray(testing::NullSinkServer::kSink) + ".monitor";
+        int error = 0;
+        pa_simple* recorder = pa_simple_new(nullptr, "kesora test", PA_STREAM_RECORD, monitor.constData(), "monitor",
+                                            &format, nullptr, nullptr, &error);
+        QVERIFY(recorder != nullptr);
+        ClickSoundPlayer player;
+        const bool played = player.play(noiseFile.toStdString());
+        QByteArray heard(44100 * 4, '\0');  // a second
+        const bool recorded = pa_simple_read(recorder, heard.data(), size_t(heard.size()), &error) == 0;
+        pa_simple_free(recorder);
+        QVERIFY(played);
+        QVERIFY(recorded);
+        QVERIFY2(heard.contains(samples), "the sink did not hear the file's samples");
     }
 
     // Run separately with no server and ALSA's default device writing into a

@@ -18,6 +18,12 @@ class NullSinkServer {
 public:
     static constexpr char kSink[] = "kesora_test";
 
+    // Without rewinds the sink never takes back what it has mixed ahead, so
+    // that a sound shorter than the sink's lead still reaches the monitor;
+    // with them a stopped sound goes silent at once.
+    enum class Rewinds { On, Off };
+    explicit NullSinkServer(Rewinds rewinds = Rewinds::On) : rewinds_(rewinds) {}
+
     ~NullSinkServer() {
         server_.kill();
         server_.waitForFinished();
@@ -32,7 +38,8 @@ public:
         address_ = "unix:" + QFile::encodeName(folder_.filePath("native"));
         QFile config(folder_.filePath("server.pa"));
         if (!config.open(QIODevice::WriteOnly)) return fail(failure, "cannot write the server's configuration");
-        config.write("load-module module-null-sink sink_name=" + QByteArray(kSink) + "\nset-default-sink " + kSink +
+        config.write("load-module module-null-sink sink_name=" + QByteArray(kSink) +
+                     (rewinds_ == Rewinds::Off ? " norewinds=1" : "") + "\nset-default-sink " + kSink +
                      "\nload-module module-native-protocol-unix auth-anonymous=1 socket=" +
                      QFile::encodeName(folder_.filePath("native")) + "\n");
         config.close();
@@ -64,6 +71,7 @@ private:
         return false;
     }
 
+    Rewinds rewinds_;
     QTemporaryDir folder_;
     QProcess server_;
     QByteArray address_;

@@ -52,15 +52,15 @@ percent() { awk -v d="$1" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / (s *
 
 # Percent of one core a process uses over the measuring window, then the
 # same without its tune thread (PulseAudio's client thread, which hands on the
-# tune), then the click sound's thread (SDL's audio thread) alone.
+# tune). The click sound has no thread then: its device closes soon after
+# each sound, and the start-up's preparation is over by the measuring window.
 measure() {
-  local pid=$1 before after sound_before sound_after click_before click_after
+  local pid=$1 before after sound_before sound_after
   sleep 3  # start-up and the tune's rendering are not part of the steady state
-  before=$(run_ns "$pid") sound_before=$(run_ns "$pid" threaded-ml) click_before=$(run_ns "$pid" SDLAudioP2)
+  before=$(run_ns "$pid") sound_before=$(run_ns "$pid" threaded-ml)
   sleep "$seconds"
-  after=$(run_ns "$pid") sound_after=$(run_ns "$pid" threaded-ml) click_after=$(run_ns "$pid" SDLAudioP2)
-  echo "$(percent $((after - before))) $(percent $((after - before - sound_after + sound_before)))" \
-       "$(percent $((click_after - click_before)))"
+  after=$(run_ns "$pid") sound_after=$(run_ns "$pid" threaded-ml)
+  echo "$(percent $((after - before))) $(percent $((after - before - sound_after + sound_before)))"
 }
 
 # Starts a command in the background, measures it, stops it.
@@ -76,22 +76,21 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 mkdir -p "$work/run/config/kesora"
 printf '%s\r\n' "$work/run" > "$work/run/config/kesora/database.dat"
 export XDG_CONFIG_HOME=$work/run/config
-programs=() owns=() clicks=() alones=()
+programs=() owns=() alones=()
 for round in $(seq "$rounds"); do
-  read -r whole own click < <(cd "$work/run" && measure_run "$root/build/bin/kesora")
-  read -r alone _ _ < <(measure_run build/bench/bench_tune_alone build/bin/M_S1.mid)
-  programs+=("$whole") owns+=("$own") clicks+=("$click") alones+=("$alone")
-  echo "round $round: whole program $whole % (all but the tune's sound thread $own %, of which the click sound's thread $click %), FluidSynth alone $alone %"
+  read -r whole own < <(cd "$work/run" && measure_run "$root/build/bin/kesora")
+  read -r alone _ < <(measure_run build/bench/bench_tune_alone build/bin/M_S1.mid)
+  programs+=("$whole") owns+=("$own") alones+=("$alone")
+  echo "round $round: whole program $whole % (all but the tune's sound thread $own %), FluidSynth alone $alone %"
 done
 spread() { sort -g | awk '{ v[NR] = $1 } END { printf "%s–%s", v[1], v[NR] }'; }
 program=$(printf '%s\n' "${programs[@]}" | median)
 own=$(printf '%s\n' "${owns[@]}" | median)
-click=$(printf '%s\n' "${clicks[@]}" | median)
 synth=$(printf '%s\n' "${alones[@]}" | median)
 
 echo "whole program, tune looping, no input: ${program} % of one core (median of ${rounds} × ${seconds} s, rounds $(printf '%s\n' "${programs[@]}" | spread) %; goal < 0.5 %)"
 echo "FluidSynth alone synthesising the same tune live: ${synth} % of one core (rounds $(printf '%s\n' "${alones[@]}" | spread) %)"
-echo "every thread but the tune's sound thread: ${own} %, of which the click sound's idle SDL thread: ${click} %"
+echo "every thread but the tune's sound thread: ${own} %"
 
 # The sound as the sink heard it, over more than one pass, against the rendering.
 parecord --raw --format=s16le --rate=44100 --channels=2 -d kesora_null.monitor "$work/heard.raw" &

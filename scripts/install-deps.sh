@@ -10,8 +10,8 @@ packages=(
   clang-tidy clang-format
   # Japanese look: IPA P fonts and Qt's Japanese translation
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
-  # music and click sound; a private PulseAudio server for the sound-output test
-  libfluidsynth-dev timgm6mb-soundfont libpulse-dev libasound2-dev libsdl2-dev pulseaudio
+  # music and click sound; a private PulseAudio server for the sound tests
+  libfluidsynth-dev timgm6mb-soundfont libpulse-dev libasound2-dev pulseaudio
   # printing: CUPS's client library, and a CUPS PDF queue for the end-to-end print test
   libcups2-dev cups printer-driver-cups-pdf
   # end-to-end checks and pictures

@@ -8,18 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "shell/sound/quiet_alsa.hpp"
+
 namespace kesora {
 
-namespace {
-
-void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-}  // namespace
-
 std::unique_ptr<AlsaOutput> AlsaOutput::Open(TuneCursor& cursor, int sampleRate) {
-    // Without a sound card ALSA's library writes its failed lookups to the
-    // terminal; for the program that only means silence.
-    snd_lib_error_set_handler(DiscardAlsaMessage);
+    KeepAlsaOffTerminal();
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
     if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, kTuneChannels,

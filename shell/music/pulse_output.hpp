@@ -10,10 +10,9 @@
 
 #include "shell/music/sample_output.hpp"
 #include "shell/music/tune_cursor.hpp"
+#include "shell/sound/pulse_connection.hpp"
 
-struct pa_context;
 struct pa_stream;
-struct pa_threaded_mainloop;
 
 namespace kesora {
 
@@ -50,8 +49,7 @@ private:
     static void writeRequested(pa_stream* stream, size_t bytes, void* self);
 
     TuneCursor& cursor_;
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
+    std::unique_ptr<PulseConnection> connection_;
     pa_stream* stream_ = nullptr;
     bool paused_ = true;           // guarded by the loop's lock
     long long framesWritten_ = 0;  // guarded by the loop's lock

@@ -8,10 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
+
+#include "files/wav_sound.hpp"
+#include "shell/sound/click_output.hpp"
 
 namespace kesora {
 
@@ -25,12 +28,12 @@ inline constexpr int kMaxClickSeconds = 5;
 // takes about a millisecond, so it closes soon after each click.
 inline constexpr std::chrono::milliseconds kClickDeviceKeptOpen{2000};
 
-// Short WAV sounds through one SDL audio device, opened for a sound and
-// closed by a thread of the player's own once it has been silent for
-// `keptOpen`; the next sound opens it again. A file is read and converted
-// once, when first prepared or played; later clicks only queue it. Each
-// sound clears what is still queued, so a quick second click starts over
-// instead of piling up behind the first.
+// Short WAV sounds through one audio device (the sound server, else the
+// sound card), opened for a sound and closed by a thread of the player's own
+// once it has been silent for `keptOpen`; the next sound opens it again. A
+// file is read once, when first prepared or played; later clicks only hand
+// its samples over. Each sound replaces what is still queued, so a quick
+// second click starts over instead of piling up behind the first.
 class ClickSoundPlayer {
 public:
     explicit ClickSoundPlayer(std::chrono::milliseconds keptOpen = kClickDeviceKeptOpen) : keptOpen_(keptOpen) {}
@@ -43,7 +46,7 @@ public:
     void prepare(const std::filesystem::path& wavFile);
     // True when the sound has been queued to play.
     bool play(const std::filesystem::path& wavFile);
-    // Bytes of sound still waiting to be played.
+    // Bytes of sound, in the file's own format, still waiting to be played.
     std::uint32_t queuedBytes() const;
     // True while the audio device is open.
     bool hasDevice() const;
@@ -52,24 +55,24 @@ private:
     using Clock = std::chrono::steady_clock;
     bool openDevice();
     void closeWhenSilent();
-    // The file's sound in the device's format; empty when it cannot be used.
-    const std::vector<std::uint8_t>& soundOf(const std::filesystem::path& wavFile);
+    // The file's sound; nothing when it cannot be used.
+    const std::shared_ptr<const WavSound>& soundOf(const std::filesystem::path& wavFile);
 
     const std::chrono::milliseconds keptOpen_;
-    mutable std::mutex mutex_;  // SDL's calls on the device, from the caller and the closing thread
+    mutable std::mutex mutex_;  // the device, used by the caller and the closing thread
     std::condition_variable ending_;
     bool endingNow_ = false;
     std::thread closer_;
     // When the last sound queued will have finished playing.
     Clock::time_point silentFrom_{};
 
-    // Set when the audio library or the device failed to open: without a
-    // device, clicks must not wait on a retry.
+    // Set when no device opened: without one, clicks must not wait on a retry.
     bool unusable_ = false;
-    bool audioStarted_ = false;
-    std::uint32_t device_ = 0;
+    std::unique_ptr<ClickOutput> device_;
     std::filesystem::path loadedFile_;
-    std::vector<std::uint8_t> loadedSound_;
+    std::shared_ptr<const WavSound> loadedSound_;
+    // The sound last handed to the device.
+    std::shared_ptr<const WavSound> playing_;
     bool loaded_ = false;
 };
 

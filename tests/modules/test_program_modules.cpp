@@ -1,16 +1,24 @@
 // The sound modules load from the program folder; without them the program
-// stays silent and working.
+// stays silent and working. The click sounds on a private PulseAudio server.
 #include <QtTest>
 
 #include "chart_view/printing/printer_system_module.hpp"
 #include "shell/music/sequencer_module.hpp"
 #include "shell/sound/click_module.hpp"
+#include "tests/support/null_sink_server.hpp"
 
 using namespace kesora;
 
 class TestProgramModules : public QObject {
     Q_OBJECT
+    testing::NullSinkServer server_;
+
 private slots:
+    void initTestCase() {
+        QString failure;
+        QVERIFY2(server_.start(&failure), qPrintable(failure));
+    }
+
     void sequencerFromTheProgramFolder_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<uint>("openMissingFile");

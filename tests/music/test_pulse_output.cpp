@@ -16,6 +16,7 @@
 #include "shell/music/tune_cursor.hpp"
 #include "tests/music/midi_bytes.hpp"
 #include "tests/music/sequencer_options.hpp"
+#include "tests/support/null_sink_server.hpp"
 #include "tests/support/standard_error_capture.hpp"
 
 using namespace kesora;
@@ -23,12 +24,10 @@ using kesora::testing::StandardErrorCapture;
 
 namespace {
 
-constexpr char kSink[] = "kesora_test";
-
 // Loudest sample heard on the sink's monitor over this much time.
 float RecordPeak(int milliseconds) {
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kTuneSampleRate, 2};
-    const QByteArray monitor = QByteArray(kSink) + ".monitor";
+    const QByteArray monitor = QByteArray(testing::NullSinkServer::kSink) + ".monitor";
     int error = 0;
     pa_simple* recorder = pa_simple_new(nullptr, "kesora test", PA_STREAM_RECORD, monitor.constData(), "monitor",
                                         &format, nullptr, nullptr, &error);
@@ -48,8 +47,7 @@ float RecordPeak(int milliseconds) {
 class TestPulseOutput : public QObject {
     Q_OBJECT
     QTemporaryDir folder_;
-    QProcess server_;
-    QByteArray socket_;
+    testing::NullSinkServer server_;
     QString tune_;
 
     void useServer(const QByteArray& address) { qputenv("PULSE_SERVER", address); }
@@ -59,37 +57,10 @@ private slots:
         QVERIFY(folder_.isValid());
         tune_ = folder_.filePath("two seconds.mid");
         QVERIFY(midi_bytes::WriteFile(tune_, midi_bytes::TwoSecondTune()));
-
-        const QString program = QStandardPaths::findExecutable("pulseaudio");
-        QVERIFY2(!program.isEmpty(), "pulseaudio is not installed (scripts/install-deps.sh installs it)");
-        socket_ = QFile::encodeName(folder_.filePath("native"));
-        QFile config(folder_.filePath("server.pa"));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("load-module module-null-sink sink_name=" + QByteArray(kSink) +
-                     "\n"
-                     "set-default-sink " +
-                     kSink +
-                     "\n"
-                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" +
-                     socket_ + "\n");
-        config.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", folder_.path());
-        environment.insert("XDG_RUNTIME_DIR", folder_.path());
-        server_.setProcessEnvironment(environment);
-        server_.setProgram(program);
-        server_.setArguments({"-n", "-F", config.fileName(), "--daemonize=no", "--exit-idle-time=-1",
-                              "--use-pid-file=no", "--log-target=stderr"});
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start();
-        QVERIFY(server_.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder_.filePath("native")), 10000);
+        QString failure;
+        QVERIFY2(server_.start(&failure), qPrintable(failure));
     }
-    void cleanupTestCase() {
-        server_.kill();
-        server_.waitForFinished();
-    }
-    void init() { useServer("unix:" + socket_); }
+    void init() { server_.use(); }
 
     // The rendered tune reaches the sink; a stop silences it at once, and
     // play goes on.

@@ -17,6 +17,7 @@
 #include "chart_view/printing/qt_pdf_file_chooser.hpp"
 #include "chart_view/reading_window/reading_window_host.hpp"
 #include "chart_view/reading_window/show_principal_star_reading.hpp"
+#include "files/font_pages.hpp"
 #include "forms/after_first_paint.hpp"
 #include "forms/control_layout.hpp"
 #include "forms/japanese_look.hpp"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
         shell::TraceStartupStep("first paint done");
         aside.finish();
+        // The glyphs drawn so far are kept by the toolkit; the font files' pages need not stay.
+        ReleaseMappedFontPages();
         // The large picture too, for task switchers; every window takes it.
         QApplication::setWindowIcon(shell::ProgramIcon());
         click.preload(window->clickSoundPath().toStdString());

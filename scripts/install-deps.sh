@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build and test
-  cmake ninja-build g++ clang qt6-base-dev libqt6sql6-sqlite libfontconfig-dev
+  cmake ninja-build g++ clang qt6-base-dev libqt6sql6-sqlite
   # static checks: clang-tidy (scripts/check_tidy.sh), clang-format (scripts/check_format.sh)
   clang-tidy clang-format
   # Japanese look: IPA P fonts and Qt's Japanese translation

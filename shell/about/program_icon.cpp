@@ -10,29 +10,25 @@ namespace kesora::shell {
 
 namespace {
 
-QImage PictureAt(const char* path) {
+QIcon IconOf(std::initializer_list<const char*> paths) {
     pictures::Register();
-    // Read as the PNG it is, by Qt's own reader: guessing the format (as
+    QIcon icon;
+    // Read as the PNGs they are, by Qt's own reader: guessing the format (as
     // QIcon::addFile does) loads every image format plugin, and the JPEG
     // library with them, a few milliseconds of the start-up.
-    QImageReader reader(QString::fromUtf8(path), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-QIcon IconOf(std::initializer_list<QImage> pictures) {
-    QIcon icon;
-    for (const QImage& picture : pictures)
-        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    for (const char* path : paths) {
+        QImageReader reader(QString::fromUtf8(path), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
 }  // namespace
 
-QIcon ProgramIcon() { return IconOf({PictureAt(pictures::kIcon32), PictureAt(pictures::kIcon256)}); }
+QIcon ProgramIcon() { return IconOf({pictures::kIcon32, pictures::kIcon256}); }
 
-QImage SmallProgramPicture() { return PictureAt(pictures::kIcon32); }
-
-QIcon SmallProgramIcon(const QImage& picture) { return IconOf({picture}); }
+QIcon SmallProgramIcon() { return IconOf({pictures::kIcon32}); }
 
 }  // namespace kesora::shell

@@ -19,7 +19,6 @@
 #include "chart_view/reading_window/show_principal_star_reading.hpp"
 #include "files/font_pages.hpp"
 #include "forms/after_first_paint.hpp"
-#include "forms/control_layout.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "modules/program_files.hpp"
@@ -27,7 +26,6 @@
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
 #include "shell/about/version_window.hpp"
-#include "shell/app/start_aside.hpp"
 #include "shell/app/startup_trace.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "shell/music/sequencer_module.hpp"
@@ -42,24 +40,14 @@ using namespace kesora;
 
 int main(int argc, char** argv) {
     shell::TraceStartupStep("main entered");
-    std::jthread fontConfiguration = shell::ReadFontConfigurationAside();
     QApplication app(argc, argv);
     shell::TraceStartupStep("application object");
-    // Declared after the application object, so that its threads end before it does.
-    shell::WorkAside aside;
-    aside.add(std::move(fontConfiguration));
-    aside.add(shell::ConnectSessionBusAside());
-    aside.add(shell::LoadDatabaseDriverAside());
-    aside.add(shell::LoadImageFormatPluginsAside());
-    std::future<QImage> smallIcon = shell::ReadSmallProgramPictureAside();
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
-    aside.add(shell::ResolveFontsAside(
-        {QApplication::font(), QFont(QString::fromUtf8(forms::kGothic)), QFont(QString::fromUtf8(forms::kMincho)),
-         QFont(QString::fromUtf8(forms::kPlainMincho)), QFont(QString::fromUtf8(forms::kRoundGothic))}));
-    shell::TraceStartupStep("look");
+    QApplication::setWindowIcon(shell::SmallProgramIcon());
+    shell::TraceStartupStep("look and icon");
 
     forms::QtMessageBoxes boxes;
     chart_view::ChartWindowHost charts(boxes);
@@ -106,8 +94,6 @@ int main(int argc, char** argv) {
     };
     hooks.showHealthLuck = [&] { chart_view::ShowHealthLuck(healthWindow, charts.sheet(), *window, healthHooks); };
     window = std::make_unique<shell::MainWindow>(boxes, charts.sheet(), hooks);
-    // Before any message box of the start: they take the program's icon too.
-    QApplication::setWindowIcon(shell::SmallProgramIcon(smallIcon.get()));
     shell::TraceStartupStep("main window built");
     boxes.setOwner(window.get());
 
@@ -160,7 +146,6 @@ int main(int argc, char** argv) {
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
         shell::TraceStartupStep("first paint done");
-        aside.finish();
         // The glyphs drawn so far are kept by the toolkit; the font files' pages need not stay.
         ReleaseMappedFontPages();
         // The large picture too, for task switchers; every window takes it.

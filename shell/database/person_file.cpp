@@ -195,16 +195,6 @@ struct PersonFile::Connection {
     std::map<QString, QSqlQuery> queries;
 };
 
-void LoadPersonFileDriver() {
-    // Without the driver the first open says so; nothing to say here.
-    if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(kDriver))) return;
-    const QString name = NewConnectionName();
-    // A connection that is never opened: only the driver is made, and the
-    // toolkit keeps its plugin loaded once it has been.
-    QSqlDatabase::addDatabase(QString::fromLatin1(kDriver), name);
-    QSqlDatabase::removeDatabase(name);
-}
-
 PersonFile::PersonFile() = default;
 PersonFile::~PersonFile() { close(); }
 

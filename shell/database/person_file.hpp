@@ -38,11 +38,6 @@ struct Lookup {
     std::optional<StoredPerson> person;
 };
 
-// Loads the database driver (the toolkit's SQLite plugin and SQLite itself)
-// without opening any file, so that the first open need not. May run on any
-// thread, also while another opens a file.
-void LoadPersonFileDriver();
-
 class PersonFile {
 public:
     PersonFile();

@@ -4,7 +4,6 @@
 #include <QtTest>
 
 #include "shell/database/database_messages.hpp"
-#include "shell/database/person_file.hpp"
 #include "tests/database/window_fixture.hpp"
 
 using namespace kesora;
@@ -18,14 +17,6 @@ private slots:
         // No plugin folder: Qt finds no SQL driver at all (the platform plugin is loaded already).
         QCoreApplication::setLibraryPaths({emptyPlugins_.path()});
         QVERIFY(!QSqlDatabase::isDriverAvailable("QSQLITE"));
-    }
-
-    // The start loads the driver aside; without one that stays silent, and
-    // the first open reports it as before.
-    void loadingAMissingDriverSaysNothing() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        shell::LoadPersonFileDriver();
-        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
     }
 
     void errorEventAsksAboutTheDriver_data() {

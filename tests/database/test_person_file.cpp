@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <thread>
 
 #include "shell/database/person_file.hpp"
 #include "tests/database/person_rows.hpp"
@@ -48,11 +47,6 @@ struct WritableAgain {
     }
 };
 
-bool SqliteDriverMapped() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqsqlite");
-}
-
 int ApplicationId(const QString& path) {
     static int next = 0;
     const QString name = QStringLiteral("test-id-%1").arg(next++);
@@ -75,22 +69,6 @@ class TestPersonFile : public QObject {
     Q_OBJECT
 
 private slots:
-    // First, while nothing has loaded the driver yet: the start loads it on a
-    // thread of its own while the main thread may already be opening the file.
-    void driverLoadedAsideLeavesNoConnectionBehind() {
-        QVERIFY(!SqliteDriverMapped());
-        QTemporaryDir dir;
-        PersonFile file;
-        std::thread aside(shell::LoadPersonFileDriver);
-        const auto failure = file.open(dir.filePath(QStringLiteral("persons.sqlite")));
-        aside.join();
-        QCOMPARE(Outcome(failure), QStringLiteral("opened"));
-        QVERIFY(SqliteDriverMapped());
-        QCOMPARE(QSqlDatabase::connectionNames().size(), 1);  // the open file's own
-        shell::LoadPersonFileDriver();
-        QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
-    }
-
     void createsTheFileWithItsTableWhenMissing() {
         QTemporaryDir folder;
         const QString path = DatabaseIn(folder.path());

@@ -25,4 +25,4 @@ source scripts/lib/null_sink.sh
 start_null_sink "$work"
 server=$NULL_SINK_PID
 
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/bench/bench_startup "$starts" 2>/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/bench/bench_startup "$starts" 2>/dev/null

@@ -11,6 +11,6 @@ cmake --build "$build" --target bench_chart_window bench_startup >/dev/null
 
 # The sound library and the X server talk on stderr; the figures are on stdout.
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_chart_window" "$chart_runs" 2>/dev/null
-x_server=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+x_server=(xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset")
 "${x_server[@]}" "$build/bench/bench_chart_window" "$chart_runs" 2>/dev/null
 "${x_server[@]}" "$build/bench/bench_startup" "$starts" 2>/dev/null

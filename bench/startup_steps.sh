@@ -12,7 +12,7 @@ starts=${1:-15}
 if [ -z "${KESORA_STEPS_ON_X:-}" ]; then
   cmake --preset default >/dev/null
   cmake --build --preset default --target kesora >/dev/null
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env KESORA_STEPS_ON_X=1 "$0" "$starts"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" env KESORA_STEPS_ON_X=1 "$0" "$starts"
 fi
 
 program=$PWD/build/bin/kesora

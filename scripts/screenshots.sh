@@ -38,7 +38,7 @@ if [ "$inside_x" -eq 0 ]; then
     cmake --build "$build" --target kesora
   fi
   [ -x "$kesora" ] || { echo "no program at $kesora" >&2; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     "$0" --build-dir "$build" --no-build --inside-x-server
 fi
 

@@ -20,7 +20,7 @@ kesora=${1:?usage: print_e2e.sh KESORA PAGE_CHECK}
 page_check=${2:?usage: print_e2e.sh KESORA PAGE_CHECK}
 out=${KESORA_CUPS_PDF_OUT:?run this under cups_pdf_printer.sh}
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -n $(( 100 + RANDOM % 400 )) -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  exec xvfb-run -a -n $(( 100 + RANDOM % 400 )) -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$0" "$@"
 fi
 
 source "$(dirname "$0")/../../scripts/lib/program_on_x.sh"

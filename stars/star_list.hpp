@@ -47,7 +47,7 @@ inline void AppendStarItem(std::string& out, const StarItem& item) { out.append(
 
 // A special-star box built in place, for the chart filler: an item is copied
 // into a fixed buffer, with no allocation and no library call.
-class StarBox {
+class StarBox {  // NOLINT(cppcoreguidelines-pro-type-member-init): chars_ is left unset on purpose
 public:
     void clear() { size_ = 0; }
     // Copies the item's whole padded array, a fixed-size copy the compiler
@@ -63,7 +63,10 @@ private:
     // Every star of every rule at once would be forty items of at most
     // twenty bytes, plus the padding of the last.
     static constexpr std::size_t kCapacity = 1024;
-    std::array<char, kCapacity> chars_{};
+    // Left unset: only the first size_ bytes are ever read, and each was
+    // written by append(). Clearing a kilobyte for every chart cost more than
+    // all the rules' look-ups together.
+    std::array<char, kCapacity> chars_;
     std::size_t size_ = 0;
 };
 

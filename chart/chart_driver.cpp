@@ -150,16 +150,15 @@ void WriteChart(ChartSheet& sheet, const ChartValue& chart, const ChartOptions& 
     sheet.setText(Cell::OtherChart, chart.other ? PillarsText(*chart.other) : std::string());
 }
 
-// The birth as the boxes give it. The time typed before the box became a slot
-// counts only while the box still holds that time's slot.
+// The birth as the boxes give it: the hour box holds a slot or the time typed.
 BirthOnClock BirthFromBoxes(BirthDataForm& form, const CheckedBirth& birth, std::string_view hourBox) {
     BirthOnClock clock;
     clock.year = WesternYear(form.selectedEra(), birth.year);
     clock.month = birth.month;
     clock.day = birth.day;
-    clock.slot = HourSlotIndex(hourBox);
-    const std::optional<TypedTime>& typed = form.runState().typedTime;
-    if (clock.slot && typed && SlotIndexOfTime(*typed) == *clock.slot) clock.typedTime = typed;
+    const HourOfBox hour = ReadHourBox(hourBox);
+    clock.slot = hour.slot;
+    clock.typedTime = hour.typedTime;
     return clock;
 }
 
@@ -189,13 +188,15 @@ ChartNames NamesWritten(const ChartValue& chart) {
     return {names(chart.year), names(chart.month), names(chart.day), chart.hour ? names(*chart.hour) : PillarNames{}};
 }
 
-void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, ChartSheet& sheet) {
+// The date as typed; the hour as its slot, which a typed time no longer shows in the box.
+void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, const BirthOnClock& clock, ChartSheet& sheet) {
     sheet.setText(Cell::Name, TrimBlanks(form.nameText()));
     sheet.setText(Cell::Era, TrimBlanks(form.eraCaption()));
     sheet.setText(Cell::Year, TrimBlanks(birth.yearText));
     sheet.setText(Cell::Month, TrimBlanks(birth.monthText));
     sheet.setText(Cell::Day, TrimBlanks(birth.dayText));
-    sheet.setText(Cell::Hour, TrimBlanks(birth.hourText));
+    sheet.setText(Cell::Hour,
+                  clock.slot ? kHourSlots[static_cast<std::size_t>(*clock.slot)] : TrimBlanks(birth.hourText));
 }
 
 }  // namespace
@@ -217,7 +218,7 @@ std::optional<ChartValue> ComputeChart(BirthDataForm& form, MessageBoxes& boxes,
     ChartValue chart = ComputeChartValue(ToStandardTime(clock, options.correctSummerTime, inSummerTime), options);
     state.entryDay = chart.entryDay;
     WriteChart(sheet, chart, options);
-    WriteHeading(form, *birth, sheet);
+    WriteHeading(form, *birth, clock, sheet);
 
     const std::string_view shownHour = TrimBlanks(hourBox);
     const bool hourInHeading = shownHour != kHourPlaceholder && shownHour != kHourUnknownText;

@@ -27,8 +27,7 @@ struct TypedTime {
 struct ChartRunState {
     std::optional<Answer> lastAnswer;  // of the last run's question, if it asked one; No stops
     HourState hourState = HourState::Known;
-    int entryDay = 0;                    // solar-term entry day of the last birth month
-    std::optional<TypedTime> typedTime;  // the time the hour box held before it became a slot
+    int entryDay = 0;  // solar-term entry day of the last birth month
 };
 
 class BirthDataForm {

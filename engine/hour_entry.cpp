@@ -133,6 +133,13 @@ std::optional<std::string_view> SlotOfTypedHour(std::string_view text) {
     return std::nullopt;
 }
 
+HourOfBox ReadHourBox(std::string_view boxText) {
+    const std::string_view t = TrimBlanks(boxText);
+    if (const auto slot = HourSlotIndex(t)) return {slot, std::nullopt};
+    if (const auto time = ReadTypedTime(t)) return {SlotIndexOfTime(*time), time};
+    return {};
+}
+
 HourConversion ClassifyHourEntry(std::string_view boxText) {
     const std::string_view t = TrimBlanks(boxText);
     // A slot typed with blanks around it is written back bare, since the hour
@@ -142,8 +149,7 @@ HourConversion ClassifyHourEntry(std::string_view boxText) {
     };
     // A slot's text never reads as a time: each has 時 followed by ～.
     if (HourSlotIndex(t)) return keep(HourState::Known);
-    if (const auto time = ReadTypedTime(t))
-        return {HourState::Known, std::string(kHourSlots[static_cast<std::size_t>(SlotIndexOfHour(time->hour))]), time};
+    if (const auto time = ReadTypedTime(t)) return {HourState::Known, std::nullopt, time};
     if (t.empty()) return keep(HourState::Unknown);
     if (t == kHourPlaceholder) return {HourState::Unknown, std::string(kHourUnknownText)};
     if (t == kHourUnknownText) return keep(HourState::Unknown);
@@ -157,8 +163,6 @@ void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes) {
         if (boxes.ask(kChartTitle, JoinLines({kEntryMistake, kOfferHelp})) == Answer::Yes)
             boxes.inform(kChartTitle, JoinLines({kHourHelp[0], kHourHelp[1], kHourHelp[2]}));
     }
-    // The time itself, which the slot no longer tells, for what compares the birth with an instant.
-    form.runState().typedTime = conversion.typedTime;
     if (conversion.newBoxText) form.setHourText(*conversion.newBoxText);
     form.runState().hourState = conversion.hourState;
     if (conversion.hourState == HourState::Rejected) form.focusHourBox();

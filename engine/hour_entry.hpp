@@ -36,11 +36,22 @@ struct HourConversion {
     std::optional<TypedTime> typedTime;     // the time the box held, if it held one
 };
 
+// What the hour box says of the birth hour: the slot, named or holding the
+// typed time, and that time. A typed time stays in the box as typed (the
+// person is stored with the minute), so every chart reads it from there.
+struct HourOfBox {
+    std::optional<int> slot;  // position in kHourSlots
+    std::optional<TypedTime> typedTime;
+};
+HourOfBox ReadHourBox(std::string_view boxText);
+
 // The decision alone, without asking the user anything.
 HourConversion ClassifyHourEntry(std::string_view boxText);
 
-// Rewrites the form's hour box and sets its hour state; a rejected entry is
-// explained through the message boxes and leaves the focus in the hour box.
+// Sets the form's hour state, writing the hour box only where it held no hour
+// (時刻 becomes 時刻不明, a rejected entry 時刻) or a slot with blanks around it;
+// a rejected entry is explained through the message boxes and leaves the
+// focus in the hour box.
 void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes);
 
 }  // namespace kesora

@@ -3,6 +3,9 @@
 // windows show real message boxes, the command line prints them and tests
 // answer them from a script.
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace kesora {
@@ -30,6 +33,15 @@ public:
     // Yes, No and Cancel buttons, no icon. Boxes that cannot offer a way back
     // answer as ask() does.
     virtual Answer askOrCancel(std::string_view title, std::string_view text) { return ask(title, text); }
+    // Buttons with the captions given, no icon: the position of the button
+    // chosen, or nothing when the box was closed without one (Esc, the close
+    // box). Boxes that cannot offer captions of their own ask with Yes and
+    // No, Yes choosing the first button.
+    virtual std::optional<std::size_t> choose(std::string_view title, std::string_view text,
+                                              std::span<const std::string_view> buttons) {
+        if (buttons.empty() || ask(title, text) != Answer::Yes) return std::nullopt;
+        return 0;
+    }
 };
 
 }  // namespace kesora

@@ -1,5 +1,9 @@
 #include "forms/qt_message_boxes.hpp"
 
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
 namespace kesora::forms {
 
 namespace {
@@ -52,6 +56,26 @@ Answer QtMessageBoxes::ask(std::string_view title, std::string_view text) {
 Answer QtMessageBoxes::askOrCancel(std::string_view title, std::string_view text) {
     return AnswerOf(
         Show(owner_, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel), true);
+}
+
+std::optional<std::size_t> QtMessageBoxes::choose(std::string_view title, std::string_view text,
+                                                  std::span<const std::string_view> buttons) {
+    QWidget* raisedFrom = BoxesOver::window();
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), BoxText(text), QMessageBox::NoButton,
+                    raisedFrom ? raisedFrom : owner_.data());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QAbstractButton*> offered;
+    for (std::string_view caption : buttons)
+        offered.push_back(box.addButton(FromUtf8(caption), QMessageBox::ActionRole));
+    if (!offered.empty()) box.setDefaultButton(qobject_cast<QPushButton*>(offered.front()));
+    // Esc and the close box go back without choosing: a button nobody sees answers them.
+    QAbstractButton* back = box.addButton(QMessageBox::Cancel);
+    back->hide();
+    box.setEscapeButton(back);
+    box.exec();
+    const auto chosen = std::ranges::find(offered, box.clickedButton());
+    if (chosen == offered.end()) return std::nullopt;
+    return static_cast<std::size_t>(chosen - offered.begin());
 }
 
 Answer AnswerOf(QMessageBox::StandardButton button, bool offersCancel) {

@@ -20,6 +20,8 @@ public:
     void notify(std::string_view title, std::string_view text) override;
     Answer ask(std::string_view title, std::string_view text) override;
     Answer askOrCancel(std::string_view title, std::string_view text) override;
+    std::optional<std::size_t> choose(std::string_view title, std::string_view text,
+                                      std::span<const std::string_view> buttons) override;
 
 private:
     QPointer<QWidget> owner_;

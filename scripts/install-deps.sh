@@ -15,7 +15,7 @@ packages=(
   # printing: CUPS's client library, and a CUPS PDF queue for the end-to-end print test
   libcups2-dev cups printer-driver-cups-pdf
   # end-to-end checks and pictures
-  xvfb xdotool xclip imagemagick poppler-utils
+  xvfb xdotool xclip imagemagick poppler-utils python3
   # astronomy: ERFA for the solar-term instants
   liberfa-dev
   # Japan's summer time of 1948–1951 is checked against the time-zone database

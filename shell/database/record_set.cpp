@@ -57,6 +57,7 @@ void RecordSet::enterNewRow(const PersonFields& fields, bool edited) {
     place_ = Place::New;
     row_ = count_;
     fields_ = fields;
+    stored_ = {};
     edited_ = edited;
     emit rowInserted(row_);
     emit currentChanged();
@@ -73,6 +74,7 @@ void RecordSet::discardNew() {
     place_ = Place::AfterLast;
     row_ = count_;
     fields_ = {};
+    stored_ = {};
     edited_ = false;
     emit rowRemoved(row);
 }
@@ -87,6 +89,7 @@ bool RecordSet::flush() {
         const auto id = file_.insert(fields_);
         if (!id) return fail();
         id_ = *id;
+        stored_ = fields_;
         place_ = Place::OnRecord;
         ++count_;
         edited_ = false;
@@ -94,11 +97,36 @@ bool RecordSet::flush() {
         return true;
     }
     if (place_ == Place::OnRecord && edited_) {
+        if (fields_ == stored_) {
+            edited_ = false;
+            return true;
+        }
+        if (overwriteCheck_ && !overwriteCheck_()) return false;
+        if (!edited_) return true;  // stored as a new person, or given up
         if (!file_.update(id_, fields_)) return fail();
+        stored_ = fields_;
         edited_ = false;
         emit rowWritten(row_);
     }
     return true;
+}
+
+bool RecordSet::storeEditsAsNew() {
+    if (place_ != Place::OnRecord || !edited_) return true;
+    if (!file_.insert(fields_)) return fail();
+    emit rowAboutToBeInserted(count_);
+    ++count_;
+    emit rowInserted(count_ - 1);
+    discardEdits();
+    return true;
+}
+
+void RecordSet::discardEdits() {
+    if (!edited_) return;
+    fields_ = place_ == Place::OnRecord ? stored_ : PersonFields{};
+    edited_ = false;
+    if (place_ == Place::OnRecord) emit rowWritten(row_);
+    emit currentChanged();
 }
 
 // Makes `found` current at `row`, or, when there is no such row, nothing
@@ -115,6 +143,7 @@ bool RecordSet::arrive(const Lookup& found, int row, Place otherwise) {
         row_ = otherwise == Place::BeforeFirst ? -1 : count_;
         fields_ = {};
     }
+    stored_ = fields_;
     edited_ = false;
     emit currentChanged();
     emit repositioned();
@@ -183,6 +212,7 @@ bool RecordSet::deleteCurrent() {
     place_ = Place::Deleted;
     --count_;
     fields_ = {};
+    stored_ = {};
     edited_ = false;
     emit rowRemoved(row_);
     emit currentChanged();

@@ -8,6 +8,7 @@
 // stays where it was, edits and all.
 
 #include <QObject>
+#include <functional>
 
 #include "shell/database/person_fields.hpp"
 #include "shell/database/person_file.hpp"
@@ -26,6 +27,10 @@ public:
     bool hasCurrent() const { return place_ == Place::OnRecord || place_ == Place::New; }
     bool isNew() const { return place_ == Place::New; }
     bool isEdited() const { return edited_; }
+    // The current record is a stored person whose fields the edits change.
+    bool changesStoredPerson() const { return place_ == Place::OnRecord && edited_ && fields_ != stored_; }
+    // The current record as stored; all empty for a new record or none.
+    const PersonFields& storedFields() const { return stored_; }
     int currentRow() const { return hasCurrent() ? row_ : -1; }
     int storedCount() const { return count_; }
     int rowCount() const { return count_ + (isNew() ? 1 : 0); }  // rows a view shows
@@ -57,6 +62,17 @@ public:
     // Deletes the current record; until the next move none is current.
     bool deleteCurrent();
 
+    // Asked whenever the edits of a stored person are about to be written
+    // over it (a move, a new record, writeEdits()); false goes back, writing
+    // nothing and staying where it is. It may settle the edits first with
+    // storeEditsAsNew() or discardEdits(), so that nothing is overwritten.
+    void setOverwriteCheck(std::function<bool()> check) { overwriteCheck_ = std::move(check); }
+    // Stores the current record's edits as a new person after the last row;
+    // the current record goes back to what is stored. False when the write failed.
+    bool storeEditsAsNew();
+    // The current record goes back to what is stored.
+    void discardEdits();
+
 signals:
     void currentChanged();  // the views show the current record (or none)
     void repositioned();    // after every move and new record, once the views show it
@@ -84,7 +100,9 @@ private:
     int row_ = 0;
     int count_ = 0;
     PersonFields fields_;
+    PersonFields stored_;  // the current row as the table holds it
     bool edited_ = false;
+    std::function<bool()> overwriteCheck_;
 };
 
 }  // namespace kesora::shell

@@ -14,6 +14,7 @@
 #include "forms/control_layout.hpp"
 #include "settings/settings.hpp"
 #include "shell/database/held_text.hpp"
+#include "shell/database/stored_person_question.hpp"
 #include "shell/main_window/main_window_layout.hpp"
 
 class QAction;
@@ -160,6 +161,10 @@ private:
     // Before the program ends: asks whether to store the current record's
     // unwritten edits. False when the user goes back to the window.
     bool settleUnsavedEdits();
+    // Before the edits of a stored person are written over them: asks
+    // whether to overwrite, store as a new person or give the edits up.
+    // False when the user goes back to the window.
+    bool settleStoredPersonEdits();
 
     MessageBoxes& boxes_;
     ChartSheet& sheet_;
@@ -192,6 +197,7 @@ private:
     bool awaitingSetup_ = false;
     bool exiting_ = false;
     bool rewritingHourBox_ = false;
+    std::optional<StoredPersonChoice> lastStoredPersonChoice_;  // the last answer to settleStoredPersonEdits()
 
     RecordNavigator* navigator_ = nullptr;  // Data2
     PersonGrid* grid_ = nullptr;            // DBGrid1

@@ -15,6 +15,7 @@
 #include "shell/database/record_binding.hpp"
 #include "shell/database/record_navigator.hpp"
 #include "shell/database/record_set.hpp"
+#include "shell/database/stored_person_question.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "shell/main_window/main_window_layout.hpp"
 #include "shell/setup/database_location.hpp"
@@ -70,6 +71,7 @@ void MainWindow::openDatabase() {
     binding_ = new RecordBinding(*records_, bound, shown, fillBlanks, this);
     connect(records_.get(), &RecordSet::repositioned, this, &MainWindow::syncEraFromRecord);
     connect(records_.get(), &RecordSet::errorOccurred, this, &MainWindow::reportDatabaseError);
+    records_->setOverwriteCheck([this] { return settleStoredPersonEdits(); });
     navigator_->setRecordSet(records_.get());
     grid_->setRecordSet(records_.get());
     enableDatabaseControls(true);
@@ -141,14 +143,40 @@ void MainWindow::storePerson() {
         boxes_.inform(kShellTitle, kFillTheBlanks);
         return;
     }
+    if (records_->changesStoredPerson()) {
+        if (!records_->writeEdits()) return;  // the user went back, or the write failed
+        if (lastStoredPersonChoice_ == StoredPersonChoice::Discard) return;
+        // The person just stored as new is the last row: show them.
+        if (lastStoredPersonChoice_ == StoredPersonChoice::StoreAsNew) {
+            records_->moveLast();
+            return;
+        }
+    }
     if (!records_->moveNext()) return;
     // Stored on the last record: step back so the stored person stays on screen.
     if (!birthBoxesFilled()) records_->movePrevious();
 }
 
+bool MainWindow::settleStoredPersonEdits() {
+    const std::string question = StoredPersonQuestion(records_->storedFields(), records_->fields());
+    const auto chosen = boxes_.choose(kShellTitle, question, kStoredPersonChoices);
+    lastStoredPersonChoice_.reset();
+    if (!chosen || *chosen >= kStoredPersonChoices.size()) return false;
+    const auto choice = static_cast<StoredPersonChoice>(*chosen);
+    lastStoredPersonChoice_ = choice;
+    switch (choice) {
+    case StoredPersonChoice::Overwrite: return true;
+    case StoredPersonChoice::StoreAsNew: return records_->storeEditsAsNew();
+    case StoredPersonChoice::Discard: records_->discardEdits(); return true;
+    }
+    return false;
+}
+
 bool MainWindow::settleUnsavedEdits() {
     if (!records_ || !records_->isEdited()) return true;
-    switch (boxes_.askOrCancel(kShellTitle, kStoreBeforeExit)) {
+    // A stored person: the question names them and what changed, and 取り消す ends without storing.
+    if (!records_->isNew()) return records_->writeEdits();
+    switch (boxes_.askOrCancel(kShellTitle, StoreBeforeExitQuestion(name_->text()))) {
     case Answer::Yes:
         if (!birthBoxesFilled()) {
             boxes_.inform(kShellTitle, kFillTheBlanks);

@@ -500,7 +500,7 @@ private slots:
         sheet.markEmpty();
         FakeForm known = Birth(Era::Showa, "59", "2", "4", "7:30");
         QVERIFY(RunChartCommand(known, boxes, kCurrentMonthDayStageOnly, sheet));
-        QCOMPARE(known.hour, std::string("7時～9時"));
+        QCOMPARE(known.hour, std::string("7:30"));  // the typed time stays; the heading shows its slot
         for (Cell label : kHourPillarCells) QVERIFY(sheet.visible(label));
         QVERIFY(sheet.visible(Cell::Hour));
         QVERIFY(sheet.visible(Cell::BornWord));

@@ -18,6 +18,7 @@ using namespace kesora::testing;
 using shell::OpenFailure;
 
 Q_DECLARE_METATYPE(shell::OpenFailure)
+Q_DECLARE_METATYPE(std::vector<kesora::testing::Row>)
 
 namespace {
 
@@ -105,6 +106,7 @@ private slots:
         w.clickArrow(w.navigator()->lastButton());
         w.type("Text1", "佐藤花子");
         QVERIFY(w.control("Command9")->isEnabled());
+        w.boxes.choices = {"書き換える"};
         w.click("Command9");
         QCOMPARE(w.shown(), OnScreen(WithName(kSato, "佐藤花子")));
         QCOMPARE(w.records().currentRow(), 2);
@@ -116,12 +118,78 @@ private slots:
         DatabaseWindow w(kThree);
         QVERIFY(w.start());
         w.type("Combo4", "時刻不明");
+        w.boxes.choices = {"書き換える"};
         w.click("Command9");
         QCOMPARE(w.shown(), OnScreen(kSuzuki));
         QCOMPARE(Checked(w), QString("平成"));
         Row edited = kYamada;
         edited[4] = "時刻不明";
         QCOMPARE(w.stored(), (std::vector<Row>{edited, kSuzuki, kSato}));
+    }
+
+    // The first person shown at start, typed over with somebody else and
+    // cast: nothing reaches the table until the user says how. The question
+    // names the stored person and every change; the typed time stays as typed.
+    void typingOverAStoredPersonAsksBeforeWriting_data() {
+        QTest::addColumn<QString>("how");     // navigator, 登録, 新規
+        QTest::addColumn<QString>("choice");  // "" closes the box
+        QTest::addColumn<std::vector<Row>>("stored");
+        QTest::addColumn<Row>("shown");
+        const Row tanaka{"田中一郎", "62", "3", "8", "23:57", "昭和", ""};
+        const std::vector<Row> added{kYamada, kSuzuki, kSato, tanaka};
+        const std::vector<Row> overwritten{tanaka, kSuzuki, kSato};
+        QTest::newRow("navigator, 書き換える") << "navigator"
+                                               << "書き換える" << overwritten << OnScreen(kSuzuki);
+        QTest::newRow("navigator, 新しい人として登録") << "navigator"
+                                                       << "新しい人として登録" << added << OnScreen(kSuzuki);
+        QTest::newRow("navigator, 取り消す") << "navigator"
+                                             << "取り消す" << kThree << OnScreen(kSuzuki);
+        QTest::newRow("navigator, Esc") << "navigator"
+                                        << "" << kThree << OnScreen(tanaka);
+        QTest::newRow("登録, 書き換える") << "登録"
+                                          << "書き換える" << overwritten << OnScreen(kSuzuki);
+        QTest::newRow("登録, 新しい人として登録") << "登録"
+                                                  << "新しい人として登録" << added << OnScreen(tanaka);
+        QTest::newRow("登録, 取り消す") << "登録"
+                                        << "取り消す" << kThree << OnScreen(kYamada);
+        QTest::newRow("新規, 新しい人として登録") << "新規"
+                                                  << "新しい人として登録" << added << Row{"", "", "", "", "", "昭和"};
+    }
+    void typingOverAStoredPersonAsksBeforeWriting() {
+        QFETCH(QString, how);
+        QFETCH(QString, choice);
+        QFETCH(std::vector<Row>, stored);
+        QFETCH(Row, shown);
+        DatabaseWindow w(kThree);
+        QVERIFY(w.start());
+        QCOMPARE(w.shown(), OnScreen(kYamada));
+        w.type("Text1", "田中一郎");
+        w.type("Combo1", "62");
+        w.type("Combo2", "3");
+        w.type("Combo3", "8");
+        w.type("Combo4", "23:57");
+        w.click("itiran");
+        QCOMPARE(w.chartsShown, 1);
+        QCOMPARE(w.box("Combo4")->currentText(), QString("23:57"));
+        QVERIFY(w.boxes.shown.empty());
+
+        w.boxes.choices = {choice.toStdString()};
+        if (how == "navigator") w.clickArrow(w.navigator()->nextButton());
+        else if (how == "登録") w.click("Command9");
+        else w.click("Command3");
+        QCOMPARE(w.boxes.shown.size(), 1u);
+        QCOMPARE(Said(w.boxes.shown[0]),
+                 QString("choose|KesoraＳ|登録されている「山田」さんの内容が変わっています。\r\n"
+                         "　氏名：山田 → 田中一郎\r\n"
+                         "　年：５９ → 62\r\n"
+                         "　月：２ → 3\r\n"
+                         "　日：４ → 8\r\n"
+                         "　時刻：11時～13時 → 23:57\r\n"
+                         "書き換える：「山田」さんをこの内容に書き換えます。\r\n"
+                         "新しい人として登録：「山田」さんはそのままにして、この内容を新しい人として登録します。\r\n"
+                         "取り消す：変更を取り消します。「山田」さんはそのままです。"));
+        QCOMPARE(w.shown(), shown);
+        QCOMPARE(w.stored(), stored);
     }
 
     void storeWithABlankBoxStoresNothing_data() {
@@ -319,6 +387,7 @@ private slots:
         QVERIFY(w.control("Command9")->isEnabled());
         QCOMPARE(w.records().field(shell::Field::Sex), QString("男"));
         QCOMPARE(w.gridRow(0).at(6), QString("男"));
+        w.boxes.choices = {"書き換える", "書き換える"};
         w.clickArrow(w.navigator()->nextButton());
         QCOMPARE(CheckedSex(w), QString("女"));
         // Changing one's mind: 女 to 男, then 登録, which moves on to the next person.
@@ -443,6 +512,7 @@ private slots:
         QCOMPARE(w.shown(), OnScreen(kYamada));
         w.clickArrow(w.navigator()->lastButton());
         w.type("Text1", "最後");
+        w.boxes.choices = {"書き換える"};
         w.clickArrow(w.navigator()->nextButton());
         QCOMPARE(w.shown(), OnScreen(WithName(kSato, "最後")));
         QVERIFY(!w.control("Command9")->isEnabled());
@@ -478,7 +548,8 @@ private slots:
         // Typed into a box, the value shows in the grid.
         w.type("Combo1", "４４");
         QCOMPARE(grid->model()->index(1, 1).data().toString(), QString("４４"));
-        // Both are written when the current record changes.
+        // Both are written when the current record changes, once the user says so.
+        w.boxes.choices = {"書き換える"};
         w.clickArrow(w.navigator()->firstButton());
         QCOMPARE(grid->currentIndex().row(), 0);
         Row edited = WithName(kSuzuki, "Suzuki");
@@ -506,6 +577,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         w.type("Combo4", "時刻不明");
+        w.boxes.choices = {"書き換える"};
         w.clickArrow(w.navigator()->nextButton());
         Row edited = WithName(kYamada, longName);
         edited[4] = "時刻不明";
@@ -657,9 +729,11 @@ private slots:
         QVERIFY(RefuseTheNameErr(w.path()));
         QVERIFY(w.start());
         w.type("Text1", "ERR");
+        w.boxes.choices = {"書き換える"};
         w.boxes.answers = {answer};
         w.click("Command9");
-        QCOMPARE(w.boxes.shown.size(), 2u);
+        QCOMPARE(w.boxes.shown.size(), 3u);
+        w.boxes.shown.erase(w.boxes.shown.begin());  // the question before writing over 山田
         QCOMPARE(Said(w.boxes.shown[0]),
                  QString("ask|KesoraＳ|データベース機能のエラーです。\r\n"
                          "Qt の SQLite ドライバー（パッケージ libqt6sql6-sqlite）はインストールされていますか。"));

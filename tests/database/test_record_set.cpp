@@ -199,6 +199,77 @@ private slots:
         QCOMPARE(t.stored(), (std::vector<Row>{{"氏名", "５９", "月", "日", "時刻", "昭和", ""}}));
     }
 
+    // The edits of a stored person reach the table only as the check settles
+    // them: written over, stored as a new person, given up, or not at all.
+    void storedPersonIsWrittenOnlyAsTheCheckSettles_data() {
+        QTest::addColumn<QString>("leaveBy");
+        QTest::addColumn<QString>("settle");  // overwrite, new, discard, back
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("names");  // the table's names afterwards
+        const QStringList overwritten{"Z", "B", "C"};
+        const QStringList added{"A", "B", "C", "Z"};
+        const QStringList unchanged{"A", "B", "C"};
+        QTest::newRow("next, overwrite") << "next"
+                                         << "overwrite" << true << "B" << overwritten;
+        QTest::newRow("next, as new") << "next"
+                                      << "new" << true << "B" << added;
+        QTest::newRow("next, discard") << "next"
+                                       << "discard" << true << "B" << unchanged;
+        QTest::newRow("next, back") << "next"
+                                    << "back" << false << "Z" << unchanged;
+        QTest::newRow("new record, as new") << "new"
+                                            << "new" << true << "" << added;
+        QTest::newRow("last, back") << "last"
+                                    << "back" << false << "Z" << unchanged;
+        QTest::newRow("to a row, discard") << "to2"
+                                           << "discard" << true << "C" << unchanged;
+        QTest::newRow("written in place, as new") << "write"
+                                                  << "new" << true << "A" << added;
+    }
+    void storedPersonIsWrittenOnlyAsTheCheckSettles() {
+        QFETCH(QString, leaveBy);
+        QFETCH(QString, settle);
+        QFETCH(bool, moved);
+        QFETCH(QString, current);
+        QFETCH(QStringList, names);
+        Table t;
+        int asked = 0;
+        t.records->setOverwriteCheck([&] {
+            ++asked;
+            if (t.records->storedFields()[0] != "A" || t.records->fields()[0] != "Z") return false;
+            if (settle == "new") return t.records->storeEditsAsNew();
+            if (settle == "discard") t.records->discardEdits();
+            return settle != "back";
+        });
+        QVERIFY(t.records->start());
+        QVERIFY(t.records->setField(Field::Name, "Z"));
+        QVERIFY(t.records->changesStoredPerson());
+        const bool done = leaveBy == "write" ? t.records->writeEdits() : t.run(leaveBy);
+        QCOMPARE(done, moved);
+        QCOMPARE(asked, 1);
+        QCOMPARE(t.current(), current);
+        QCOMPARE(t.records->isEdited(), !moved);
+        QVERIFY(!t.events.contains("error"));
+        QStringList stored;
+        for (const Row& row : t.stored()) stored << row.front();
+        QCOMPARE(stored, names);
+    }
+
+    // Typed back to what is stored: nothing to ask and nothing to write.
+    void editsUndoneByHandAskNothing() {
+        Table t;
+        bool asked = false;
+        t.records->setOverwriteCheck([&] { return asked = true, false; });
+        QVERIFY(t.records->start());
+        QVERIFY(t.records->setField(Field::Name, "Z"));
+        QVERIFY(t.records->setField(Field::Name, "A"));
+        QVERIFY(!t.records->changesStoredPerson());
+        QVERIFY(t.records->moveNext());
+        QVERIFY(!asked);
+        QCOMPARE(t.current(), QString("B"));
+    }
+
     void failedWriteReportsAndStaysWithTheEdits() {
         Table t({{"A", "１"}, {"B", "２"}, {"C", "３"}}, true);
         QVERIFY(t.records->start());

@@ -27,6 +27,7 @@ namespace kesora::testing {
 inline QString Said(const RecordedMessage& m) {
     const char* kind = m.kind == RecordedMessage::Kind::Ask      ? "ask"
                        : m.kind == RecordedMessage::Kind::Inform ? "inform"
+                       : m.kind == RecordedMessage::Kind::Choose ? "choose"
                                                                  : "notify";
     return QStringLiteral("%1|%2|%3")
         .arg(QString::fromLatin1(kind), QString::fromUtf8(m.title), QString::fromUtf8(m.text));

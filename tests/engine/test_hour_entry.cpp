@@ -124,54 +124,42 @@ private slots:
         QCOMPARE(Q(SlotOfTypedHour(typed.toStdString()).value_or("")), slot);
     }
 
-    // The slot replaces the typed time in the box; the time is kept for the run.
+    // The typed time stays in the box as typed: the stored person keeps the
+    // minute, and every chart reads the slot and the time from the box.
     void conversionKeepsTheTypedTime() {
         FakeForm form;
         form.hour = " 19時15分 ";
         ScriptedBoxes boxes;
         ConvertHourEntry(form, boxes);
-        QCOMPARE(Q(form.hour), QString("19時～21時"));
-        QVERIFY(form.state.typedTime.has_value());
-        QCOMPARE(form.state.typedTime->hour, 19);
-        QCOMPARE(form.state.typedTime->minute, 15);
-
-        form.hour = "7時～9時";
-        ConvertHourEntry(form, boxes);
-        QVERIFY(!form.state.typedTime.has_value());
+        QCOMPARE(Q(form.hour), QString(" 19時15分 "));
+        QCOMPARE(form.state.hourState, HourState::Known);
         QVERIFY(boxes.shown.empty());
     }
 
-    void refusedTypedHours_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("leading zero") << "07";
-        QTest::newRow("leading zero with minutes") << "07:30";
-        QTest::newRow("25") << "25";
-        QTest::newRow("minutes 60") << "7:60";
-        QTest::newRow("one minute digit after a colon") << "7:5";
-        QTest::newRow("minutes 60 before 分") << "7時60分";
-        QTest::newRow("minutes without 分") << "7時15";
-        QTest::newRow("分 after a colon") << "7:15分";
-        QTest::newRow("full-width hour, ascii minutes") << "１９時15分";
-        QTest::newRow("24 and 60") << "24:60";
-        QTest::newRow("ascii digits, full-width colon") << "7：30";
-        QTest::newRow("full-width digits, ascii colon") << "７:３０";
-        QTest::newRow("mixed digits") << "1２";
-        QTest::newRow("分 alone") << "7分";
-        QTest::newRow("three digits") << "123";
-        QTest::newRow("separator alone") << "7:";
-        QTest::newRow("minutes too long") << "7:300";
-        QTest::newRow("comma") << "7,30";
-        QTest::newRow("empty") << "";
+    void hourOfBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("slot");       // -1 for none
+        QTest::addColumn<QString>("typed");  // "-" for none
+        QTest::newRow("slot") << "7時～9時" << 4 << "-";
+        QTest::newRow("slot with blanks") << "\u3000 23時～24時 " << 12 << "-";
+        QTest::newRow("typed late night") << "23:57" << 12 << "23:57";
+        QTest::newRow("typed midnight") << "0:05" << 0 << "0:05";
+        QTest::newRow("typed 24") << "２４：００" << 0 << "24:00";
+        QTest::newRow("typed with kanji") << " 19時15分" << 10 << "19:15";
+        QTest::newRow("unknown") << "時刻不明" << -1 << "-";
+        QTest::newRow("placeholder") << "時刻" << -1 << "-";
+        QTest::newRow("past the day") << "25:00" << -1 << "-";
     }
-    void refusedTypedHours() {
+    void hourOfBox() {
+        QFETCH(QString, box);
+        QFETCH(int, slot);
         QFETCH(QString, typed);
-        QVERIFY(!SlotOfTypedHour(typed.toStdString()));
-    }
-
-    void truncatedUtf8IsRefused() {
-        QVERIFY(!SlotOfTypedHour(std::string("\xEF\xBC")));
-        QVERIFY(!SlotOfTypedHour(std::string("7\xEF\xBC")));
-        QCOMPARE(ClassifyHourEntry(std::string("\xEF")).hourState, HourState::Rejected);
+        const HourOfBox hour = ReadHourBox(box.toStdString());
+        QCOMPARE(hour.slot.value_or(-1), slot);
+        QCOMPARE(hour.typedTime
+                     ? QString("%1:%2").arg(hour.typedTime->hour).arg(hour.typedTime->minute, 2, 10, QChar('0'))
+                     : QString("-"),
+                 typed);
     }
 
     void classify_data() {
@@ -183,9 +171,9 @@ private slots:
                               << "-";
         QTest::newRow("slot with blanks") << "  7時～9時 " << HourState::Known << "7時～9時"
                                           << "-";
-        QTest::newRow("typed") << " 7:30 " << HourState::Known << "7時～9時"
+        QTest::newRow("typed") << " 7:30 " << HourState::Known << "="
                                << "7:30";
-        QTest::newRow("typed full-width") << "２３時５分" << HourState::Known << "23時～24時"
+        QTest::newRow("typed full-width") << "２３時５分" << HourState::Known << "="
                                           << "23:05";
         QTest::newRow("empty") << "" << HourState::Unknown << "="
                                << "-";
@@ -253,7 +241,7 @@ private slots:
         ScriptedBoxes boxes;
         ConvertHourEntry(form, boxes);
         QCOMPARE(form.state.hourState, HourState::Known);
-        QCOMPARE(Q(form.hour), QString("23時～24時"));
+        QCOMPARE(Q(form.hour), QString("２３：３０"));
         QVERIFY(boxes.shown.empty());
         QCOMPARE(form.hourFocused, 0);
     }

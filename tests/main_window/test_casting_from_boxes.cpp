@@ -130,9 +130,9 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("hour");
-        QTest::addColumn<int>("how");            // how the last box's text arrives
-        QTest::addColumn<QString>("lastBox");    // the box typed into last, where Enter is pressed
-        QTest::addColumn<QString>("hourShown");  // the hour box after the cast
+        QTest::addColumn<int>("how");           // how the last box's text arrives
+        QTest::addColumn<QString>("lastBox");   // the box typed into last, where Enter is pressed
+        QTest::addColumn<QString>("hourSlot");  // the chart heading's hour; the box keeps what was typed
         // The box's list holds the completed text: it matches an item only after the cast.
         QTest::newRow("hour 9") << "50"
                                 << "5"
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, hour);
         QFETCH(int, how);
         QFETCH(QString, lastBox);
-        QFETCH(QString, hourShown);
+        QFETCH(QString, hourSlot);
         Program p;
         const struct {
             const char* box;
@@ -207,8 +207,9 @@ private slots:
 
         QVERIFY2(p.charts.sheet().holdsChart(), "the chart window shows the empty-chart mark");
         QCOMPARE(Cells(p.charts.sheet()), Cells(ChartCastHeadless(year, month, day, hour, p.options)));
-        QCOMPARE(p.box("Combo4")->currentText(), hourShown);
-        QCOMPARE(p.window->records()->field(shell::Field::Hour), hourShown);
+        QCOMPARE(p.box("Combo4")->currentText(), hour);
+        QCOMPARE(p.window->records()->field(shell::Field::Hour), hour);
+        QCOMPARE(QString::fromStdString(p.charts.sheet().text(Cell::Hour)), hourSlot);
         QVERIFY(p.boxes.shown.empty());
     }
 

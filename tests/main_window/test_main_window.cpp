@@ -96,6 +96,12 @@ class TestMainWindow : public QObject {
             return ended.count() == 1;
         }
         int storedPeople() const { return window->records()->file().count(); }
+        QStringList storedNames() const {
+            QStringList names;
+            if (const auto rows = window->records()->file().rows(0, storedPeople()))
+                for (const auto& person : *rows) names << person.fields[shell::IndexOf(shell::Field::Name)];
+            return names;
+        }
         QString storedName() const {
             const auto first = window->records()->file().first();
             return first.person ? first.person->fields[shell::IndexOf(shell::Field::Name)] : QString();
@@ -530,7 +536,8 @@ private slots:
         f.type("Combo4", "7:30");
         QTest::keyClick(f.box("Combo4")->lineEdit(), Qt::Key_Return);
         QCOMPARE(f.chartsShown, 1);
-        QCOMPARE(f.box("Combo4")->currentText(), QString("7時～9時"));
+        QCOMPARE(f.box("Combo4")->currentText(), QString("7:30"));
+        QCOMPARE(Q(f.sheet.text(Cell::Hour)), QString("7時～9時"));
         QCOMPARE(Q(f.sheet.text(Cell::HourStem)) + Q(f.sheet.text(Cell::HourBranch)), QString("丙辰"));
     }
 
@@ -659,7 +666,8 @@ private slots:
         QCOMPARE(f.end(how), ends);
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(Seen(f.boxes.shown[0]),
-                 QString("askOrCancel|KesoraＳ|入力した内容はまだ登録されていません。\r\n登録してから終了しますか。"));
+                 QString("askOrCancel|KesoraＳ|入力した「山田花子」さんの内容はまだ登録されていません。\r\n"
+                         "登録してから終了しますか。"));
         QCOMPARE(f.storedPeople(), stored);
         if (stored) QCOMPARE(f.storedName(), QString("山田花子"));
         if (!ends) {
@@ -669,8 +677,23 @@ private slots:
         }
     }
 
-    // A stored person whose name was edited: はい writes the new name over the old.
+    // A stored person whose name was edited: the one question names them and
+    // the change; only 書き換える writes over them, 新しい人として登録 keeps
+    // them beside the new person, 取り消す ends with nothing stored, and Esc
+    // goes back to the window.
+    void endingAfterEditingAStoredName_data() {
+        QTest::addColumn<QString>("choice");  // "" closes the box
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("書き換える") << "書き換える" << true << QStringList{"山田太郎"};
+        QTest::newRow("新しい人として登録") << "新しい人として登録" << true << QStringList{"山田花子", "山田太郎"};
+        QTest::newRow("取り消す") << "取り消す" << true << QStringList{"山田花子"};
+        QTest::newRow("Esc") << "" << false << QStringList{"山田花子"};
+    }
     void endingAfterEditingAStoredName() {
+        QFETCH(QString, choice);
+        QFETCH(bool, ends);
+        QFETCH(QStringList, names);
         Fixture f;
         QVERIFY(f.startUp());
         f.window->show();
@@ -681,11 +704,19 @@ private slots:
         f.control<QLineEdit>("Text1")->setFocus();
         f.control<QLineEdit>("Text1")->selectAll();
         f.control<QLineEdit>("Text1")->insert("山田太郎");
-        f.boxes.answers = {Answer::Yes};
-        QVERIFY(f.end("close box"));
+        f.boxes.choices = {choice.toStdString()};
+        QCOMPARE(f.end("close box"), ends);
         QCOMPARE(f.boxes.shown.size(), 1u);
-        QCOMPARE(f.storedPeople(), 1);
-        QCOMPARE(f.storedName(), QString("山田太郎"));
+        QCOMPARE(
+            Seen(f.boxes.shown[0]),
+            QString("choose|KesoraＳ|登録されている「山田花子」さんの内容が変わっています。\r\n"
+                    "　氏名：山田花子 → 山田太郎\r\n"
+                    "書き換える：「山田花子」さんをこの内容に書き換えます。\r\n"
+                    "新しい人として登録：「山田花子」さんはそのままにして、この内容を新しい人として登録します。\r\n"
+                    "取り消す：変更を取り消します。「山田花子」さんはそのままです。"
+                    "|[書き換える]|[新しい人として登録]|[取り消す]"));
+        QCOMPARE(f.storedNames(), names);
+        if (!ends) QCOMPARE(f.control<QLineEdit>("Text1")->text(), QString("山田太郎"));
     }
 
     // Nothing typed since the last store, or nothing at all: no question.

@@ -18,8 +18,11 @@ inline QString Seen(const RecordedMessage& m) {
     case RecordedMessage::Kind::Notify: kind = "notify"; break;
     case RecordedMessage::Kind::Ask: kind = "ask"; break;
     case RecordedMessage::Kind::AskOrCancel: kind = "askOrCancel"; break;
+    case RecordedMessage::Kind::Choose: kind = "choose"; break;
     }
-    return QString("%1|%2|%3").arg(kind, Q(m.title), Q(m.text));
+    QString seen = QString("%1|%2|%3").arg(kind, Q(m.title), Q(m.text));
+    for (const std::string& button : m.buttons) seen += "|[" + Q(button) + "]";
+    return seen;
 }
 
 }  // namespace kesora::testing

@@ -11,16 +11,20 @@
 namespace kesora::testing {
 
 struct RecordedMessage {
-    enum class Kind { Inform, Notify, Ask, AskOrCancel };
+    enum class Kind { Inform, Notify, Ask, AskOrCancel, Choose };
     Kind kind;
     std::string title;
     std::string text;
+    std::vector<std::string> buttons = {};  // the captions a Choose box offered
 };
 
 class ScriptedBoxes final : public MessageBoxes {
 public:
     std::vector<RecordedMessage> shown;
     std::deque<Answer> answers;  // for ask(), in order
+    // For choose(), in order: the caption of the button pressed, or "" for a
+    // box closed without one.
+    std::deque<std::string> choices;
     int unexpectedQuestions = 0;
 
     void inform(std::string_view title, std::string_view text) override {
@@ -34,6 +38,21 @@ public:
     }
     Answer askOrCancel(std::string_view title, std::string_view text) override {
         return answer(RecordedMessage::Kind::AskOrCancel, title, text);
+    }
+
+    std::optional<std::size_t> choose(std::string_view title, std::string_view text,
+                                      std::span<const std::string_view> buttons) override {
+        shown.push_back({RecordedMessage::Kind::Choose, std::string(title), std::string(text),
+                         std::vector<std::string>(buttons.begin(), buttons.end())});
+        if (choices.empty()) {
+            ++unexpectedQuestions;
+            return std::nullopt;
+        }
+        const std::string choice = choices.front();
+        choices.pop_front();
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == choice) return i;
+        return std::nullopt;
     }
 
 private:

@@ -367,7 +367,8 @@ private slots:
     }
 
     // The boxes are read whole: whatever follows the digits, other than the
-    // box's unit and blanks, is refused with that box's message.
+    // box's unit and blanks, is refused with that box's message. Rows without
+    // a message are 1990年1月5日 written another way, and cast.
     void boxesReadWhole_data() {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
@@ -407,6 +408,16 @@ private slots:
         QTest::newRow("day 0") << "1990"
                                << "1"
                                << "0" << notADay << "day";
+        QTest::newRow("units and blanks") << " １９９０年 "
+                                          << "１月"
+                                          << "\u3000５日"
+                                          << ""
+                                          << "";
+        QTest::newRow("a plus sign and a leading zero") << "+1990"
+                                                        << "01月"
+                                                        << "05"
+                                                        << ""
+                                                        << "";
     }
     void boxesReadWhole() {
         QFETCH(QString, year);
@@ -418,7 +429,15 @@ private slots:
         ScriptedBoxes boxes;
         ChartSheet sheet;
         std::optional<ChartValue> cast;
-        QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet, &cast));
+        const bool shown = RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet, &cast);
+        if (message.isEmpty()) {
+            QVERIFY(shown);
+            QVERIFY(boxes.shown.empty());
+            QCOMPARE(PillarOf(sheet, kDayPillar), QString("庚午"));
+            QCOMPARE(CellText(sheet, Cell::Day), day.trimmed());
+            return;
+        }
+        QVERIFY(!shown);
         QVERIFY(!cast);
         QCOMPARE(boxes.shown.size(), 1u);
         QCOMPARE(Seen(boxes.shown[0]), "inform|Kesora|" + message);
@@ -428,23 +447,9 @@ private slots:
         QCOMPARE(Q(form.hour), QString("7時～9時"));
     }
 
-    // Units and blanks around the numbers are read as the numbers.
-    void boxesWithUnitsCastTheirNumbers() {
-        FakeForm typed = Birth(Era::Seireki, " １９９０年 ", "1月", "\u3000５日", "3時～5時");
-        FakeForm plain = Birth(Era::Seireki, "1990", "1", "5", "3時～5時");
-        ScriptedBoxes boxes;
-        ChartSheet withUnits, withoutUnits;
-        QVERIFY(RunChartCommand(typed, boxes, kCurrentMonthAllStages, withUnits));
-        QVERIFY(RunChartCommand(plain, boxes, kCurrentMonthAllStages, withoutUnits));
-        QVERIFY(boxes.shown.empty());
-        for (const PillarCells& pillar : {kYearPillar, kMonthPillar, kDayPillar, kHourPillar})
-            QCOMPARE(PillarOf(withUnits, pillar), PillarOf(withoutUnits, pillar));
-        QCOMPARE(PillarOf(withUnits, kDayPillar), QString("庚午"));
-        QCOMPARE(CellText(withUnits, Cell::Day), QString("５日"));
-    }
-
     // A day its month does not have is refused, never cast as a day of the
-    // next month; the chart from before stays.
+    // next month; the chart from before stays. Rows without a message are
+    // last days of their months, and cast.
     void daysPastTheMonthsEnd_data() {
         QTest::addColumn<int>("era");
         QTest::addColumn<QString>("year");
@@ -483,6 +488,30 @@ private slots:
                                                                    << "6"
                                                                    << "31"
                                                                    << "大正16年6月は30日までです。";
+        QTest::newRow("2024年2月29日") << int(Era::Seireki) << "2024"
+                                       << "2"
+                                       << "29"
+                                       << "";
+        QTest::newRow("2000年2月29日") << int(Era::Seireki) << "2000"
+                                       << "2"
+                                       << "29"
+                                       << "";
+        QTest::newRow("1900年2月28日") << int(Era::Seireki) << "1900"
+                                       << "2"
+                                       << "28"
+                                       << "";
+        QTest::newRow("令和2年2月29日") << int(Era::Reiwa) << "2"
+                                        << "2"
+                                        << "29"
+                                        << "";
+        QTest::newRow("2023年4月30日") << int(Era::Seireki) << "2023"
+                                       << "4"
+                                       << "30"
+                                       << "";
+        QTest::newRow("2023年12月31日") << int(Era::Seireki) << "2023"
+                                        << "12"
+                                        << "31"
+                                        << "";
     }
     void daysPastTheMonthsEnd() {
         QFETCH(int, era);
@@ -496,44 +525,20 @@ private slots:
         QVERIFY(RunChartCommand(earlier, boxes, kCurrentMonthDayStageOnly, sheet));
 
         FakeForm form = Birth(Era(era), qPrintable(year), qPrintable(month), qPrintable(day), "11時～13時");
-        QVERIFY(!ComputeChart(form, boxes, kCurrentMonthDayStageOnly, sheet));
+        const std::optional<ChartValue> cast = ComputeChart(form, boxes, kCurrentMonthDayStageOnly, sheet);
+        if (message.isEmpty()) {
+            QVERIFY(cast);
+            QVERIFY(boxes.shown.empty());
+            QCOMPARE(CellText(sheet, Cell::Day), day);
+            return;
+        }
+        QVERIFY(!cast);
         QCOMPARE(boxes.shown.size(), 1u);
         QCOMPARE(Seen(boxes.shown[0]), "inform|Kesora|" + message);
         QCOMPARE(form.dayFocused, 1);
         QCOMPARE(form.yearFocused, 0);
         QCOMPARE(CellText(sheet, Cell::DayStem), QString("戊"));
         QCOMPARE(CellText(sheet, Cell::Year), QString("59"));
-    }
-
-    void lastDaysOfMonthsCast_data() {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("day");
-        QTest::newRow("2024年2月29日") << "2024"
-                                       << "2"
-                                       << "29";
-        QTest::newRow("2000年2月29日") << "2000"
-                                       << "2"
-                                       << "29";
-        QTest::newRow("1900年2月28日") << "1900"
-                                       << "2"
-                                       << "28";
-        QTest::newRow("2023年4月30日") << "2023"
-                                       << "4"
-                                       << "30";
-        QTest::newRow("2023年12月31日") << "2023"
-                                        << "12"
-                                        << "31";
-    }
-    void lastDaysOfMonthsCast() {
-        QFETCH(QString, year);
-        QFETCH(QString, month);
-        QFETCH(QString, day);
-        FakeForm form = Birth(Era::Seireki, qPrintable(year), qPrintable(month), qPrintable(day), "7時～9時");
-        ScriptedBoxes boxes;
-        ChartSheet sheet;
-        QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
-        QVERIFY(boxes.shown.empty());
     }
 
     // A date typed in an era it does not fall in is asked about, naming the

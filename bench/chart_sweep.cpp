@@ -49,6 +49,7 @@ public:
     std::string hourText() const override { return hour; }
     void setHourText(std::string_view text) override { hour = text; }
     void focusYearBox() override {}
+    void focusDayBox() override {}
     void focusHourBox() override {}
     ChartRunState& runState() override { return state; }
 };

@@ -1,5 +1,6 @@
 #include "chart/chart_driver.hpp"
 
+#include "chart/birth_date_checks.hpp"
 #include "engine/box_text.hpp"
 #include "engine/cycle.hpp"
 #include "engine/entry_checks.hpp"
@@ -31,6 +32,28 @@ void SetHourPillarVisible(ChartSheet& sheet, bool visible) {
     for (const Cell cell : kHourPillarCells) sheet.setVisible(cell, visible);
 }
 
+// The refusal of a year whose Western year is not cast, whatever its era.
+std::optional<std::string_view> YearOutOfRange(Era era, std::int64_t eraYear) {
+    const std::int64_t western = WesternYear(era, eraYear);
+    // Japan counted days by the old lunisolar calendar until 明治5年.
+    if (western < kFirstGregorianYear) return era == Era::Meiji ? kMeijiBeforeGregorian : kWesternYearTooEarly;
+    if (western > kLastSupportedYear) return kWesternYearTooLate;
+    return std::nullopt;
+}
+
+// The question for an era year past the era's last year.
+std::optional<std::string_view> YearPastEraQuestion(Era era, std::int64_t eraYear) {
+    switch (era) {
+    case Era::Taisho: return eraYear > 15 ? std::optional(kTaishoQuestion) : std::nullopt;
+    case Era::Showa: return eraYear > 64 ? std::optional(kShowaQuestion) : std::nullopt;
+    case Era::Heisei: return eraYear > 50 ? std::optional(kHeiseiQuestion) : std::nullopt;
+    case Era::Reiwa: return eraYear > 50 ? std::optional(kReiwaQuestion) : std::nullopt;
+    case Era::Meiji: return eraYear > 45 ? std::optional(kMeijiQuestion) : std::nullopt;
+    case Era::Seireki: break;
+    }
+    return std::nullopt;
+}
+
 // The checks before anything is computed; nothing when the run stops.
 std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& boxes, ChartSheet& sheet) {
     CheckedBirth birth{form.yearText(), form.monthText(), form.dayText()};
@@ -41,10 +64,23 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         boxes.inform(kChartTitle, kDataMissing);
         return std::nullopt;
     }
-    // Letters would read as year 0 and cast somebody else's chart without a word.
-    if (!HoldsYearNumber(year)) {
+    // Letters would read as year 0, and "1990.5" as 1990: somebody else's
+    // chart without a word.
+    const std::optional<std::int64_t> yearNumber = ReadYearEntry(year);
+    if (!yearNumber) {
         boxes.inform(kChartTitle, kYearNotANumber);
         form.focusYearBox();
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> monthNumber = ReadBoxEntry(month, kMonthUnit);
+    if (!monthNumber || *monthNumber < 1 || *monthNumber > 12) {
+        boxes.inform(kChartTitle, kMonthOutOfRange);
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> dayNumber = ReadBoxEntry(day, kDayUnit);
+    if (!dayNumber || *dayNumber < 1 || *dayNumber > 31) {
+        boxes.inform(kChartTitle, kDayOutOfRange);
+        form.focusDayBox();
         return std::nullopt;
     }
 
@@ -61,41 +97,24 @@ std::optional<CheckedBirth> CheckBirthData(BirthDataForm& form, MessageBoxes& bo
         return std::nullopt;
     }
 
-    birth.year = ReadYearNumber(year);
-    birth.month = ReadBoxNumber(month);
-    birth.day = ReadBoxNumber(day);
+    birth.year = *yearNumber;
+    birth.month = *monthNumber;
+    birth.day = *dayNumber;
     state.lastAnswer.reset();
-    switch (form.selectedEra()) {
-    case Era::Taisho:
-        if (birth.year > 15) state.lastAnswer = boxes.ask(kChartTitle, kTaishoQuestion);
-        break;
-    case Era::Showa:
-        if (birth.year > 64) state.lastAnswer = boxes.ask(kChartTitle, kShowaQuestion);
-        break;
-    case Era::Heisei:
-        if (birth.year > 50) state.lastAnswer = boxes.ask(kChartTitle, kHeiseiQuestion);
-        break;
-    case Era::Reiwa:
-        if (birth.year > 50) state.lastAnswer = boxes.ask(kChartTitle, kReiwaQuestion);
-        break;
-    case Era::Meiji:
-        // Japan counted days by the old lunisolar calendar until 明治5年.
-        if (WesternYear(Era::Meiji, birth.year) < kFirstGregorianYear) {
-            boxes.inform(kChartTitle, kMeijiBeforeGregorian);
-            state.lastAnswer = Answer::No;
-        } else if (birth.year > 45) {
-            state.lastAnswer = boxes.ask(kChartTitle, kMeijiQuestion);
-        }
-        break;
-    case Era::Seireki:
-        if (birth.year < kFirstGregorianYear) {
-            boxes.inform(kChartTitle, kWesternYearTooEarly);
-            state.lastAnswer = Answer::No;
-        } else if (birth.year > kLastSupportedYear) {
-            boxes.inform(kChartTitle, kWesternYearTooLate);
-            state.lastAnswer = Answer::No;
-        }
-        break;
+    const Era era = form.selectedEra();
+    if (const std::optional<std::string_view> refusal = YearOutOfRange(era, birth.year)) {
+        boxes.inform(kChartTitle, *refusal);
+        state.lastAnswer = Answer::No;
+    } else if (const std::optional<std::string> pastEnd = DayPastMonthEndMessage(
+                   era, birth.year, static_cast<int>(birth.month), static_cast<int>(birth.day))) {
+        boxes.inform(kChartTitle, *pastEnd);
+        form.focusDayBox();
+        return std::nullopt;
+    } else if (const std::optional<std::string_view> question = YearPastEraQuestion(era, birth.year)) {
+        state.lastAnswer = boxes.ask(kChartTitle, *question);
+    } else if (const std::optional<std::string> outside =
+                   OutsideEraQuestion(era, birth.year, static_cast<int>(birth.month), static_cast<int>(birth.day))) {
+        state.lastAnswer = boxes.ask(kChartTitle, *outside);
     }
     if (state.lastAnswer == Answer::No) {
         sheet.markEmpty();

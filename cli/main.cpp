@@ -48,6 +48,7 @@ public:
     std::string hourText() const override { return o_.hourText; }
     void setHourText(std::string_view text) override { o_.hourText = text; }
     void focusYearBox() override {}
+    void focusDayBox() override {}
     void focusHourBox() override {}
     ChartRunState& runState() override { return state_; }
 

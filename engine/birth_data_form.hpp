@@ -45,6 +45,7 @@ public:
 
     virtual void setHourText(std::string_view text) = 0;
     virtual void focusYearBox() = 0;
+    virtual void focusDayBox() = 0;
     virtual void focusHourBox() = 0;
 
     virtual ChartRunState& runState() = 0;

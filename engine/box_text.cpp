@@ -95,6 +95,46 @@ bool StartsWithFirstYearWord(std::string_view text) {
 
 std::int64_t ReadYearNumber(std::string_view text) { return StartsWithFirstYearWord(text) ? 1 : ReadBoxNumber(text); }
 
-bool HoldsYearNumber(std::string_view text) { return StartsWithFirstYearWord(text) || HoldsBoxNumber(text); }
+namespace {
+
+// The number spelled by s, all of it digits of one width; nothing otherwise.
+std::optional<std::int64_t> ReadDigitsOfOneWidth(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    const std::size_t width = DigitAt(s, 0).length;
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const Digit d = DigitAt(s, i);
+        if (d.length == 0 || d.length != width) return std::nullopt;
+        value = value * 10 + d.value;
+        if (value > kBoxNumberLimit) value = kBoxNumberLimit;
+        i += d.length;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ReadBoxEntry(std::string_view text, std::string_view unit) {
+    std::string_view s = TrimBlanks(text);
+    if (s.ends_with(unit)) s.remove_suffix(unit.size());
+    return ReadDigitsOfOneWidth(s);
+}
+
+std::optional<std::int64_t> ReadYearEntry(std::string_view text) {
+    constexpr std::string_view kYearUnit = "年";
+    std::string_view s = TrimBlanks(text);
+    if (s == kFirstYearWord || s == "元年") return 1;
+    if (s.ends_with(kYearUnit)) s.remove_suffix(kYearUnit.size());
+    bool negative = false;
+    for (const std::string_view sign : {"-", "－", "+", "＋"}) {
+        if (!s.starts_with(sign)) continue;
+        negative = sign == "-" || sign == "－";
+        s.remove_prefix(sign.size());
+        break;
+    }
+    const std::optional<std::int64_t> value = ReadDigitsOfOneWidth(s);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
 
 }  // namespace kesora

@@ -3,6 +3,7 @@
 // from the leading decimal digits (ASCII or full-width).
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kesora {
@@ -34,7 +35,17 @@ bool HoldsBoxNumber(std::string_view text);
 // year) reads as 1 when it leads the trimmed text and no digit follows it:
 // "元", "元年" and "　元 " are 1; "元5" and "-元" are not years.
 std::int64_t ReadYearNumber(std::string_view text);
-bool HoldsYearNumber(std::string_view text);
+
+// A box's whole text as the number it holds: blanks, digits all ASCII or all
+// full-width, the box's unit ("年", "月" or "日") if written, blanks. Nothing
+// for any other text, so that "1e3" or "1990.5" is never read as its digits.
+// Numbers saturate as in ReadBoxNumber.
+std::optional<std::int64_t> ReadBoxEntry(std::string_view text, std::string_view unit);
+inline constexpr std::string_view kMonthUnit = "月";
+inline constexpr std::string_view kDayUnit = "日";
+// The year box as ReadBoxEntry reads it with 年, after an optional sign (a
+// year below 1 is still an era year to ask about); "元" and "元年" are 1.
+std::optional<std::int64_t> ReadYearEntry(std::string_view text);
 
 inline constexpr std::int64_t kBoxNumberLimit = 999'999'999'999;
 

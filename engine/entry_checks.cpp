@@ -1,6 +1,8 @@
 #include "engine/entry_checks.hpp"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "engine/box_text.hpp"
 
@@ -23,16 +25,17 @@ BoxCheck CheckDayEntry(std::string_view dayText) {
     const std::string_view t = TrimBlanks(dayText);
     if (t == kDayPlaceholder) return BoxCheck::Placeholder;
     if (t.empty()) return BoxCheck::Accepted;
-    const auto day = ReadBoxNumber(t);
-    return day >= 1 && day <= 31 ? BoxCheck::Accepted : BoxCheck::Refused;
+    const std::optional<std::int64_t> day = ReadBoxEntry(t, kDayUnit);
+    return day && *day >= 1 && *day <= 31 ? BoxCheck::Accepted : BoxCheck::Refused;
 }
 
 BoxCheck CheckMonthEntry(std::string_view monthText) {
     const std::string_view t = TrimBlanks(monthText);
     if (t == kMonthPlaceholder) return BoxCheck::Placeholder;
     if (t.empty()) return BoxCheck::Accepted;
+    const std::string_view number = t.ends_with(kMonthUnit) ? t.substr(0, t.size() - kMonthUnit.size()) : t;
     for (std::string_view month : kMonthTexts)
-        if (t == month) return BoxCheck::Accepted;
+        if (number == month) return BoxCheck::Accepted;
     return BoxCheck::Refused;
 }
 

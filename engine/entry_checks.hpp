@@ -19,9 +19,10 @@ enum class BoxCheck {
     Refused,  // show the message and put the placeholder back
 };
 
-// Empty, or 1..31 read as a number.
+// Empty, or a number 1..31 as ReadBoxEntry reads the day box ("15", "１５日").
 BoxCheck CheckDayEntry(std::string_view dayText);
-// Empty, or exactly one of 1..12 in ASCII or full-width digits.
+// Empty, or exactly one of 1..12 in ASCII or full-width digits, with 月 or
+// without ("7", "１２月"); blanks around it are ignored.
 BoxCheck CheckMonthEntry(std::string_view monthText);
 
 // Year, month and day are all filled in: the chart and health buttons may be used.

@@ -58,6 +58,7 @@ public:
     std::string hourText() const override { return hour_; }
     void setHourText(std::string_view text) override { hour_ = text; }
     void focusYearBox() override {}
+    void focusDayBox() override {}
     void focusHourBox() override {}
     ChartRunState& runState() override { return state_; }
 
@@ -84,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> p = Pieces(input);
 
     (void)ReadBoxNumber(input);
+    (void)ReadYearEntry(input);
+    (void)ReadBoxEntry(input, kDayUnit);
     (void)TrimBlanks(input);
     (void)CheckDayEntry(input);
     (void)CheckMonthEntry(input);

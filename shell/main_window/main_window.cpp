@@ -415,6 +415,7 @@ void MainWindow::setHourText(std::string_view text) {
     hour_->setEditText(FromUtf8(text));
 }
 void MainWindow::focusYearBox() { year_->setFocus(); }
+void MainWindow::focusDayBox() { day_->setFocus(); }
 void MainWindow::focusHourBox() { hour_->setFocus(); }
 
 }  // namespace kesora::shell

@@ -108,6 +108,7 @@ public:
     std::string hourText() const override;
     void setHourText(std::string_view text) override;
     void focusYearBox() override;
+    void focusDayBox() override;
     void focusHourBox() override;
     ChartRunState& runState() override { return runState_; }
 

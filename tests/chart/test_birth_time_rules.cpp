@@ -132,19 +132,22 @@ private slots:
         QVERIFY(cast.boxes.shown.empty());
     }
 
-    // A day number far out of range is counted in days, never met with the
+    // The engine takes any day number (the boxes refuse a day past 31 before
+    // it gets there): a far one is counted in days, never met with the
     // instant's milliseconds (which would overflow).
     void farDaysUnderTheInstantRule_data() {
-        QTest::addColumn<QString>("day");
-        QTest::newRow("far ahead") << "999999999999";
-        QTest::newRow("far back") << "-999999999999";
+        QTest::addColumn<qint64>("day");
+        QTest::newRow("far ahead") << qint64(999999999999);
+        QTest::newRow("far back") << qint64(-999999999999);
     }
     void farDaysUnderTheInstantRule() {
-        QFETCH(QString, day);
-        Cast cast("2021", "2", qPrintable(day), "7:15", kAtInstant);
-        QVERIFY(cast.chart);
-        QVERIFY(!cast.chart->monthUncertain);
-        QCOMPARE(cast.chart->daysSinceEntry, day.startsWith('-') ? 21 : 31);
+        QFETCH(qint64, day);
+        BirthOnClock clock{2021, 2, day};
+        clock.typedTime = TypedTime{7, 15};
+        clock.slot = SlotIndexOfTime(*clock.typedTime);
+        const ChartValue chart = ComputeChartValue(ToStandardTime(clock, kAtInstant.correctSummerTime), kAtInstant);
+        QVERIFY(!chart.monthUncertain);
+        QCOMPARE(chart.daysSinceEntry, day < 0 ? 21 : 31);
     }
 
     // Under the day rules the same births know only the day, and say nothing more.

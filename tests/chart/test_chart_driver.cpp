@@ -278,6 +278,14 @@ private slots:
                                          << "7"
                                          << "30"
                                          << "1912";
+        QTest::newRow("大正15年12月24日") << int(Era::Taisho) << "15"
+                                          << "12"
+                                          << "24"
+                                          << "1926";
+        QTest::newRow("昭和元年12月25日") << int(Era::Showa) << "元"
+                                          << "12"
+                                          << "25"
+                                          << "1926";
         QTest::newRow("昭和64年1月7日") << int(Era::Showa) << "64"
                                         << "1"
                                         << "7"
@@ -329,10 +337,7 @@ private slots:
         QTest::addColumn<int>("era");
         QTest::addColumn<QString>("year");
         QTest::newRow("大正15") << int(Era::Taisho) << "15";
-        QTest::newRow("昭和64") << int(Era::Showa) << "64";
         QTest::newRow("平成50") << int(Era::Heisei) << "50";
-        QTest::newRow("大正0") << int(Era::Taisho) << "0";
-        QTest::newRow("昭和 negative") << int(Era::Showa) << "-200";
         QTest::newRow("西暦1912") << int(Era::Seireki) << "1912";
         QTest::newRow("西暦1911") << int(Era::Seireki) << "1911";
         QTest::newRow("西暦1873") << int(Era::Seireki) << "1873";
@@ -359,6 +364,292 @@ private slots:
         }
         QVERIFY(!CellText(sheet, Cell::YearStemStar).isEmpty());
         QVERIFY(!CellText(sheet, Cell::YearStage).isEmpty());
+    }
+
+    // The boxes are read whole: whatever follows the digits, other than the
+    // box's unit and blanks, is refused with that box's message. Rows without
+    // a message are 1990年1月5日 written another way, and cast.
+    void boxesReadWhole_data() {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        const QString notAYear = "年は数字で入力して下さい。";
+        const QString notAMonth = "１月から１２月の範囲で選択して下さい。";
+        const QString notADay = "１日から３１日の範囲で選択して下さい。";
+        QTest::newRow("year 1990.5") << "1990.5"
+                                     << "1"
+                                     << "5" << notAYear << "year";
+        QTest::newRow("year 2元") << "2元"
+                                  << "1"
+                                  << "5" << notAYear << "year";
+        QTest::newRow("year of mixed widths") << "19９0"
+                                              << "1"
+                                              << "5" << notAYear << "year";
+        QTest::newRow("month 7.5") << "1990"
+                                   << "7.5"
+                                   << "5" << notAMonth << "";
+        QTest::newRow("month 13") << "1990"
+                                  << "13"
+                                  << "5" << notAMonth << "";
+        QTest::newRow("month with the day's unit") << "1990"
+                                                   << "7日"
+                                                   << "5" << notAMonth << "";
+        QTest::newRow("day 1e3") << "1990"
+                                 << "1"
+                                 << "1e3" << notADay << "day";
+        QTest::newRow("day 19, line break, 90") << "1990"
+                                                << "1"
+                                                << "19\n90" << notADay << "day";
+        QTest::newRow("day 32") << "1990"
+                                << "1"
+                                << "32" << notADay << "day";
+        QTest::newRow("day 0") << "1990"
+                               << "1"
+                               << "0" << notADay << "day";
+        QTest::newRow("units and blanks") << " １９９０年 "
+                                          << "１月"
+                                          << "\u3000５日"
+                                          << ""
+                                          << "";
+        QTest::newRow("a plus sign and a leading zero") << "+1990"
+                                                        << "01月"
+                                                        << "05"
+                                                        << ""
+                                                        << "";
+    }
+    void boxesReadWhole() {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        FakeForm form = Birth(Era::Seireki, qPrintable(year), qPrintable(month), qPrintable(day), "7時～9時");
+        ScriptedBoxes boxes;
+        ChartSheet sheet;
+        std::optional<ChartValue> cast;
+        const bool shown = RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet, &cast);
+        if (message.isEmpty()) {
+            QVERIFY(shown);
+            QVERIFY(boxes.shown.empty());
+            QCOMPARE(PillarOf(sheet, kDayPillar), QString("庚午"));
+            QCOMPARE(CellText(sheet, Cell::Day), day.trimmed());
+            return;
+        }
+        QVERIFY(!shown);
+        QVERIFY(!cast);
+        QCOMPARE(boxes.shown.size(), 1u);
+        QCOMPARE(Seen(boxes.shown[0]), "inform|Kesora|" + message);
+        QCOMPARE(form.yearFocused, focused == "year" ? 1 : 0);
+        QCOMPARE(form.dayFocused, focused == "day" ? 1 : 0);
+        // Refused before the hour box is touched.
+        QCOMPARE(Q(form.hour), QString("7時～9時"));
+    }
+
+    // A day its month does not have is refused, never cast as a day of the
+    // next month; the chart from before stays. Rows without a message are
+    // last days of their months, and cast.
+    void daysPastTheMonthsEnd_data() {
+        QTest::addColumn<int>("era");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("平成2年2月31日") << int(Era::Heisei) << "2"
+                                        << "2"
+                                        << "31"
+                                        << "平成2年2月は28日までです。";
+        QTest::newRow("西暦2023年4月31日") << int(Era::Seireki) << "2023"
+                                           << "4"
+                                           << "31"
+                                           << "2023年4月は30日までです。";
+        QTest::newRow("2023年2月29日") << int(Era::Seireki) << "2023"
+                                       << "2"
+                                       << "29"
+                                       << "2023年2月は28日までです。";
+        QTest::newRow("1900年2月29日, no leap day") << int(Era::Seireki) << "1900"
+                                                    << "2"
+                                                    << "29"
+                                                    << "1900年2月は28日までです。";
+        QTest::newRow("平成4年2月30日, leap year, full-width") << int(Era::Heisei) << "４"
+                                                               << "２"
+                                                               << "３０日"
+                                                               << "平成4年2月は29日までです。";
+        QTest::newRow("令和元年2月29日") << int(Era::Reiwa) << "元年"
+                                         << "2"
+                                         << "29"
+                                         << "令和元年2月は28日までです。";
+        QTest::newRow("昭和64年4月31日, before the era question") << int(Era::Showa) << "64"
+                                                                  << "4"
+                                                                  << "31"
+                                                                  << "昭和64年4月は30日までです。";
+        QTest::newRow("大正16年6月31日, before the 大正 question") << int(Era::Taisho) << "16"
+                                                                   << "6"
+                                                                   << "31"
+                                                                   << "大正16年6月は30日までです。";
+        QTest::newRow("2024年2月29日") << int(Era::Seireki) << "2024"
+                                       << "2"
+                                       << "29"
+                                       << "";
+        QTest::newRow("2000年2月29日") << int(Era::Seireki) << "2000"
+                                       << "2"
+                                       << "29"
+                                       << "";
+        QTest::newRow("1900年2月28日") << int(Era::Seireki) << "1900"
+                                       << "2"
+                                       << "28"
+                                       << "";
+        QTest::newRow("令和2年2月29日") << int(Era::Reiwa) << "2"
+                                        << "2"
+                                        << "29"
+                                        << "";
+        QTest::newRow("2023年4月30日") << int(Era::Seireki) << "2023"
+                                       << "4"
+                                       << "30"
+                                       << "";
+        QTest::newRow("2023年12月31日") << int(Era::Seireki) << "2023"
+                                        << "12"
+                                        << "31"
+                                        << "";
+    }
+    void daysPastTheMonthsEnd() {
+        QFETCH(int, era);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, message);
+        ChartSheet sheet;
+        ScriptedBoxes boxes;
+        FakeForm earlier = Birth(Era::Showa, "59", "2", "4", "11時～13時");
+        QVERIFY(RunChartCommand(earlier, boxes, kCurrentMonthDayStageOnly, sheet));
+
+        FakeForm form = Birth(Era(era), qPrintable(year), qPrintable(month), qPrintable(day), "11時～13時");
+        const std::optional<ChartValue> cast = ComputeChart(form, boxes, kCurrentMonthDayStageOnly, sheet);
+        if (message.isEmpty()) {
+            QVERIFY(cast);
+            QVERIFY(boxes.shown.empty());
+            QCOMPARE(CellText(sheet, Cell::Day), day);
+            return;
+        }
+        QVERIFY(!cast);
+        QCOMPARE(boxes.shown.size(), 1u);
+        QCOMPARE(Seen(boxes.shown[0]), "inform|Kesora|" + message);
+        QCOMPARE(form.dayFocused, 1);
+        QCOMPARE(form.yearFocused, 0);
+        QCOMPARE(CellText(sheet, Cell::DayStem), QString("戊"));
+        QCOMPARE(CellText(sheet, Cell::Year), QString("59"));
+    }
+
+    // A date typed in an era it does not fall in is asked about, naming the
+    // date in its own era: Yes casts that date, No casts nothing.
+    void datesOutsideTheirEra_data() {
+        QTest::addColumn<int>("era");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("westernYear");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("昭和64年3月8日") << int(Era::Showa) << "64"
+                                        << "3"
+                                        << "8"
+                                        << "1989"
+                                        << "昭和64年1月8日以降は平成です。平成元年3月8日として計算しますか。";
+        QTest::newRow("令和元年4月30日") << int(Era::Reiwa) << "元"
+                                         << "4"
+                                         << "30"
+                                         << "2019"
+                                         << "令和元年5月1日より前は平成です。平成31年4月30日として計算しますか。";
+        QTest::newRow("平成31年5月1日") << int(Era::Heisei) << "31"
+                                        << "5"
+                                        << "1"
+                                        << "2019"
+                                        << "平成31年5月1日以降は令和です。令和元年5月1日として計算しますか。";
+        QTest::newRow("大正15年12月26日") << int(Era::Taisho) << "15"
+                                          << "12"
+                                          << "26"
+                                          << "1926"
+                                          << "大正15年12月25日以降は昭和です。昭和元年12月26日として計算しますか。";
+        QTest::newRow("明治45年8月1日") << int(Era::Meiji) << "45"
+                                        << "8"
+                                        << "1"
+                                        << "1912"
+                                        << "明治45年7月30日以降は大正です。大正元年8月1日として計算しますか。";
+        QTest::newRow("昭和元年12月1日") << int(Era::Showa) << "元年"
+                                         << "12"
+                                         << "1"
+                                         << "1926"
+                                         << "昭和元年12月25日より前は大正です。大正15年12月1日として計算しますか。";
+        QTest::newRow("平成元年1月7日") << int(Era::Heisei) << "1"
+                                        << "1"
+                                        << "7"
+                                        << "1989"
+                                        << "平成元年1月8日より前は昭和です。昭和64年1月7日として計算しますか。";
+        QTest::newRow("大正元年7月29日") << int(Era::Taisho) << "元"
+                                         << "7"
+                                         << "29"
+                                         << "1912"
+                                         << "大正元年7月30日より前は明治です。明治45年7月29日として計算しますか。";
+        // Era years below 1 name the years before the era.
+        QTest::newRow("大正0年") << int(Era::Taisho) << "0"
+                                 << "6"
+                                 << "15"
+                                 << "1911"
+                                 << "大正元年7月30日より前は明治です。明治44年6月15日として計算しますか。";
+        QTest::newRow("昭和-5年") << int(Era::Showa) << "-5"
+                                  << "6"
+                                  << "15"
+                                  << "1920"
+                                  << "昭和元年12月25日より前は大正です。大正9年6月15日として計算しますか。";
+        QTest::newRow("平成-100年") << int(Era::Heisei) << "－１００"
+                                    << "6"
+                                    << "15"
+                                    << "1888"
+                                    << "平成元年1月8日より前は明治です。明治21年6月15日として計算しますか。";
+        QTest::newRow("令和0年") << int(Era::Reiwa) << "0年"
+                                 << "6"
+                                 << "15"
+                                 << "2018"
+                                 << "令和元年5月1日より前は平成です。平成30年6月15日として計算しますか。";
+    }
+    void datesOutsideTheirEra() {
+        QFETCH(int, era);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        QFETCH(QString, westernYear);
+        QFETCH(QString, question);
+        ScriptedBoxes westernBoxes;
+        ChartSheet western;
+        FakeForm asWestern =
+            Birth(Era::Seireki, qPrintable(westernYear), qPrintable(month), qPrintable(day), "9時～11時");
+        QVERIFY(RunChartCommand(asWestern, westernBoxes, kCurrentMonthAllStages, western));
+        QVERIFY(westernBoxes.shown.empty());
+
+        for (Answer answer : {Answer::No, Answer::Yes}) {
+            FakeForm form = Birth(Era(era), qPrintable(year), qPrintable(month), qPrintable(day), "9時～11時");
+            ScriptedBoxes boxes;
+            boxes.answers = {answer};
+            ChartSheet sheet;
+            std::optional<ChartValue> cast;
+            const bool shown = RunChartCommand(form, boxes, kCurrentMonthAllStages, sheet, &cast);
+            QCOMPARE(boxes.shown.size(), 1u);
+            QCOMPARE(Seen(boxes.shown[0]), "ask|Kesora|" + question);
+            QCOMPARE(form.state.lastAnswer, answer);
+            if (answer == Answer::No) {
+                QVERIFY(!shown);
+                QVERIFY(!cast);
+                QCOMPARE(CellText(sheet, Cell::YearStem), QString("11"));
+                QCOMPARE(form.yearFocused, 1);
+            } else {
+                QVERIFY(shown);
+                QVERIFY(cast);
+                for (const PillarCells& pillar : {kYearPillar, kMonthPillar, kDayPillar, kHourPillar})
+                    QCOMPARE(PillarOf(sheet, pillar), PillarOf(western, pillar));
+                QCOMPARE(CellText(sheet, Cell::Year), year);
+                QCOMPARE(form.yearFocused, 0);
+            }
+        }
     }
 
     void refusals_data() {
@@ -434,6 +725,39 @@ private slots:
                                 << "4"
                                 << "時刻"
                                 << "inform|Kesora|明治５年以前は旧暦のため対応しておりません。" << true;
+        // Era years that convert outside the supported years are refused in
+        // every era, before any question.
+        QTest::newRow("大正-100, 1811") << int(Era::Taisho) << "-100"
+                                        << "2"
+                                        << "4"
+                                        << "時刻"
+                                        << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("昭和-200") << int(Era::Showa) << "-200"
+                                  << "2"
+                                  << "4"
+                                  << "時刻"
+                                  << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("令和-999999999999") << int(Era::Reiwa) << "-999999999999"
+                                           << "2"
+                                           << "4"
+                                           << "時刻"
+                                           << "inform|Kesora|西暦は1873年～より対応となっております。" << true;
+        QTest::newRow("令和83, 2101, not the 令和 question")
+            << int(Era::Reiwa) << "83"
+            << "2"
+            << "4"
+            << "時刻"
+            << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
+        QTest::newRow("大正 far future") << int(Era::Taisho) << "999999999999"
+                                         << "2"
+                                         << "4"
+                                         << "時刻"
+                                         << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
+        QTest::newRow("明治234, 2101") << int(Era::Meiji) << "234"
+                                       << "2"
+                                       << "4"
+                                       << "時刻"
+                                       << "inform|Kesora|西暦は2100年までの対応となっております。" << true;
     }
     void refusals() {
         QFETCH(int, era);

@@ -377,7 +377,33 @@ private slots:
             << QStringList{"--era", "昭和", "--year", "23", "--month", "5", "--day", "2", "--hour", "24時～1時"} << 2
             << "Kesora\n夏時刻が始まった日の0時台は、時計を1時間進めたためありませんでした。\n時刻をお確かめください。\n";
         QTest::newRow("yes and no") << QStringList{"--yes", "--no"} << 1 << "--yes と --no は同時に指定できません。";
+        QTest::newRow("day 1e3") << QStringList{"--era", "西暦", "--year", "1990", "--month", "1", "--day", "1e3"} << 2
+                                 << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
+        QTest::newRow("day 19, line break, 90")
+            << QStringList{"--era", "西暦", "--year", "1990", "--month", "1", "--day", "19\n90"} << 2
+            << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
+        QTest::newRow("year 1990.5") << QStringList{"--era", "西暦", "--year", "1990.5", "--month", "1", "--day", "5"}
+                                     << 2 << "Kesora\n年は数字で入力して下さい。\n";
+        QTest::newRow("2023年2月29日") << QStringList{"--yes",   "--era", "西暦",  "--year", "2023",
+                                                      "--month", "2",     "--day", "29"}
+                                       << 2 << "Kesora\n2023年2月は28日までです。\n";
+        QTest::newRow("昭和64年3月8日 answered No by default")
+            << QStringList{"--era", "昭和", "--year", "64", "--month", "3", "--day", "8"} << 2
+            << "Kesora\n昭和64年1月8日以降は平成です。平成元年3月8日として計算しますか。\n→ いいえ\n";
+        QTest::newRow("大正-100 with luck pillars, even with --yes")
+            << QStringList{"--yes", "--era", "大正", "--year", "-100", "--month",
+                           "1",     "--day", "1",    "--sex",  "男",   "--luck"}
+            << 2 << "Kesora\n西暦は1873年～より対応となっております。\n";
     }
+    // The month and day boxes take their units as the windows' boxes do.
+    void unitsAfterTheNumbers() {
+        const QJsonObject withUnits = castJson("1990年", "１月", "5日", "3時～5時");
+        const QJsonObject plain = castJson("1990", "1", "5", "3時～5時");
+        QCOMPARE(pillar(withUnits, "day"), QString("庚午"));
+        for (const char* which : {"year", "month", "day", "hour"})
+            QCOMPARE(pillar(withUnits, which), pillar(plain, which));
+    }
+
     void refusalsAndQuestions() {
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
@@ -649,12 +675,10 @@ private slots:
     // What the user typed is shown, but nothing typed reaches the terminal as a control.
     void controlCharactersAreShownEscaped() {
         const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t様";
-        const Run run =
-            cast({"--era", "昭和", "--year", "59\x1b]0;x\x07", "--month", "2", "--day", "4", "--name", name});
+        const Run run = cast({"--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});
         QCOMPARE(run.exitCode, 0);
         const QString heading = run.out.section('\n', 0, 0);
-        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59\\x1b]0;x\\x07年2月4日"),
-                 qPrintable(heading));
+        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59年2月4日"), qPrintable(heading));
         for (const QChar c : run.out)
             QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F))),
                      qPrintable(QString::number(c.unicode(), 16)));

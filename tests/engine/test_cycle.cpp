@@ -154,28 +154,111 @@ private slots:
 
     void yearBoxNumbers_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("holdsYear");
         QTest::addColumn<qint64>("year");
-        QTest::newRow("元 alone") << "元" << true << qint64(1);
-        QTest::newRow("元年") << "元年" << true << qint64(1);
-        QTest::newRow("blanks around 元") << " 元 " << true << qint64(1);
-        QTest::newRow("ideographic blanks around 元年") << "\u3000元年\u3000" << true << qint64(1);
-        QTest::newRow("digits as ever") << "31" << true << qint64(31);
-        QTest::newRow("full-width digits then 年") << "３１年" << true << qint64(31);
-        QTest::newRow("元 then a digit") << "元5" << false << qint64(0);
-        QTest::newRow("元 then a full-width digit") << "元５" << false << qint64(0);
-        QTest::newRow("a sign before 元") << "-元" << false << qint64(0);
-        QTest::newRow("a number before 元 wins") << "2元" << true << qint64(2);
-        QTest::newRow("元 inside a word") << "紀元" << false << qint64(0);
-        QTest::newRow("letters") << "abc" << false << qint64(0);
-        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("元 alone") << "元" << qint64(1);
+        QTest::newRow("元年") << "元年" << qint64(1);
+        QTest::newRow("blanks around 元") << " 元 " << qint64(1);
+        QTest::newRow("ideographic blanks around 元年") << "\u3000元年\u3000" << qint64(1);
+        QTest::newRow("digits as ever") << "31" << qint64(31);
+        QTest::newRow("full-width digits then 年") << "３１年" << qint64(31);
+        QTest::newRow("元 then a digit") << "元5" << qint64(0);
+        QTest::newRow("元 then a full-width digit") << "元５" << qint64(0);
+        QTest::newRow("a sign before 元") << "-元" << qint64(0);
+        QTest::newRow("a number before 元 wins") << "2元" << qint64(2);
+        QTest::newRow("元 inside a word") << "紀元" << qint64(0);
+        QTest::newRow("letters") << "abc" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
     }
     void yearBoxNumbers() {
         QFETCH(QString, text);
-        QFETCH(bool, holdsYear);
         QFETCH(qint64, year);
-        QCOMPARE(HoldsYearNumber(text.toStdString()), holdsYear);
         QCOMPARE(ReadYearNumber(text.toStdString()), year);
+    }
+
+    // The year box read whole: anything but a number with its unit is no year.
+    void yearEntries_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isYear");
+        QTest::addColumn<qint64>("year");
+        QTest::newRow("元 alone") << "元" << true << qint64(1);
+        QTest::newRow("元年") << "元年" << true << qint64(1);
+        QTest::newRow("ideographic blanks around 元年") << "\u3000元年\u3000" << true << qint64(1);
+        QTest::newRow("digits") << "1990" << true << qint64(1990);
+        QTest::newRow("full-width digits then 年") << "３１年" << true << qint64(31);
+        QTest::newRow("blanks around") << " 59\n" << true << qint64(59);
+        QTest::newRow("minus") << "-100" << true << qint64(-100);
+        QTest::newRow("full-width minus") << "－５年" << true << qint64(-5);
+        QTest::newRow("plus") << "+7" << true << qint64(7);
+        QTest::newRow("zero") << "0" << true << qint64(0);
+        QTest::newRow("saturates") << "-" + QString(30, '9') << true << qint64(-kBoxNumberLimit);
+        QTest::newRow("decimal part") << "1990.5" << false << qint64(0);
+        QTest::newRow("exponent") << "1e3" << false << qint64(0);
+        QTest::newRow("digits, line break, digits") << "19\n90" << false << qint64(0);
+        QTest::newRow("blank inside") << "19 90" << false << qint64(0);
+        QTest::newRow("blank before 年") << "59 年" << false << qint64(0);
+        QTest::newRow("blank after the sign") << "- 5" << false << qint64(0);
+        QTest::newRow("mixed widths") << "1２" << false << qint64(0);
+        QTest::newRow("another box's unit") << "59日" << false << qint64(0);
+        QTest::newRow("年 twice") << "59年年" << false << qint64(0);
+        QTest::newRow("元 then a digit") << "元5" << false << qint64(0);
+        QTest::newRow("a sign before 元") << "-元" << false << qint64(0);
+        QTest::newRow("a number before 元") << "2元" << false << qint64(0);
+        QTest::newRow("元 inside a word") << "紀元" << false << qint64(0);
+        QTest::newRow("sign alone") << "－" << false << qint64(0);
+        QTest::newRow("年 alone") << "年" << false << qint64(0);
+        QTest::newRow("letters") << "abc" << false << qint64(0);
+        QTest::newRow("empty") << "" << false << qint64(0);
+    }
+    void yearEntries() {
+        QFETCH(QString, text);
+        QFETCH(bool, isYear);
+        QFETCH(qint64, year);
+        const std::optional<std::int64_t> read = ReadYearEntry(text.toStdString());
+        QCOMPARE(read.has_value(), isYear);
+        if (isYear) QCOMPARE(*read, year);
+    }
+
+    // The month and day boxes read whole, each with its own unit and no sign.
+    void boxEntries_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("day") << "15"
+                             << "日" << true << qint64(15);
+        QTest::newRow("full-width day with 日") << "１５日"
+                                                << "日" << true << qint64(15);
+        QTest::newRow("blanks around") << "\u3000 7月 "
+                                       << "月" << true << qint64(7);
+        QTest::newRow("leading zero") << "07"
+                                      << "月" << true << qint64(7);
+        QTest::newRow("exponent") << "1e3"
+                                  << "日" << false << qint64(0);
+        QTest::newRow("digits, line break, digits") << "19\n90"
+                                                    << "日" << false << qint64(0);
+        QTest::newRow("decimal part") << "7.5"
+                                      << "月" << false << qint64(0);
+        QTest::newRow("the other box's unit") << "7日"
+                                              << "月" << false << qint64(0);
+        QTest::newRow("blank before the unit") << "15 日"
+                                               << "日" << false << qint64(0);
+        QTest::newRow("sign") << "-1"
+                              << "日" << false << qint64(0);
+        QTest::newRow("mixed widths") << "1５"
+                                      << "日" << false << qint64(0);
+        QTest::newRow("unit alone") << "日"
+                                    << "日" << false << qint64(0);
+        QTest::newRow("元 is a year only") << "元"
+                                           << "日" << false << qint64(0);
+    }
+    void boxEntries() {
+        QFETCH(QString, text);
+        QFETCH(QString, unit);
+        QFETCH(bool, isNumber);
+        QFETCH(qint64, number);
+        const std::optional<std::int64_t> read = ReadBoxEntry(text.toStdString(), unit.toStdString());
+        QCOMPARE(read.has_value(), isNumber);
+        if (isNumber) QCOMPARE(*read, number);
     }
 
     // 元 is a year only in the year box: the month and day boxes read numbers.

@@ -258,9 +258,15 @@ private slots:
         QTest::newRow("32") << "32" << BoxCheck::Refused;
         QTest::newRow("0") << "0" << BoxCheck::Refused;
         QTest::newRow("full-width ３１") << "３１" << BoxCheck::Accepted;
-        QTest::newRow("15日 read by its number") << "15日" << BoxCheck::Accepted;
+        QTest::newRow("15日 with its unit") << "15日" << BoxCheck::Accepted;
         QTest::newRow("letters") << "abc" << BoxCheck::Refused;
         QTest::newRow("negative") << "-1" << BoxCheck::Refused;
+        QTest::newRow("full-width with 日") << "１５日" << BoxCheck::Accepted;
+        QTest::newRow("exponent") << "1e3" << BoxCheck::Refused;
+        QTest::newRow("digits, line break, digits") << "19\n90" << BoxCheck::Refused;
+        QTest::newRow("decimal part") << "15.5" << BoxCheck::Refused;
+        QTest::newRow("mixed widths") << "1５" << BoxCheck::Refused;
+        QTest::newRow("the month's unit") << "15月" << BoxCheck::Refused;
     }
     void dayChecks() {
         QFETCH(QString, text);
@@ -281,7 +287,13 @@ private slots:
         QTest::newRow("0") << "0" << BoxCheck::Refused;
         QTest::newRow("leading zero") << "07" << BoxCheck::Refused;
         QTest::newRow("mixed widths") << "1２" << BoxCheck::Refused;
-        QTest::newRow("with 月") << "7月" << BoxCheck::Refused;
+        QTest::newRow("with 月") << "7月" << BoxCheck::Accepted;
+        QTest::newRow("full-width with 月 and blanks") << " １２月\u3000" << BoxCheck::Accepted;
+        QTest::newRow("13 with 月") << "13月" << BoxCheck::Refused;
+        QTest::newRow("blank before 月") << "7 月" << BoxCheck::Refused;
+        QTest::newRow("月 twice") << "7月月" << BoxCheck::Refused;
+        QTest::newRow("the day's unit") << "7日" << BoxCheck::Refused;
+        QTest::newRow("decimal part") << "7.5" << BoxCheck::Refused;
     }
     void monthChecks() {
         QFETCH(QString, text);

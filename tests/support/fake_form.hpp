@@ -15,6 +15,7 @@ public:
     std::string hour = "時刻";
     ChartRunState state;
     int yearFocused = 0;
+    int dayFocused = 0;
     int hourFocused = 0;
 
     std::string nameText() const override { return name; }
@@ -26,6 +27,7 @@ public:
     std::string hourText() const override { return hour; }
     void setHourText(std::string_view text) override { hour = text; }
     void focusYearBox() override { ++yearFocused; }
+    void focusDayBox() override { ++dayFocused; }
     void focusHourBox() override { ++hourFocused; }
     ChartRunState& runState() override { return state; }
 };

@@ -1,0 +1,45 @@
+#include "chart/birth_date_checks.hpp"
+
+#include "engine/era_dates.hpp"
+
+namespace kesora {
+
+namespace {
+
+std::string YearText(Era era, std::int64_t year) {
+    if (era == Era::Seireki) return std::to_string(year) + "年";
+    return std::string(EraName(era)) + (year == 1 ? std::string("元") : std::to_string(year)) + "年";
+}
+
+std::string DateText(Era era, std::int64_t year, int month, int day) {
+    return YearText(era, year) + std::to_string(month) + "月" + std::to_string(day) + "日";
+}
+
+}  // namespace
+
+std::optional<std::string> DayPastMonthEndMessage(Era era, std::int64_t eraYear, int month, int day) {
+    const int lastDay = DaysInMonth(WesternYear(era, eraYear), month);
+    if (day <= lastDay) return std::nullopt;
+    return YearText(era, eraYear) + std::to_string(month) + "月は" + std::to_string(lastDay) + "日までです。";
+}
+
+std::optional<std::string> OutsideEraQuestion(Era era, std::int64_t eraYear, int month, int day) {
+    const std::optional<calendar::CivilDate> firstDay = EraFirstDay(era);
+    if (!firstDay) return std::nullopt;
+    const calendar::CivilDate date{WesternYear(era, eraYear), month, day};
+    const std::optional<EraDate> real = EraDateOf(date);
+    if (!real) return std::nullopt;
+    const std::string realDate = DateText(real->era, real->year, month, day) + "として計算しますか。";
+    const std::string realEra(EraName(real->era));
+
+    if (IsEarlier(date, *firstDay)) {
+        return std::string(EraName(era)) + "元年" + std::to_string(firstDay->month) + "月" +
+               std::to_string(firstDay->day) + "日より前は" + realEra + "です。" + realDate;
+    }
+    const std::optional<EraStart> next = NextEraStart(era);
+    if (!next || date.year != next->firstDay.year || IsEarlier(date, next->firstDay)) return std::nullopt;
+    return YearText(era, eraYear) + std::to_string(next->firstDay.month) + "月" + std::to_string(next->firstDay.day) +
+           "日以降は" + realEra + "です。" + realDate;
+}
+
+}  // namespace kesora

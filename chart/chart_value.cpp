@@ -37,9 +37,8 @@ std::optional<EntrySide> SideOfInstant(const StandardBirth& birth, calendar::Utc
     if (birthDay != entryDay) return birthDay < entryDay ? EntrySide::BeforeEntry : EntrySide::FromEntry;
 
     const std::int64_t entryTime = local - entryDay * kMillisecondsPerDay;
+    // A typed time is the whole of its minute: the birth may lie anywhere in it.
     const std::int64_t from = birth.fromMinute * kMillisecondsPerMinute;
-    // A typed time is its minute's start, compared as it stands.
-    if (birth.exactTime) return from >= entryTime ? EntrySide::FromEntry : EntrySide::BeforeEntry;
     const std::int64_t to = birth.toMinute * kMillisecondsPerMinute;
     if (to <= entryTime) return EntrySide::BeforeEntry;
     if (from >= entryTime) return EntrySide::FromEntry;
@@ -50,13 +49,25 @@ EntrySide Opposite(EntrySide side) {
     return side == EntrySide::FromEntry ? EntrySide::BeforeEntry : EntrySide::FromEntry;
 }
 
-std::string EntryNote(calendar::UtcInstant entry, bool hourKnown) {
+std::string EntryNote(calendar::UtcInstant entry, const StandardBirth& birth) {
     const calendar::CivilDateTime clock = calendar::JapanStandardClock(entry).reading;
-    char text[160];
+    char text[240];
+    if (birth.exactTime) {
+        // The minute typed holds the 節: its second and name tell how close it was.
+        const std::string_view term = calendar::SolarTermName(calendar::MonthOpeningTerm(clock.date.month));
+        // To the nearest second, as the terms are listed, but never out of the minute typed.
+        const int second = clock.second + (clock.millisecond >= 500 && clock.second < 59 ? 1 : 0);
+        std::snprintf(text, sizeof text,
+                      "節入り %d月%d日 %d:%02d:%02d（%.*s）。時刻は分単位で、この1分の途中のため月柱が変わる可能性"
+                      "があります（節入り後として計算）",
+                      clock.date.month, clock.date.day, clock.hour, clock.minute, second, static_cast<int>(term.size()),
+                      term.data());
+        return text;
+    }
     std::snprintf(text, sizeof text, "節入り %d月%d日 %d:%02d。%s", clock.date.month, clock.date.day, clock.hour,
                   clock.minute,
-                  hourKnown ? "この時間帯の途中のため月柱が変わる可能性があります"
-                            : "生まれた時刻が分からないため月柱が変わる可能性があります");
+                  birth.slot ? "この時間帯の途中のため月柱が変わる可能性があります"
+                             : "生まれた時刻が分からないため月柱が変わる可能性があります");
     return text;
 }
 
@@ -99,7 +110,7 @@ ChartValue ComputeChartValue(const StandardBirth& birth, const ChartOptions& opt
             side = hiddenStemSide = *decided;
         } else {
             chart.monthUncertain = true;
-            chart.notes.push_back(EntryNote(*entry, birth.slot.has_value()));
+            chart.notes.push_back(EntryNote(*entry, birth));
         }
     }
 

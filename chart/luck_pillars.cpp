@@ -115,7 +115,15 @@ std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, 
         luck.term = *opening;
         span = born.millisecondsSinceEpoch - opening->millisecondsSinceEpoch;
     }
-    if (span < 0) span = 0;
+    if (span < 0) {
+        span = 0;
+        const bool onEntryDay = birth.day == chart.entryDay;
+        if (luck.direction == LuckDirection::Backward)
+            luck.uncounted = chart.monthUncertain ? UncountedStart::UncertainInNewMonth
+                             : onEntryDay         ? UncountedStart::EntryDayInNewMonth
+                                                  : UncountedStart::MonthBeginsAfterBirth;
+        else luck.uncounted = onEntryDay ? UncountedStart::EntryDayInOldMonth : UncountedStart::MonthEndedBeforeBirth;
+    }
     luck.minutesToTerm = span / calendar::kMillisecondsPerMinute;
     luck.startAge = StartAgeOf(span, rule);
 
@@ -136,6 +144,25 @@ std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, 
         period.stage = TwelveStageIndex(dayStem, period.pillar.branch);
     }
     return luck;
+}
+
+std::string StartAgeNote(UncountedStart uncounted, std::string_view startAgeText) {
+    std::string_view why;
+    switch (uncounted) {
+    case UncountedStart::None: return {};
+    case UncountedStart::EntryDayInNewMonth:
+        why = "節入り日の生まれを当月に含めるため、命式の月は生まれた時刻より後に始まり、";
+        break;
+    case UncountedStart::UncertainInNewMonth:
+        why = "節入り後として計算したため、命式の月は生まれた時刻より後に始まり、";
+        break;
+    case UncountedStart::EntryDayInOldMonth:
+        why = "節入り日の生まれを前月に含めるため、命式の月は生まれた時刻より前に終わり、";
+        break;
+    case UncountedStart::MonthBeginsAfterBirth: why = "命式の月は生まれた時刻より後の節入りで始まるため、"; break;
+    case UncountedStart::MonthEndedBeforeBirth: why = "命式の月は生まれた時刻より前の節入りで終わるため、"; break;
+    }
+    return std::string(why) + "立運は" + std::string(startAgeText) + "です。";
 }
 
 std::optional<int> LuckPeriodContaining(const LuckPillars& luck, const calendar::CivilDate& date) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calendar/utc_instant.hpp"
@@ -33,6 +34,17 @@ struct StartAge {
     friend bool operator==(const StartAge&, const StartAge&) = default;
 };
 
+// Why a start age counts no time: the chart's month does not hold the birth
+// instant, so the 節 counted to lies on the wrong side of it.
+enum class UncountedStart {
+    None,
+    EntryDayInNewMonth,     // born on the 節's day before it, counted in the month it opens (当月に含める)
+    UncertainInNewMonth,    // the birth time could not tell the side of the 節: cast as after it
+    EntryDayInOldMonth,     // born on the 節's day after it, counted in the month before (前月に含める)
+    MonthBeginsAfterBirth,  // the day rule's entry day lies before the 節's own day
+    MonthEndedBeforeBirth,  // the day rule's entry day lies after it
+};
+
 struct LuckPeriod {
     // Ages as the rows read them (3〜12 for a period from 3 years 4 months
     // to 13 years 4 months), and the Western years those ages fall in.
@@ -58,6 +70,7 @@ struct LuckPillars {
     // The 節 counted to, and the minutes between it and the birth.
     calendar::UtcInstant term;
     std::int64_t minutesToTerm = 0;
+    UncountedStart uncounted = UncountedStart::None;
     std::array<LuckPeriod, kLuckPeriodCount> periods;
 };
 
@@ -74,6 +87,10 @@ StartAge StartAgeOf(std::int64_t millisecondsToTerm, StartAgeRule rule);
 // taken at the chart's own days since entry, as the chart takes its pillars'.
 // Nothing when the 節 around the birth are outside the computed years.
 std::optional<LuckPillars> ComputeLuckPillars(const ChartValue& chart, Sex sex, StartAgeRule rule);
+
+// The line that explains a start age of no time, ending with the start age as
+// the caller shows it ("0歳0ヶ月0日"); empty when the time was counted.
+std::string StartAgeNote(UncountedStart uncounted, std::string_view startAgeText);
 
 // The index of the period that holds a day, or nothing before the first
 // period begins and after the last one ends.

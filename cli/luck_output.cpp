@@ -72,6 +72,8 @@ std::string LuckJsonMembers(const LuckReport& report) {
     Member(out, "days", luck.startAge.days);
     CloseObject(out);
     out += ',';
+    if (luck.uncounted == UncountedStart::None) out += "\"startAgeNote\":null,";
+    else Member(out, "startAgeNote", StartAgeNote(luck.uncounted, AgeText(luck.startAge, luck.rule)));
     Member(out, "rule", StartAgeRuleKey(luck.rule));
     Member(out, "birthTime", BirthTimeBasisKey(luck.birthTime));
     out += "\"currentPeriod\":";
@@ -131,6 +133,8 @@ std::string LuckAsText(const LuckReport& report) {
     out += StartAgeRuleName(luck.rule);
     out += "）　生まれた時刻: ";
     out += BirthTimeBasisName(luck.birthTime);
+    if (luck.uncounted != UncountedStart::None)
+        out += "\n" + StartAgeNote(luck.uncounted, AgeText(luck.startAge, luck.rule));
     out += "\n  年齢      西暦        干支  通変星  蔵干通変星  十二運\n";
     char line[256];
     for (int i = 0; i < kLuckPeriodCount; ++i) {

@@ -46,7 +46,8 @@ LuckWindow::LuckWindow(Today today, QWidget* parent)
     auto* background = controls_.get<forms::ClickableLabel>(LuckControl::Background);
     background->setScaledContents(true);
     connect(background, &forms::ClickableLabel::doubleClicked, this, &QWidget::close);
-    for (LuckControl line : {LuckControl::Name, LuckControl::Birth, LuckControl::Summary, LuckControl::BirthTime})
+    for (LuckControl line : {LuckControl::Name, LuckControl::Birth, LuckControl::Summary, LuckControl::StartAgeNote,
+                             LuckControl::BirthTime})
         label(line)->setTextFormat(Qt::PlainText);
 
     elements_ = new ElementPicture(this);
@@ -135,6 +136,8 @@ void LuckWindow::render() {
     else if (!luck_) summary = Q(kLuckOutOfRange);
     else summary = Q(LuckSummaryLine(*sex, *luck_));
     label(LuckControl::Summary)->setText(summary);
+    label(LuckControl::StartAgeNote)
+        ->setText(luck_ ? Q(StartAgeNote(luck_->uncounted, StartAgeText(luck_->startAge, luck_->rule))) : QString());
     label(LuckControl::BirthTime)->setText(luck_ ? Q(BirthTimeLine(*luck_)) : QString());
     label(LuckControl::PeriodsHeading)
         ->setText(luck_ ? QStringLiteral("大運（%1）").arg(Q(LuckDirectionName(luck_->direction)))

@@ -53,8 +53,10 @@ constexpr ControlLayout<LuckControl> kFixedControls[] = {
     {LuckControl::SexFrame, "Frame1", Kind::Frame, "性別", {360, 660, 1455, 495}},
     {LuckControl::MaleOption, "Option1", Kind::Option, "男", {180, 225, 495, 180}, nullptr, LuckControl::SexFrame},
     {LuckControl::FemaleOption, "Option2", Kind::Option, "女", {780, 225, 495, 180}, nullptr, LuckControl::SexFrame},
-    {LuckControl::Summary, "Label3", Kind::Label, nullptr, {1980, 795, 9000, 285}, &kLine},
-    {LuckControl::BirthTime, "Label4", Kind::Label, nullptr, {360, 1215, 10620, 285}, &kLine},
+    // The start age's note lies right under it, beside the sex frame.
+    {LuckControl::Summary, "Label3", Kind::Label, nullptr, {1980, 675, 9000, 285}, &kLine},
+    {LuckControl::StartAgeNote, "Label9", Kind::Label, nullptr, {1980, 960, 9000, 285}, &kLine},
+    {LuckControl::BirthTime, "Label4", Kind::Label, nullptr, {360, 1245, 10620, 285}, &kLine},
 
     {LuckControl::PeriodsHeading, "Label6", Kind::Label, "大運", {360, 1560, 5760, 300}, &kHeading},
     {LuckControl::YearsHeading, "Label7", Kind::Label, "年運", {6360, 1560, 4620, 300}, &kHeading},

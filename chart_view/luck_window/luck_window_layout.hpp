@@ -24,8 +24,9 @@ enum class LuckControl {
     SexFrame,
     MaleOption,
     FemaleOption,
-    Summary,    // sex, direction, start age; or the question
-    BirthTime,  // the birth time used and the 節
+    Summary,       // sex, direction, start age; or the question
+    StartAgeNote,  // why a start age counts no time; empty otherwise
+    BirthTime,     // the birth time used and the 節
     PeriodsHeading,
     YearsHeading,
     ElementsHeading,

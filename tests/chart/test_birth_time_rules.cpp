@@ -75,12 +75,19 @@ private slots:
         QTest::newRow("typed 23:50, before the instant") << "3"
                                                          << "23:50" << kOldYear << ""
                                                          << "";
-        QTest::newRow("typed 23:59, after it") << "3"
-                                               << "23:59" << kNewYear << ""
-                                               << "";
-        QTest::newRow("typed 23時58分, still before") << "3"
-                                                      << "23時58分" << kOldYear << ""
-                                                      << "";
+        QTest::newRow("typed 23:59, the minute after") << "3"
+                                                       << "23:59" << kNewYear << ""
+                                                       << "";
+        // A typed time is the whole of its minute: the 節's own minute cannot tell.
+        QTest::newRow("typed 23:57, the minute before the 節's") << "3"
+                                                                 << "23:57" << kOldYear << ""
+                                                                 << "";
+        QTest::newRow("typed 23時58分, the 節's own minute")
+            << "3"
+            << "23時58分" << kNewYear
+            << "節入り 2月3日 23:58:48（立春）。時刻は分単位で、この1分の途中のため月柱が変わる可能性があります"
+               "（節入り後として計算）"
+            << kOldYear;
         QTest::newRow("slot wholly before") << "3"
                                             << "21時～23時" << kOldYear << ""
                                             << "";

@@ -25,6 +25,8 @@ using kesora::testing::Q;
 
 Q_DECLARE_METATYPE(kesora::Sex)
 Q_DECLARE_METATYPE(kesora::StartAgeRule)
+Q_DECLARE_METATYPE(kesora::EntryDayRule)
+Q_DECLARE_METATYPE(kesora::UncountedStart)
 
 namespace {
 
@@ -33,7 +35,8 @@ QString Name(const Pillar& p) { return Q(kStems[std::size_t(p.stem)]) + Q(kBranc
 // A chart under the instant rule for a birth typed to the minute (hour < 0:
 // unknown hour), with the clock times of the 1948–1951 summers taken back an
 // hour unless `correctSummerTime` is false.
-ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute, bool correctSummerTime = true) {
+ChartValue ChartUnder(EntryDayRule rule, std::int64_t year, int month, int day, int hour, int minute,
+                      bool correctSummerTime = true) {
     BirthOnClock clock{year, month, day, std::nullopt, std::nullopt};
     if (hour >= 0) {
         const TypedTime time{hour, minute};
@@ -41,9 +44,13 @@ ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute, 
         clock.typedTime = time;
     }
     ChartOptions options;
-    options.entryDayRule = EntryDayRule::AtInstant;
+    options.entryDayRule = rule;
     options.correctSummerTime = correctSummerTime;
     return ComputeChartValue(ToStandardTime(clock, correctSummerTime), options);
+}
+
+ChartValue ChartOf(std::int64_t year, int month, int day, int hour, int minute, bool correctSummerTime = true) {
+    return ChartUnder(EntryDayRule::AtInstant, year, month, day, hour, minute, correctSummerTime);
 }
 
 // The birth columns a table of luck cases starts with: a time typed to the
@@ -239,6 +246,66 @@ private slots:
         QVERIFY(luck);
         QCOMPARE(luck->birthTime, basis);
         QCOMPARE(luck->minutesToTerm, minutes);
+    }
+
+    // A birth the entry-day rule puts in a month that does not hold it counts
+    // no time, and the start age says why; a span that is merely short does
+    // not. 立春 2021 fell at 2-03 23:58:48 (2020 庚子 yang, 2021 辛丑 yin);
+    // 立春 1919 at 2-05 05:39:23 and 1918 at 2-04 23:53:05, where the table
+    // has the 4th and the 5th.
+    void startAgeOfNoTimeIsExplained_data() {
+        AddBirthColumns();
+        QTest::addColumn<EntryDayRule>("rule");
+        QTest::addColumn<UncountedStart>("uncounted");
+        QTest::addColumn<QString>("note");  // with the age shown as 0歳0か月0日
+        const QString age = "立運は0歳0か月0日です。";
+        QTest::newRow("当月に含める, before 立春 on its day, backward")
+            << 2021 << 2 << 3 << 23 << 50 << Sex::Male << EntryDayRule::CurrentMonth
+            << UncountedStart::EntryDayInNewMonth
+            << "節入り日の生まれを当月に含めるため、命式の月は生まれた時刻より後に始まり、" + age;
+        QTest::newRow("当月に含める, the same birth forward: a month to count")
+            << 2021 << 2 << 3 << 23 << 50 << Sex::Female << EntryDayRule::CurrentMonth << UncountedStart::None << "";
+        QTest::newRow("instant rule, typed in the 節's own minute")
+            << 2021 << 2 << 3 << 23 << 58 << Sex::Male << EntryDayRule::AtInstant << UncountedStart::UncertainInNewMonth
+            << "節入り後として計算したため、命式の月は生まれた時刻より後に始まり、" + age;
+        QTest::newRow("instant rule, the minute before: a real span of under a day")
+            << 2021 << 2 << 3 << 23 << 57 << Sex::Male << EntryDayRule::AtInstant << UncountedStart::None << "";
+        QTest::newRow("前月に含める, after 立春 on its day, forward")
+            << 2021 << 2 << 3 << 23 << 59 << Sex::Male << EntryDayRule::PreviousMonth
+            << UncountedStart::EntryDayInOldMonth
+            << "節入り日の生まれを前月に含めるため、命式の月は生まれた時刻より前に終わり、" + age;
+        QTest::newRow("前月に含める, before 立春 on its day: a real span")
+            << 2021 << 2 << 3 << 23 << 50 << Sex::Male << EntryDayRule::PreviousMonth << UncountedStart::None << "";
+        QTest::newRow("table's day before the 節's own day")
+            << 1919 << 2 << 5 << 3 << 0 << Sex::Male << EntryDayRule::CurrentMonth
+            << UncountedStart::MonthBeginsAfterBirth << "命式の月は生まれた時刻より後の節入りで始まるため、" + age;
+        QTest::newRow("table's day after the 節's own day")
+            << 1918 << 2 << 4 << 23 << 55 << Sex::Female << EntryDayRule::CurrentMonth
+            << UncountedStart::MonthEndedBeforeBirth << "命式の月は生まれた時刻より前の節入りで終わるため、" + age;
+    }
+    void startAgeOfNoTimeIsExplained() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(Sex, sex);
+        QFETCH(EntryDayRule, rule);
+        QFETCH(UncountedStart, uncounted);
+        QFETCH(QString, note);
+        const auto luck =
+            ComputeLuckPillars(ChartUnder(rule, year, month, day, hour, minute), sex, StartAgeRule::Exact);
+        QVERIFY(luck);
+        QCOMPARE(luck->uncounted, uncounted);
+        QCOMPARE(Q(StartAgeNote(luck->uncounted, "0歳0か月0日")), note);
+        if (uncounted != UncountedStart::None) {
+            // The value stands as the rule gives it: no time, the first period from birth.
+            QCOMPARE(AgeText(luck->startAge), QString("0y0m0d"));
+            QCOMPARE(luck->minutesToTerm, qint64(0));
+            QCOMPARE(luck->periods[0].start, luck->birthDate);
+        } else {
+            QVERIFY(luck->minutesToTerm > 0);
+        }
     }
 
     // 1984-02-05 00:30 is 甲子 丙寅 己巳 甲子; stepping from 丙寅.

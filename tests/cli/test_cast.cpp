@@ -431,9 +431,15 @@ private slots:
         QTest::newRow("typed 23:59, after the term") << "3"
                                                      << "23:59" << afterTerm << ""
                                                      << "";
-        QTest::newRow("typed ２３時５８分, the minute before") << "3"
-                                                               << "２３時５８分" << beforeTerm << ""
-                                                               << "";
+        QTest::newRow("typed 23:57, the minute before the term's") << "3"
+                                                                   << "23:57" << beforeTerm << ""
+                                                                   << "";
+        QTest::newRow("typed ２３時５８分, the term's own minute")
+            << "3"
+            << "２３時５８分" << afterTerm
+            << "節入り 2月3日 23:58:48（立春）。時刻は分単位で、この1分の途中のため月柱が変わる可能性があります"
+               "（節入り後として計算）"
+            << beforeTerm;
         QTest::newRow("slot wholly before") << "3"
                                             << "21時～23時" << beforeTerm << ""
                                             << "";
@@ -811,6 +817,48 @@ private slots:
         QCOMPARE(lines.filter(QRegularExpression("^  1996 ")).value(0).simplified(),
                  QString("1996 平成8年 12歳 丙子 印綬 絶"));
         QVERIFY(run.out.contains("五行（蔵干は0.5として加算）　日主 土"));
+    }
+
+    // 2021-02-03 23:50 under 当月に含める is 辛丑 庚寅, though 立春 came at 23:58:48:
+    // a man of the yin year counts back to it, no time, and the start age says why.
+    void luckStartAgeOfNoTimeIsExplained_data() {
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("note");  // empty: null
+        QTest::newRow("man, backward to the 立春 after the birth")
+            << "男"
+            << "backward"
+            << "節入り日の生まれを当月に含めるため、命式の月は生まれた時刻より後に始まり、立運は0歳0か月0日です。";
+        QTest::newRow("woman, forward a whole month") << "女"
+                                                      << "forward"
+                                                      << "";
+    }
+    void luckStartAgeOfNoTimeIsExplained() {
+        QFETCH(QString, sex);
+        QFETCH(QString, direction);
+        QFETCH(QString, note);
+        const QStringList options{"--entry-day", "current", "--sex", sex, "--luck"};
+        const QJsonObject luck = castJson("2021", "2", "3", "23:50", options)["luck"].toObject();
+        QCOMPARE(luck["direction"].toString(), direction);
+        QVERIFY(luck.contains("startAgeNote"));
+        QCOMPARE(luck["startAgeNote"].isNull(), note.isEmpty());
+        QCOMPARE(luck["startAgeNote"].toString(), note);
+        const QJsonObject age = luck["startAge"].toObject();
+        QCOMPARE(age["years"].toInt() + age["months"].toInt() + age["days"].toInt() == 0, !note.isEmpty());
+
+        // As text, the line follows the start age's.
+        const Run run = cast(
+            QStringList{"--era", "令和", "--year", "3", "--month", "2", "--day", "3", "--hour", "23:50"} + options);
+        QCOMPARE(run.exitCode, 0);
+        const QString startAgeLine = run.out.split('\n').filter("立運 ").value(0);
+        QVERIFY2(!startAgeLine.isEmpty(), qPrintable(run.out));
+        const QString next = run.out.section(startAgeLine + '\n', 1).section('\n', 0, 0);
+        if (note.isEmpty()) QVERIFY2(next.startsWith("  年齢"), qPrintable(next));
+        else {
+            QCOMPARE(startAgeLine,
+                     QString("大運（逆行）　立運 0歳0か月0日（年月まで（端数は日））　生まれた時刻: 入力された時刻"));
+            QCOMPARE(next, note);
+        }
     }
 
     void luckOptionsRefused_data() {

@@ -57,6 +57,9 @@ const Birth kYangYear{Era::Seireki, "1984", "2", "5", "0:30", EntryDayRule::AtIn
 // 1985-06-15: 乙丑年 壬午月 (芒種 fell on June 6), a yin year.
 const Birth kYinYear{Era::Seireki, "1985", "6", "15", "7時～9時"};
 const Birth kYinYearNoHour{Era::Seireki, "1985", "6", "15", "時刻不明"};
+// 2021-02-03 23:50 under 当月に含める: 辛丑年 庚寅月, though 立春 came at
+// 23:58:48 that day. A man of the yin year counts back to that 立春: no time.
+const Birth kBeforeTermOnItsDay{Era::Seireki, "2021", "2", "3", "23:50"};
 
 QString PillarName(const Pillar& p) {
     return Q(kStems[static_cast<std::size_t>(p.stem)]) + Q(kBranches[static_cast<std::size_t>(p.branch)]);
@@ -120,6 +123,7 @@ private slots:
     void followsTheChartSheet();
     void unknownSexIsAskedFor();
     void roundingRuleOfTheSettings();
+    void startAgeOfNoTimeIsExplained();
     void elementPictureDrawsTheBalance();
     void printsOnOnePage();
     void printQuestionAnsweredNo();
@@ -376,6 +380,48 @@ void TestLuckWindow::roundingRuleOfTheSettings() {
     f.host.settingsChanged();
     QCOMPARE(f.text(chart_view::LuckControl::Summary),
              QString("男性　順行　立運 9歳10ヶ月29日（立運の端数: 年月まで（端数は日））"));
+}
+
+void TestLuckWindow::startAgeOfNoTimeIsExplained() {
+    Fixture f;
+    f.host.setRecordSex(Sex::Male);
+    f.cast(kBeforeTermOnItsDay);
+    LuckWindow* w = f.host.showLuck();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(f.text(chart_view::LuckControl::Summary),
+             QString("男性　逆行　立運 0歳0ヶ月0日（立運の端数: 年月まで（端数は日））"));
+    const QString note =
+        "節入り日の生まれを当月に含めるため、命式の月は生まれた時刻より後に始まり、立運は0歳0ヶ月0日です。";
+    QCOMPARE(f.text(chart_view::LuckControl::StartAgeNote), note);
+    QCOMPARE(w->periodCell(0, 0)->text(), QString("0～9歳"));
+
+    // The line is whole on the screen: inside the window, clear of the lines around it, not cut off.
+    QLabel* line = w->label(chart_view::LuckControl::StartAgeNote);
+    QVERIFY(line->isVisible());
+    QVERIFY(w->rect().contains(line->geometry()));
+    QVERIFY2(line->fontMetrics().horizontalAdvance(note) <= line->contentsRect().width(),
+             qPrintable(QString("%1 px of text in %2 px")
+                            .arg(line->fontMetrics().horizontalAdvance(note))
+                            .arg(line->contentsRect().width())));
+    for (const auto other : {chart_view::LuckControl::Summary, chart_view::LuckControl::BirthTime,
+                             chart_view::LuckControl::SexFrame, chart_view::LuckControl::PeriodsHeading})
+        QVERIFY(!line->geometry().intersects(w->control(other)->geometry()));
+
+    // Under a whole-year rule the line names the age as the summary shows it.
+    f.rule = StartAgeRule::RoundHalfUp;
+    f.host.settingsChanged();
+    QCOMPARE(f.text(chart_view::LuckControl::StartAgeNote),
+             QString("節入り日の生まれを当月に含めるため、命式の月は生まれた時刻より後に始まり、立運は0歳です。"));
+
+    // A birth whose month holds it has no such line; a woman counts forward a whole month.
+    f.host.setRecordSex(Sex::Female);
+    f.host.showLuck();
+    QCOMPARE(w->luck()->direction, LuckDirection::Forward);
+    QCOMPARE(f.text(chart_view::LuckControl::StartAgeNote), QString());
+    f.host.setRecordSex(Sex::Male);
+    f.cast(kYangYear);
+    QCOMPARE(f.text(chart_view::LuckControl::StartAgeNote), QString());
+    QVERIFY(f.boxes.shown.empty());
 }
 
 // The 1984 chart has three characters of 木 and two hidden stems of 土, its day master.

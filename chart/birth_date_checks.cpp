@@ -15,6 +15,12 @@ std::string DateText(Era era, std::int64_t year, int month, int day) {
     return YearText(era, year) + std::to_string(month) + "月" + std::to_string(day) + "日";
 }
 
+std::optional<Era> PreviousEra(Era era) {
+    for (std::size_t i = 1; i < kEraStarts.size(); ++i)
+        if (kEraStarts[i].era == era) return kEraStarts[i - 1].era;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> DayPastMonthEndMessage(Era era, std::int64_t eraYear, int month, int day) {
@@ -33,13 +39,16 @@ std::optional<std::string> OutsideEraQuestion(Era era, std::int64_t eraYear, int
     const std::string realEra(EraName(real->era));
 
     if (IsEarlier(date, *firstDay)) {
+        // A date several eras back: the era just before is not where it falls.
+        const std::string before = PreviousEra(era) == real->era ? "日より前は" + realEra + "です。" : "日より前です。";
         return std::string(EraName(era)) + "元年" + std::to_string(firstDay->month) + "月" +
-               std::to_string(firstDay->day) + "日より前は" + realEra + "です。" + realDate;
+               std::to_string(firstDay->day) + before + realDate;
     }
     const std::optional<EraStart> next = NextEraStart(era);
-    if (!next || date.year != next->firstDay.year || IsEarlier(date, next->firstDay)) return std::nullopt;
-    return YearText(era, eraYear) + std::to_string(next->firstDay.month) + "月" + std::to_string(next->firstDay.day) +
-           "日以降は" + realEra + "です。" + realDate;
+    if (!next || IsEarlier(date, next->firstDay)) return std::nullopt;
+    const std::int64_t lastYear = next->firstDay.year - WesternYear(era, 1) + 1;
+    return YearText(era, lastYear) + std::to_string(next->firstDay.month) + "月" + std::to_string(next->firstDay.day) +
+           "日以降は" + std::string(EraName(next->era)) + "です。" + realDate;
 }
 
 }  // namespace kesora

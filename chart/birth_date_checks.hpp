@@ -16,11 +16,9 @@ namespace kesora {
 std::optional<std::string> DayPastMonthEndMessage(Era era, std::int64_t eraYear, int month, int day);
 
 // The question for a date typed in an era it does not fall in: before the
-// era's first day (an era year below 1 included), or in the era's last year
-// after its last day. It names the date in the era it falls in; Yes casts it.
-// Nothing for a date in its era, for 西暦, and for years past the era's last
-// year, which are asked about on their own. The date is a real day between
-// 1873 and 2100.
+// era's first day (an era year below 1 included), or after its last day. It
+// names the date in the era it falls in; Yes casts it. Nothing for a date in
+// its era and for 西暦. The date is a real day between 1873 and 2100.
 std::optional<std::string> OutsideEraQuestion(Era era, std::int64_t eraYear, int month, int day);
 
 }  // namespace kesora

@@ -207,13 +207,20 @@ ChartNames NamesWritten(const ChartValue& chart) {
     return {names(chart.year), names(chart.month), names(chart.day), chart.hour ? names(*chart.hour) : PillarNames{}};
 }
 
+// A date box as typed, without the unit the heading writes after it (59年 → 59).
+std::string_view WithoutUnit(std::string_view text, std::string_view unit) {
+    std::string_view t = TrimBlanks(text);
+    if (t.ends_with(unit)) t = TrimBlanks(t.substr(0, t.size() - unit.size()));
+    return t;
+}
+
 // The date as typed; the hour as its slot, which a typed time no longer shows in the box.
 void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, const BirthOnClock& clock, ChartSheet& sheet) {
     sheet.setText(Cell::Name, TrimBlanks(form.nameText()));
     sheet.setText(Cell::Era, TrimBlanks(form.eraCaption()));
-    sheet.setText(Cell::Year, TrimBlanks(birth.yearText));
-    sheet.setText(Cell::Month, TrimBlanks(birth.monthText));
-    sheet.setText(Cell::Day, TrimBlanks(birth.dayText));
+    sheet.setText(Cell::Year, WithoutUnit(birth.yearText, kYearPlaceholder));
+    sheet.setText(Cell::Month, WithoutUnit(birth.monthText, kMonthPlaceholder));
+    sheet.setText(Cell::Day, WithoutUnit(birth.dayText, kDayPlaceholder));
     sheet.setText(Cell::Hour,
                   clock.slot ? kHourSlots[static_cast<std::size_t>(*clock.slot)] : TrimBlanks(birth.hourText));
 }

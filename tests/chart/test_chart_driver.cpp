@@ -252,7 +252,7 @@ private slots:
             } else {
                 QVERIFY(shown);
                 QCOMPARE(PillarOf(sheet, kYearPillar), yearPillarOnYes);
-                QCOMPARE(CellText(sheet, Cell::Year), year);
+                QCOMPARE(CellText(sheet, Cell::Year), year.endsWith("年") ? year.chopped(1) : year);
                 QCOMPARE(form.yearFocused, 0);
             }
         }
@@ -330,14 +330,28 @@ private slots:
         for (Cell label : {Cell::YearHidden, Cell::MonthHidden, Cell::MonthHiddenStar, Cell::Void})
             QCOMPARE(CellText(inEra, label), CellText(western, label));
         QCOMPARE(CellText(inEra, Cell::Era), Q(EraName(Era(era))));
-        QCOMPARE(CellText(inEra, Cell::Year), year);
+        QCOMPARE(CellText(inEra, Cell::Year), year.endsWith("年") ? year.chopped(1) : year);
+    }
+
+    // The heading writes 年, 月, 日 and 生まれ after the boxes' texts: a unit
+    // typed into a box is not shown twice, and a typed time shows as its slot.
+    void headingShowsEachUnitOnce() {
+        FakeForm form = Birth(Era::Showa, " 59年", "２月", "4日 ", "11:30");
+        ScriptedBoxes boxes;
+        ChartSheet sheet;
+        QVERIFY(RunChartCommand(form, boxes, kCurrentMonthAllStages, sheet));
+        QVERIFY(boxes.shown.empty());
+        QCOMPARE(CellText(sheet, Cell::Year), QString("59"));
+        QCOMPARE(CellText(sheet, Cell::Month), QString("２"));
+        QCOMPARE(CellText(sheet, Cell::Day), QString("4"));
+        QCOMPARE(CellText(sheet, Cell::Hour), QString("11時～13時"));
+        QCOMPARE(Q(form.hour), QString("11:30"));
     }
 
     void yearsWithinTheirEraAskNothing_data() {
         QTest::addColumn<int>("era");
         QTest::addColumn<QString>("year");
         QTest::newRow("大正15") << int(Era::Taisho) << "15";
-        QTest::newRow("平成50") << int(Era::Heisei) << "50";
         QTest::newRow("西暦1912") << int(Era::Seireki) << "1912";
         QTest::newRow("西暦1911") << int(Era::Seireki) << "1911";
         QTest::newRow("西暦1873") << int(Era::Seireki) << "1873";
@@ -434,7 +448,7 @@ private slots:
             QVERIFY(shown);
             QVERIFY(boxes.shown.empty());
             QCOMPARE(PillarOf(sheet, kDayPillar), QString("庚午"));
-            QCOMPARE(CellText(sheet, Cell::Day), day.trimmed());
+            QCOMPARE(CellText(sheet, Cell::Day), day.trimmed().remove(QRegularExpression("\\s*日$")));
             return;
         }
         QVERIFY(!shown);
@@ -565,6 +579,17 @@ private slots:
                                         << "1"
                                         << "2019"
                                         << "平成31年5月1日以降は令和です。令和元年5月1日として計算しますか。";
+        // Years between the era's last and the year its own question starts at.
+        QTest::newRow("平成32年6月15日") << int(Era::Heisei) << "32"
+                                         << "6"
+                                         << "15"
+                                         << "2020"
+                                         << "平成31年5月1日以降は令和です。令和2年6月15日として計算しますか。";
+        QTest::newRow("平成50年6月15日") << int(Era::Heisei) << "50"
+                                         << "6"
+                                         << "15"
+                                         << "2038"
+                                         << "平成31年5月1日以降は令和です。令和20年6月15日として計算しますか。";
         QTest::newRow("大正15年12月26日") << int(Era::Taisho) << "15"
                                           << "12"
                                           << "26"
@@ -605,7 +630,7 @@ private slots:
                                     << "6"
                                     << "15"
                                     << "1888"
-                                    << "平成元年1月8日より前は明治です。明治21年6月15日として計算しますか。";
+                                    << "平成元年1月8日より前です。明治21年6月15日として計算しますか。";
         QTest::newRow("令和0年") << int(Era::Reiwa) << "0年"
                                  << "6"
                                  << "15"
@@ -646,7 +671,7 @@ private slots:
                 QVERIFY(cast);
                 for (const PillarCells& pillar : {kYearPillar, kMonthPillar, kDayPillar, kHourPillar})
                     QCOMPARE(PillarOf(sheet, pillar), PillarOf(western, pillar));
-                QCOMPARE(CellText(sheet, Cell::Year), year);
+                QCOMPARE(CellText(sheet, Cell::Year), year.endsWith("年") ? year.chopped(1) : year);
                 QCOMPARE(form.yearFocused, 0);
             }
         }

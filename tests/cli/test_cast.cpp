@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(western.exitCode, 0);
         const QJsonObject chart = json(typed);
         QCOMPARE(chart["era"].toString(), era);
-        QCOMPARE(chart["year"].toString(), year);
+        QCOMPARE(chart["year"].toString(), year.endsWith("年") ? year.chopped(1) : year);  // the heading writes 年
         QCOMPARE(pillar(chart, "year"), yearPillar);
         QCOMPARE(chart["pillars"], json(western)["pillars"]);
     }

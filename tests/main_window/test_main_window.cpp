@@ -424,7 +424,7 @@ private slots:
         const QString inEra = CastPillars(f);
         QCOMPARE(f.chartsShown, 1);
         QCOMPARE(Q(f.sheet.text(Cell::Era)), era);
-        QCOMPARE(Q(f.sheet.text(Cell::Year)), year.trimmed());
+        QCOMPARE(Q(f.sheet.text(Cell::Year)), year.trimmed().remove(QRegularExpression("年$")));
 
         QTest::mouseClick(f.control("Option4"), Qt::LeftButton, {}, QPoint(5, 5));
         f.type("Combo1", westernYear);

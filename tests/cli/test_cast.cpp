@@ -648,15 +648,16 @@ private slots:
 
     // What the user typed is shown, but nothing typed reaches the terminal as a control.
     void controlCharactersAreShownEscaped() {
-        const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t様";
+        const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t" + QChar(0x202E) + "様";
         const Run run =
             cast({"--era", "昭和", "--year", "59\x1b]0;x\x07", "--month", "2", "--day", "4", "--name", name});
         QCOMPARE(run.exitCode, 0);
         const QString heading = run.out.section('\n', 0, 0);
-        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59\\x1b]0;x\\x07年2月4日"),
+        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09\\u202e様　昭和59\\x1b]0;x\\x07年2月4日"),
                  qPrintable(heading));
         for (const QChar c : run.out)
-            QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F))),
+            QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F)) &&
+                                   c != QChar(0x202E)),
                      qPrintable(QString::number(c.unicode(), 16)));
         // The JSON keeps the text itself, escaped as JSON.
         const Run asJson =
@@ -683,6 +684,17 @@ private slots:
                                    << QByteArray("\\x9b31m\\xff");
         QTest::newRow("cut sequence") << QByteArray("\xe7\x94") << QByteArray("\\xe7\\x94");
         QTest::newRow("first printable after C1") << QByteArray("\xc2\xa0") << QByteArray("\xc2\xa0");
+        QTest::newRow("right-to-left override and pop")
+            << QByteArray("山田\xe2\x80\xae子花\xe2\x80\xac様") << QByteArray("山田\\u202e子花\\u202c様");
+        QTest::newRow("every bidirectional control")
+            << QByteArray(
+                   "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad"
+                   "\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9")
+            << QByteArray("\\u061c\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d\\u202e\\u2066\\u2067\\u2068\\u2069");
+        // Their neighbours are ordinary text: joiners, spaces, Arabic letters.
+        QTest::newRow("neighbours of the controls")
+            << QByteArray("\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5\xd8\x9b\xd8\xa7")
+            << QByteArray("\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5\xd8\x9b\xd8\xa7");
     }
     void terminalSafe() {
         QFETCH(QByteArray, text);

@@ -650,14 +650,21 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("folder") << "folder";
         QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
         QTest::newRow("link to /dev/zero") << "zero";
     }
     void special_file_is_not_replaced() {
         QFETCH(QString, kind);
         if (kind == "folder") QVERIFY(QDir().mkdir(kFileName));
         if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(kFileName).constData(), 0600), 0);
+        if (kind == "link to fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder_->filePath("fifo")).constData(), 0600), 0);
+            QVERIFY(QFile::link(folder_->filePath("fifo"), kFileName));
+        }
         if (kind == "zero") {
             if (!QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
+            // A writer that replaced what the link names would replace the device itself.
+            if (::geteuid() == 0) QSKIP("as root a regression would replace /dev/zero");
             QVERIFY(QFile::link("/dev/zero", kFileName));
         }
         Run run(boxes_);
@@ -675,11 +682,12 @@ private slots:
         QVERIFY(form->isVisible());
         QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{kFileName});
+                 (kind == "link to fifo" ? QStringList{"fifo", kFileName} : QStringList{kFileName}));
         const QFileInfo left(kFileName);
         if (kind == "folder") QVERIFY(left.isDir());
         if (kind == "zero") QCOMPARE(left.symLinkTarget(), QString("/dev/zero"));
         if (kind == "fifo") QVERIFY(!left.isFile() && !left.isDir() && left.exists());
+        if (kind == "link to fifo") QCOMPARE(left.symLinkTarget(), folder_->filePath("fifo"));
     }
 
     // A link to a regular file elsewhere is followed: the file it names takes the save.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -58,10 +59,15 @@ private:
 };
 
 // The settings file named on the command line must be there to read; the
-// one in the user's configuration folder is optional, as for the program's windows.
+// one in the user's configuration folder is optional, as for the program's
+// windows. What could not be read in either is a warning: the chart is cast
+// with the design states for it.
 std::optional<Settings> SettingsFor(const cli::CastOptions& o) {
-    if (o.settingsFile) return ReadSettingsFile(*o.settingsFile);
-    return LoadSettingsFile(KesoraConfigFolder() / kSettingsFileName);
+    const SettingsFileReading reading = ReadSettingsFile(o.settingsFile ? std::filesystem::path(*o.settingsFile)
+                                                                        : KesoraConfigFolder() / kSettingsFileName);
+    if (o.settingsFile && !reading.read) return std::nullopt;
+    for (const std::string& note : reading.notes) std::cerr << "警告: " << cli::TerminalSafe(note) << '\n';
+    return reading.settings;
 }
 
 ChartOptions OptionsFor(const cli::CastOptions& o, const Settings& settings) {

@@ -7,9 +7,10 @@
 namespace kesora::cli {
 
 // `text` with every control character written out instead of sent to the
-// terminal: C0 controls and DEL as \x1b, C1 controls as \u009b, and bytes
-// that are not UTF-8 as \xff, so nothing typed can move the cursor, change
-// colours or start a terminal command.
+// terminal: C0 controls and DEL as \x1b, C1 controls as \u009b, the
+// bidirectional marks, embeddings, overrides and isolates as \u202e, and
+// bytes that are not UTF-8 as \xff, so nothing typed can move the cursor,
+// change colours, start a terminal command or turn the line around.
 std::string TerminalSafe(std::string_view text);
 
 }  // namespace kesora::cli

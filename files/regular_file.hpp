@@ -21,4 +21,19 @@ enum class Oversized {
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                                            Oversized oversized = Oversized::Refuse);
 
+enum class ReadFailure {
+    Missing,         // no such name, or a link that leads nowhere
+    NotRegularFile,  // a folder, a FIFO, a device
+    Unreadable,      // no permission, or reading failed
+    Oversized,       // longer than allowed, with Oversized::Refuse
+};
+
+// As ReadRegularFile, telling why nothing was read.
+struct RegularFileRead {
+    std::optional<std::string> bytes;
+    ReadFailure failure = ReadFailure::Missing;  // when `bytes` is empty
+};
+RegularFileRead ReadRegularFileOrWhy(const std::filesystem::path& path, std::size_t maxBytes,
+                                     Oversized oversized = Oversized::Refuse);
+
 }  // namespace kesora

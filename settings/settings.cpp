@@ -1,5 +1,8 @@
 #include "settings/settings.hpp"
 
+#include <cstdint>
+#include <iterator>
+
 #include "engine/box_text.hpp"
 #include "files/regular_file.hpp"
 
@@ -28,66 +31,161 @@ int StartAgeRuleValue(StartAgeRule rule) {
     return 1;
 }
 
-bool LooksBinary(std::string_view text) {
+// The first control character that marks the text as no settings file; none
+// for text (tabs and line ends are text).
+std::optional<unsigned char> FirstControl(std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return true;
+        if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return c;
     }
-    return false;
+    return std::nullopt;
 }
 
-// A line's value: its first comma-separated item, read as a number.
-std::int64_t LineValue(std::string_view line) { return ReadBoxNumber(line.substr(0, line.find(','))); }
-
-void ApplyLine(Settings& s, int lineIndex, std::int64_t value) {
-    switch (lineIndex) {
-    case 0:
-        if (value >= 1 && value <= std::ssize(kEras)) s.defaultEra = kEras[static_cast<std::size_t>(value - 1)];
-        break;
-    case 1:
-        // NO is saved as 2; 0 is what older files hold for it.
-        if (value >= 0 && value <= 2) s.showAllStages = value == 1;
-        break;
-    case 2:
-        if (value == 1 || value == 2) s.defaultSex = value == 1 ? Sex::Male : Sex::Female;
-        break;
-    case 3: s.musicOn = value == 1; break;
-    case 4: s.smallFonts = value == 1; break;
-    case 5:
-        s.entryDayRule = value == 1   ? EntryDayRule::CurrentMonth
-                         : value == 3 ? EntryDayRule::AtInstant
-                                      : EntryDayRule::PreviousMonth;
-        break;
-    case 6:
-        // Only an explicit NO turns the correction off: a damaged line keeps
-        // the charts of those summers right.
-        s.correctSummerTime = value != 2;
-        break;
-    case 7:
-        // Anything but a known rule reads as the exact start age, the default.
-        s.startAgeRule = value >= 1 && value <= std::ssize(kStartAgeRules)
-                             ? kStartAgeRules[static_cast<std::size_t>(value - 1)]
-                             : StartAgeRule::Exact;
-        break;
-    default: break;
+// A whole number of at most nine ASCII or full-width digits; nothing for any
+// other text, a sign included (no line holds a negative value).
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    constexpr std::string_view kFullWidthDigitLead = "\xEF\xBC";
+    std::int64_t value = 0;
+    int digits = 0;
+    while (!text.empty()) {
+        int digit = -1;
+        if (text.front() >= '0' && text.front() <= '9') {
+            digit = text.front() - '0';
+            text.remove_prefix(1);
+        } else if (text.size() >= 3 && text.starts_with(kFullWidthDigitLead) &&
+                   static_cast<unsigned char>(text[2]) >= 0x90 && static_cast<unsigned char>(text[2]) <= 0x99) {
+            digit = static_cast<unsigned char>(text[2]) - 0x90;
+            text.remove_prefix(3);
+        }
+        if (digit < 0 || ++digits > 9) return std::nullopt;
+        value = value * 10 + digit;
     }
+    if (digits == 0) return std::nullopt;
+    return value;
+}
+
+// One line of the file: the setting it holds, as the options window names
+// it, its design state, and how a value sets it (false for a value the line
+// does not know). Values the window saves, and the 0 older files hold for
+// none or NO, keep their meaning.
+struct LineRule {
+    std::string_view setting;
+    std::string_view designState;
+    bool (*apply)(Settings&, std::int64_t);
+};
+
+constexpr LineRule kLineRules[] = {
+    {"年代の初期値", "選択なし",
+     [](Settings& s, std::int64_t v) {
+         if (v < 0 || v > std::ssize(kEras)) return false;
+         s.defaultEra = v == 0 ? std::nullopt : std::optional(kEras[static_cast<std::size_t>(v - 1)]);
+         return true;
+     }},
+    {"補運をすべて表示する", "選択なし",
+     [](Settings& s, std::int64_t v) {
+         // NO is saved as 2; 0 is what older files hold for it.
+         if (v < 0 || v > 2) return false;
+         s.showAllStages = v == 1;
+         return true;
+     }},
+    {"性別の初期値", "選択なし",
+     [](Settings& s, std::int64_t v) {
+         if (v < 0 || v > 2) return false;
+         s.defaultSex = v == 0 ? std::nullopt : std::optional(v == 1 ? Sex::Male : Sex::Female);
+         return true;
+     }},
+    {"ＭＩＤＩを演奏する", "YES",
+     [](Settings& s, std::int64_t v) {
+         if (v != 1 && v != 2) return false;
+         s.musicOn = v == 1;
+         return true;
+     }},
+    {"ディスプレイフォントサイズ別設定", "小さいフォント",
+     [](Settings& s, std::int64_t v) {
+         if (v != 1 && v != 2) return false;
+         s.smallFonts = v == 1;
+         return true;
+     }},
+    {"節入り日の処理", "当月に含める",
+     [](Settings& s, std::int64_t v) {
+         if (v < 1 || v > 3) return false;
+         s.entryDayRule = v == 1   ? EntryDayRule::CurrentMonth
+                          : v == 2 ? EntryDayRule::PreviousMonth
+                                   : EntryDayRule::AtInstant;
+         return true;
+     }},
+    {"夏時刻を補正する", "YES",
+     [](Settings& s, std::int64_t v) {
+         if (v != 1 && v != 2) return false;
+         s.correctSummerTime = v == 1;
+         return true;
+     }},
+    {"立運の端数", "正確（年月日）",
+     [](Settings& s, std::int64_t v) {
+         if (v < 1 || v > std::ssize(kStartAgeRules)) return false;
+         s.startAgeRule = kStartAgeRules[static_cast<std::size_t>(v - 1)];
+         return true;
+     }},
+};
+static_assert(std::size(kLineRules) == kSettingsLines);
+
+// A value as quoted back to the user: long ones cut, never inside a character.
+std::string Shown(std::string_view value) {
+    constexpr int kShownCharacters = 16;
+    std::size_t end = 0;
+    for (int n = 0; n < kShownCharacters && end < value.size(); ++n) {
+        ++end;
+        while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) ++end;
+    }
+    return end < value.size() ? std::string(value.substr(0, end)) + "…" : std::string(value);
+}
+
+std::string LineNote(std::string_view fileName, int lineIndex, std::string_view value) {
+    const LineRule& rule = kLineRules[lineIndex];
+    std::string note =
+        std::string(fileName) + " の" + std::to_string(lineIndex + 1) + "行目（" + std::string(rule.setting) + "）";
+    note += value.empty() ? std::string("が空の") : "「" + Shown(value) + "」は読めない";
+    note += "ため、既定値（" + std::string(rule.designState) + "）を使います。";
+    return note;
+}
+
+std::string WholeFileNote(std::string_view fileName, std::string_view why) {
+    return std::string(fileName) + std::string(why) + "ため、読まずにすべての設定に既定値を使います。";
+}
+
+// The next line of `text`, which loses it and its line end (CR LF, LF or CR).
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) text = {};
+    else text.remove_prefix(end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
+    return line;
 }
 
 }  // namespace
 
-Settings ParseSettings(std::string_view fileText) {
-    Settings settings;
-    if (fileText.size() > kMaxSettingsFileBytes || LooksBinary(fileText)) return settings;
-    int lineIndex = 0;
-    while (!fileText.empty() && lineIndex < kSettingsLines) {
-        const std::size_t end = fileText.find('\n');
-        std::string_view line = fileText.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        ApplyLine(settings, lineIndex++, LineValue(line));
-        fileText = end == std::string_view::npos ? std::string_view{} : fileText.substr(end + 1);
+SettingsReading ReadSettingsText(std::string_view fileText, std::string_view fileName) {
+    SettingsReading reading;
+    if (fileText.size() > kMaxSettingsFileBytes) {
+        reading.notes.push_back(WholeFileNote(fileName, " が大きすぎる（64KB を超える）"));
+        return reading;
     }
-    return settings;
+    if (const auto control = FirstControl(fileText)) {
+        reading.notes.push_back(
+            WholeFileNote(fileName, *control == 0 ? " に NUL 文字が含まれている" : " に制御文字が含まれている"));
+        return reading;
+    }
+    for (int lineIndex = 0; !fileText.empty() && lineIndex < kSettingsLines; ++lineIndex) {
+        const std::string_view line = TakeLine(fileText);
+        const std::string_view value = TrimBlanks(line.substr(0, line.find(',')));
+        const auto number = WholeNumber(value);
+        if (!number || !kLineRules[lineIndex].apply(reading.settings, *number))
+            reading.notes.push_back(LineNote(fileName, lineIndex, value));
+    }
+    return reading;
 }
+
+Settings ParseSettings(std::string_view fileText) { return ReadSettingsText(fileText).settings; }
 
 std::string FormatSettings(const Settings& s) {
     // 0 selects no option of its group when read back.
@@ -101,13 +199,31 @@ std::string FormatSettings(const Settings& s) {
            line(StartAgeRuleValue(s.startAgeRule));
 }
 
-std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path) {
-    const auto text = ReadRegularFile(path, kMaxSettingsFileBytes);
-    if (!text) return std::nullopt;
-    return ParseSettings(*text);
+SettingsFileReading ReadSettingsFile(const std::filesystem::path& path) {
+    const std::string fileName = path.filename().string();
+    const RegularFileRead file = ReadRegularFileOrWhy(path, kMaxSettingsFileBytes);
+    SettingsFileReading reading;
+    if (file.bytes) {
+        static_cast<SettingsReading&>(reading) = ReadSettingsText(*file.bytes, fileName);
+        reading.read = true;
+        return reading;
+    }
+    switch (file.failure) {
+    case ReadFailure::Missing: break;
+    case ReadFailure::NotRegularFile:
+        reading.notes.push_back(WholeFileNote(fileName, " が通常のファイルではない"));
+        break;
+    case ReadFailure::Unreadable:
+        reading.notes.push_back(fileName + " を読めないため、すべての設定に既定値を使います。");
+        break;
+    case ReadFailure::Oversized:
+        reading.notes.push_back(WholeFileNote(fileName, " が大きすぎる（64KB を超える）"));
+        break;
+    }
+    return reading;
 }
 
-Settings LoadSettingsFile(const std::filesystem::path& path) { return ReadSettingsFile(path).value_or(Settings{}); }
+Settings LoadSettingsFile(const std::filesystem::path& path) { return ReadSettingsFile(path).settings; }
 
 ChartOptions ChartOptionsFrom(const Settings& settings) {
     return {settings.entryDayRule, settings.showAllStages == true, settings.correctSummerTime};

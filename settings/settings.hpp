@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/chart_driver.hpp"
 #include "chart/luck_pillars.hpp"
@@ -34,9 +35,24 @@ inline constexpr std::string_view kSettingsFileName = "rizazede.dat";
 // Eight short lines; anything much larger is not a settings file.
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{64} * 1024;
 
-// Reads the file's text. Each line present sets its group; missing lines keep
-// the window's design states, and so does a whole file that is binary or
-// oversized.
+// The settings a file's text gives, and what the user is to be told once
+// about it: each line that could not be read and took its default, or why
+// the whole file was not read. Good files give no notes.
+struct SettingsReading {
+    Settings settings;
+    std::vector<std::string> notes;
+};
+
+// Reads the file's text; lines end with CR LF, LF or CR. Each line present
+// sets its group; missing lines keep the window's design states. A line's
+// value is its first comma-separated item, blanks trimmed, a whole number in
+// ASCII or full-width digits; a value that is no number or outside the values
+// of its line takes the line's design state, with a note. A whole file that
+// is binary or oversized gives the design states and one note. `fileName`
+// names the file in the notes.
+SettingsReading ReadSettingsText(std::string_view fileText, std::string_view fileName = kSettingsFileName);
+
+// ReadSettingsText's settings alone.
 Settings ParseSettings(std::string_view fileText);
 
 // The eight lines the options window saves, CR LF ended. A group with no
@@ -45,11 +61,16 @@ Settings ParseSettings(std::string_view fileText);
 // 1 exact, 2 dropped, 3 rounded half up, 4 rounded up.
 std::string FormatSettings(const Settings& settings);
 
-// Reads the file; nothing when it is missing, unreadable, oversized or not a
-// regular file (a FIFO or a device of that name is never waited on).
-std::optional<Settings> ReadSettingsFile(const std::filesystem::path& path);
+struct SettingsFileReading : SettingsReading {
+    // False when the name leads to no file, to no regular file (a FIFO or a
+    // device of that name is never waited on), or to one that cannot be read
+    // or is oversized: then the design states, with a note unless missing.
+    bool read = false;
+};
 
-// As ReadSettingsFile, with the design states for a file that cannot be read.
+SettingsFileReading ReadSettingsFile(const std::filesystem::path& path);
+
+// ReadSettingsFile's settings alone.
 Settings LoadSettingsFile(const std::filesystem::path& path);
 
 ChartOptions ChartOptionsFrom(const Settings& settings);

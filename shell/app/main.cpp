@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
         QApplication::setWindowIcon(shell::ProgramIcon());
         click.preload(window->clickSoundPath().toStdString());
         followMusicSetting(settings.settings());
+        // A settings file read only in part is told once, where every user sees it.
+        options->tellNotes();
     });
     return QApplication::exec();
 }

@@ -5,6 +5,18 @@
 
 namespace kesora::shell {
 
+namespace {
+// SQLite's primary result code for a write that found no room: the disk or the
+// user's quota is full (ENOSPC), or the file has reached its size limit.
+constexpr int kSqliteFull = 13;
+}  // namespace
+
+void ReportDatabaseError(MessageBoxes& boxes, int sqliteResultCode) {
+    // Extended codes keep the primary code in their low byte.
+    if ((sqliteResultCode & 0xFF) == kSqliteFull) boxes.inform(kShellTitle, kDiskFull);
+    else boxes.inform(kShellTitle, kFileErrorAdvice);
+}
+
 std::string OpenFailureText(OpenFailure failure, const QString& path) {
     const QString file = QDir::toNativeSeparators(path);
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());

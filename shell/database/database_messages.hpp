@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/message_boxes.hpp"
 #include "shell/database/person_file.hpp"
 
 namespace kesora::shell {
@@ -16,7 +17,7 @@ inline constexpr std::string_view kStoreBeforeExit =
 inline constexpr std::string_view kDeleteTitle = "データの削除";
 inline constexpr std::string_view kDeleteQuestion = "このデータを削除しますか。";
 
-// ReportDatabaseError: the question, then the box for each answer.
+// Without Qt's SQLite driver: the question, then the box for each answer.
 inline constexpr std::string_view kDatabaseErrorQuestion =
     "データベース機能のエラーです。\r\n"
     "Qt の SQLite ドライバー（パッケージ libqt6sql6-sqlite）はインストールされていますか。";
@@ -28,6 +29,13 @@ inline constexpr std::string_view kFileErrorAdvice =
     "データベースのファイルを読み書きできませんでした。\r\n"
     "ディスクの空きとファイルの状態を確かめてから、一度Kesoraを終了してください。\r\n"
     "登録済みのデータは失われていません。";
+
+inline constexpr std::string_view kDiskFull = "ディスクの空きがないため、保存できませんでした。";
+
+// What the user is told when a read or a write of the open database failed,
+// from SQLite's result code: a full disk by name, anything else as a file
+// problem (the driver is there, or the database would not be open).
+void ReportDatabaseError(MessageBoxes& boxes, int sqliteResultCode);
 
 // Why the database at `path` cannot be used, and that the program goes on
 // without it. Lines joined by CR LF.

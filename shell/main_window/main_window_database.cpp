@@ -70,7 +70,7 @@ void MainWindow::openDatabase() {
     };
     binding_ = new RecordBinding(*records_, bound, shown, fillBlanks, this);
     connect(records_.get(), &RecordSet::repositioned, this, &MainWindow::syncEraFromRecord);
-    connect(records_.get(), &RecordSet::errorOccurred, this, &MainWindow::reportDatabaseError);
+    connect(records_.get(), &RecordSet::errorOccurred, this, [this](int code) { ReportDatabaseError(boxes_, code); });
     records_->setOverwriteCheck([this] { return settleStoredPersonEdits(); });
     navigator_->setRecordSet(records_.get());
     grid_->setRecordSet(records_.get());

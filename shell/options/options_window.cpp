@@ -1,6 +1,8 @@
 #include "shell/options/options_window.hpp"
 
+#include "forms/qt_message_boxes.hpp"
 #include "shell/options/options_form.hpp"
+#include "shell/options/options_messages.hpp"
 
 namespace kesora::shell {
 
@@ -15,6 +17,14 @@ void OptionsWindow::show() {
     form_->show();
     form_->raise();
     form_->activateWindow();
+    tellNotes();
+}
+
+void OptionsWindow::tellNotes() {
+    const std::vector<std::string> notes = store_.takeNotes();
+    if (notes.empty()) return;
+    const forms::BoxesOver overTheOptions(form_);
+    boxes_.inform(kOptionsTitle, SettingsNotesText(notes));
 }
 
 }  // namespace kesora::shell

@@ -22,8 +22,12 @@ public:
 
     // Loads the window on first use and brings it to the front. A window that
     // was closed shows the stored settings again; an open one keeps the
-    // choices the user is making.
+    // choices the user is making. Notes not told yet are told then.
     void show();
+
+    // Tells the user, once a run, what reading the settings file left to tell:
+    // one box over the options window when it is open, else over the owner.
+    void tellNotes();
 
     OptionsForm* form() const { return form_; }  // nullptr before the first show
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "chart/chart_driver.hpp"
 #include "settings/settings.hpp"
@@ -28,6 +30,11 @@ public:
 
     const QString& filePath() const { return filePath_; }
 
+    // What reading the file left to tell the user (lines read as their design
+    // state, a file that was not read), given once; empty afterwards, and
+    // after a save has replaced the file.
+    std::vector<std::string> takeNotes();
+
     // Told the settings after every successful save, so that what a setting
     // steers (the tune) follows it at once.
     void setSavedHook(std::function<void(const Settings&)> saved) { saved_ = std::move(saved); }
@@ -36,6 +43,7 @@ private:
     QString filePath_;
     Folder folder_;
     std::optional<Settings> settings_;
+    std::vector<std::string> notes_;
     std::function<void(const Settings&)> saved_;
 };
 

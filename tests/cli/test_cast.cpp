@@ -678,15 +678,87 @@ private slots:
         QVERIFY(!QJsonDocument::fromJson(p.readAllStandardOutput()).isNull());
     }
 
+    // What the settings file could not give is warned about once on stderr,
+    // shown as the terminal escapes it, and the chart is still cast.
+    void settingsNotesAreWarned_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("kind");  // "file", "fifo" or "folder" in the configuration folder
+        QTest::addColumn<QString>("warnings");
+        QTest::addColumn<QString>("monthPillar");
+        const QString line6 =
+            "警告: rizazede.dat の6行目（節入り日の処理）「%1」は読めないため、既定値（当月に含める）を使います。\n";
+        const QString notAFile =
+            "警告: rizazede.dat が通常のファイルではないため、読まずにすべての設定に既定値を使います。\n";
+        QTest::newRow("good file: silent")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << "file" << QString() << "乙丑";
+        QTest::newRow("CR only: every line read") << QByteArray("2\r1\r1\r1\r1\r2\r") << "file" << QString() << "乙丑";
+        QTest::newRow("no file: silent") << QByteArray() << "none" << QString() << "丙寅";
+        QTest::newRow("line 6 reads 9") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n9\r\n") << "file" << line6.arg("9")
+                                        << "丙寅";
+        QTest::newRow("line 6 reads -3") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n-3\r\n") << "file" << line6.arg("-3")
+                                         << "丙寅";
+        QTest::newRow("line 6 holds a terminal control") << QByteArray(
+                                                                "2\r\n1\r\n1\r\n1\r\n1\r\n\xc2\x9b"
+                                                                "2J\xe2\x80\xae\r\n")
+                                                         << "file" << line6.arg("\\u009b2J\\u202e") << "丙寅";
+        QTest::newRow("NUL")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\x00\r\n", 19) << "file"
+            << "警告: rizazede.dat に NUL 文字が含まれているため、読まずにすべての設定に既定値を使います。\n"
+            << "丙寅";
+        QTest::newRow("FIFO") << QByteArray() << "fifo" << notAFile << "丙寅";
+        QTest::newRow("folder") << QByteArray() << "folder" << notAFile << "丙寅";
+    }
+    void settingsNotesAreWarned() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, kind);
+        QFETCH(QString, warnings);
+        QFETCH(QString, monthPillar);
+        QFile::remove(settingsFile());
+        QDir(settingsFile()).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(settingsFile()));
+        QProcess p;
+        p.setProcessEnvironment(userEnvironment());
+        p.setWorkingDirectory(workDir_.path());
+        p.setStandardInputFile(QProcess::nullDevice());
+        if (kind == "file") writeFile(settingsFile(), settings);
+        p.start(KESORA_CAST,
+                {"--json", "--era", "昭和", "--year", "59", "--month", "2", "--day", "5", "--hour", "11時～13時"});
+        const bool finished = p.waitForFinished(20000);
+        if (!finished) p.kill();
+        QFile::remove(settingsFile());
+        QDir(settingsFile()).removeRecursively();
+        QVERIFY(finished);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), warnings);
+        QCOMPARE(pillar(QJsonDocument::fromJson(p.readAllStandardOutput()).object(), "month"), monthPillar);
+    }
+
+    // A file named with --settings is warned about under its own name.
+    void namedSettingsFileNotesNameIt() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString named = dir.filePath("mine.dat");
+        writeFile(named, "2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n7\r\n");
+        const Run run = cast({"--json", "--settings", named, "--era", "昭和", "--year", "59", "--month", "2", "--day",
+                              "5", "--hour", "11時～13時"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err,
+                 QString("警告: mine.dat の7行目（夏時刻を補正する）「7」は読めないため、既定値（YES）を使います。\n"));
+        QCOMPARE(pillar(json(run), "month"), QString("乙丑"));
+    }
+
     // What the user typed is shown, but nothing typed reaches the terminal as a control.
     void controlCharactersAreShownEscaped() {
-        const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t様";
+        const QString name = QString("山田\x1b[2J花子\x7f") + QChar(0x9B) + "31m\t" + QChar(0x202E) + "様";
         const Run run = cast({"--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});
         QCOMPARE(run.exitCode, 0);
         const QString heading = run.out.section('\n', 0, 0);
-        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09様　昭和59年2月4日"), qPrintable(heading));
+        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09\\u202e様　昭和59年2月4日"), qPrintable(heading));
         for (const QChar c : run.out)
-            QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F))),
+            QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F)) &&
+                                   c != QChar(0x202E)),
                      qPrintable(QString::number(c.unicode(), 16)));
         // The JSON keeps the text itself, escaped as JSON.
         const Run asJson =
@@ -713,6 +785,17 @@ private slots:
                                    << QByteArray("\\x9b31m\\xff");
         QTest::newRow("cut sequence") << QByteArray("\xe7\x94") << QByteArray("\\xe7\\x94");
         QTest::newRow("first printable after C1") << QByteArray("\xc2\xa0") << QByteArray("\xc2\xa0");
+        QTest::newRow("right-to-left override and pop")
+            << QByteArray("山田\xe2\x80\xae子花\xe2\x80\xac様") << QByteArray("山田\\u202e子花\\u202c様");
+        QTest::newRow("every bidirectional control")
+            << QByteArray(
+                   "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad"
+                   "\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9")
+            << QByteArray("\\u061c\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d\\u202e\\u2066\\u2067\\u2068\\u2069");
+        // Their neighbours are ordinary text: joiners, spaces, Arabic letters.
+        QTest::newRow("neighbours of the controls")
+            << QByteArray("\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5\xd8\x9b\xd8\xa7")
+            << QByteArray("\xe2\x80\x8d\xe2\x80\xaf\xe2\x81\xa5\xd8\x9b\xd8\xa7");
     }
     void terminalSafe() {
         QFETCH(QByteArray, text);

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "shell/database/database_messages.hpp"
 #include "shell/main_window/main_window_layout.hpp"
@@ -716,32 +718,46 @@ private slots:
         QCOMPARE(w.chartsShown, 1);
     }
 
+    // A write the file refuses is a file problem, a write that finds no room
+    // a full disk; with the driver there, nobody is asked about it. Nothing
+    // moved: the edit is still on screen, to be stored again.
     void writeErrorIsReported_data() {
-        QTest::addColumn<Answer>("answer");
-        QTest::addColumn<QString>("advice");
-        QTest::newRow("driver installed") << Answer::Yes << Text(shell::kFileErrorAdvice);
-        QTest::newRow("driver not installed") << Answer::No << Text(shell::kDriverMissingAdvice);
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused by the file") << false << Text(shell::kFileErrorAdvice);
+        QTest::newRow("disk full") << true << QString("ディスクの空きがないため、保存できませんでした。");
     }
     void writeErrorIsReported() {
-        QFETCH(Answer, answer);
-        QFETCH(QString, advice);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, said);
         DatabaseWindow w(kThree);
         QVERIFY(RefuseTheNameErr(w.path()));
         QVERIFY(w.start());
-        w.type("Text1", "ERR");
+        // The file may grow no more, as on a full disk: SQLite says SQLITE_FULL either way.
+        if (diskFull) QVERIFY(FreezeFileSize());
+        const QString name = diskFull ? QString(20000, QChar(0x5C71)) : QString("ERR");
+        w.type("Text1", name);
         w.boxes.choices = {"書き換える"};
-        w.boxes.answers = {answer};
         w.click("Command9");
-        QCOMPARE(w.boxes.shown.size(), 3u);
-        w.boxes.shown.erase(w.boxes.shown.begin());  // the question before writing over 山田
-        QCOMPARE(Said(w.boxes.shown[0]),
-                 QString("ask|KesoraＳ|データベース機能のエラーです。\r\n"
-                         "Qt の SQLite ドライバー（パッケージ libqt6sql6-sqlite）はインストールされていますか。"));
-        QCOMPARE(Said(w.boxes.shown[1]), "inform|KesoraＳ|" + advice);
-        // Nothing moved: the edit is still on screen, to be stored again.
+        QCOMPARE(w.boxes.shown.size(), 2u);
+        QCOMPARE(w.boxes.shown[0].kind, RecordedMessage::Kind::Choose);  // before writing over 山田
+        QCOMPARE(Said(w.boxes.shown[1]), "inform|KesoraＳ|" + said);
         QCOMPARE(w.records().currentRow(), 0);
-        QCOMPARE(w.shown(), OnScreen(WithName(kYamada, "ERR")));
+        QCOMPARE(w.shown(), OnScreen(WithName(kYamada, name)));
         QCOMPARE(w.stored(), kThree);
+    }
+
+private:
+    // Caps the program's open database at the pages it has now.
+    static bool FreezeFileSize() {
+        for (const QString& name : QSqlDatabase::connectionNames()) {
+            if (!name.startsWith("kesora-persons-")) continue;
+            QSqlQuery q(QSqlDatabase::database(name, false));
+            if (!q.exec("PRAGMA page_count") || !q.next()) return false;
+            const int pages = q.value(0).toInt();
+            return q.exec(QString("PRAGMA max_page_count = %1").arg(pages)) && q.next() && q.value(0).toInt() == pages;
+        }
+        return false;
     }
 };
 

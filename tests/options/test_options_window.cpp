@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QGroupBox>
 #include <QPushButton>
@@ -256,75 +257,97 @@ private slots:
         QTest::addColumn<bool>("fileExists");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QString>("told");  // the notes box, if any
         QTest::newRow("example file") << true << kExampleFile
                                       << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
-                                                     "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                                     "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+                                      << QString();
         QTest::newRow("every second choice") << true << QByteArray("1\r\n0\r\n2\r\n2\r\n2\r\n2\r\n")
                                              << QStringList{"Option1", "Option6",   "Option8",      "MIDI_N",
-                                                            "Option9", "Zengetu12", "SummerTime_Y", "StartAge_Exact"};
+                                                            "Option9", "Zengetu12", "SummerTime_Y", "StartAge_Exact"}
+                                             << QString();
         QTest::newRow("era 7, 補運 3, sex 3: those groups select none")
             << true << QByteArray("7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n")
-            << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+            << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+            << QString(
+                   "rizazede.dat の1行目（年代の初期値）「7」は読めないため、既定値（選択なし）を使います。\r\n"
+                   "rizazede.dat の2行目（補運をすべて表示する）「3」は読めないため、既定値（選択なし）を使います。\r\n"
+                   "rizazede.dat の3行目（性別の初期値）「3」は読めないため、既定値（選択なし）を使います。");
         QTest::newRow("era 5: 令和") << true << QByteArray("5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
                                      << QStringList{"Option11", "Option5",   "Option7",      "MIDI_Y",
-                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+                                     << QString();
         QTest::newRow("era 6: 明治") << true << QByteArray("6\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
                                      << QStringList{"Option12", "Option5",   "Option7",      "MIDI_Y",
-                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
-        QTest::newRow("補運 2 as NO is saved")
-            << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
-            << QStringList{"Option2",  "Option6",   "Option7",      "MIDI_Y",
-                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                                                    "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+                                     << QString();
+        QTest::newRow("補運 2 as NO is saved") << true << QByteArray("2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n")
+                                               << QStringList{"Option2",  "Option6",   "Option7",      "MIDI_Y",
+                                                              "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+                                               << QString();
         QTest::newRow("era 0, sex 0 as none is saved")
             << true << QByteArray("0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n")
-            << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+            << QStringList{"Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"} << QString();
         QTest::newRow("two lines: the rest keep their design states")
             << true << QByteArray("4\r\n1\r\n")
-            << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+            << QStringList{"Option4", "Option5", "MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+            << QString();
         QTest::newRow("line 6 reads 3: by the instant")
             << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
             << QStringList{"Option2",  "Option5",    "Option7",      "MIDI_Y",
-                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"}
+            << QString();
         QTest::newRow("line 7 reads 2: summer time NO")
             << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n2\r\n")
             << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
-                           "Option10", "Zengetu12", "SummerTime_N", "StartAge_Exact"};
+                           "Option10", "Zengetu12", "SummerTime_N", "StartAge_Exact"}
+            << QString();
         QTest::newRow("line 7 reads 1: summer time YES")
             << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n")
             << QStringList{"Option2",  "Option5",    "Option7",      "MIDI_Y",
-                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"};
+                           "Option10", "Setsuiri13", "SummerTime_Y", "StartAge_Exact"}
+            << QString();
         // Line 8, 立運の端数: a file without it, or with a value it does not know, reads as exact.
         QTest::newRow("line 8 reads 2: 切り捨て")
             << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n")
             << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
-                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"};
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Drop"}
+            << QString();
         QTest::newRow("line 8 reads 3: 四捨五入")
             << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n")
             << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
-                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Round"};
-        QTest::newRow("line 8 reads 4: 切り上げ")
-            << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
-            << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
-                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"};
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Round"}
+            << QString();
+        QTest::newRow("line 8 reads 4: 切り上げ") << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n4\r\n")
+                                                  << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
+                                                                 "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Up"}
+                                                  << QString();
         QTest::newRow("line 8 reads 9: exact")
             << true << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n9\r\n")
             << QStringList{"Option2",  "Option5",   "Option7",      "MIDI_Y",
-                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+                           "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+            << QString("rizazede.dat の8行目（立運の端数）「9」は読めないため、既定値（正確（年月日））を使います。");
         QTest::newRow("missing file: design states")
-            << false << QByteArray()
-            << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"};
+            << false << QByteArray() << QStringList{"MIDI_Y", "Option10", "Tougetu11", "SummerTime_Y", "StartAge_Exact"}
+            << QString();
     }
     void loading_shows_the_file() {
         QFETCH(bool, fileExists);
         QFETCH(QByteArray, file);
         QFETCH(QStringList, checked);
+        QFETCH(QString, told);
         if (fileExists) WriteFile(file);
         Run run(boxes_);
         const OptionsForm* form = run.show();
         QCOMPARE(CheckedOptions(form), Sorted(checked));
         // Loading selects a font option, which must not count as the user's change.
         QVERIFY(!form->fontChangePending());
-        QVERIFY(boxes_.shown.empty());
+        QCOMPARE(boxes_.shown.size(), std::size_t(told.isEmpty() ? 0 : 1));
+        if (!told.isEmpty()) {
+            QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
+            QCOMPARE(boxes_.shown[0].title, std::string("オプション"));
+            QCOMPARE(QString::fromStdString(boxes_.shown[0].text), told);
+        }
     }
 
     void buttons_data() {
@@ -582,6 +605,108 @@ private slots:
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(ReadFile(), QByteArray("3\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n"));
         QVERIFY(!form->isVisible());
+    }
+
+    // What could not be read is told once a run: at start, or when the window
+    // first opens; a save, which replaces the file, leaves nothing to tell.
+    void notes_are_told_once_data() {
+        QTest::addColumn<QString>("first");  // "start", "show" or "save"
+        QTest::newRow("told at start") << "start";
+        QTest::newRow("told when the window opens") << "show";
+        QTest::newRow("a save first: nothing to tell") << "save";
+    }
+    void notes_are_told_once() {
+        QFETCH(QString, first);
+        WriteFile("2\r1\r1\r1\r1\r9\r");  // CR only: every line read, line 6 out of its values
+        Run run(boxes_);
+        const std::string note =
+            "rizazede.dat の6行目（節入り日の処理）「9」は読めないため、既定値（当月に含める）を使います。";
+        if (first == "start") run.window.tellNotes();
+        if (first == "save") {
+            QVERIFY(!run.store.save(run.store.settings()));
+            QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n"));
+        }
+        OptionsForm* form = run.show();
+        QCOMPARE(CheckedOptions(form), Sorted({"Option2", "Option5", "Option7", "MIDI_Y", "Option10", "Tougetu11",
+                                               "SummerTime_Y", "StartAge_Exact"}));
+        QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
+        if (first == "save") {
+            QVERIFY(boxes_.shown.empty());
+        } else {
+            QCOMPARE(boxes_.shown.size(), std::size_t(1));
+            QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
+            QCOMPARE(boxes_.shown[0].title, std::string("オプション"));
+            QCOMPARE(boxes_.shown[0].text, note);
+        }
+        Click(form, kCancelButton);
+        run.window.show();
+        run.window.tellNotes();
+        QCOMPARE(boxes_.shown.size(), std::size_t(first == "save" ? 0 : 1));
+    }
+
+    // Only a regular file is replaced: a folder, a FIFO or a link to a device
+    // of that name is left as it is, the user is told why, and nothing counts as saved.
+    void special_file_is_not_replaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "link to fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void special_file_is_not_replaced() {
+        QFETCH(QString, kind);
+        if (kind == "folder") QVERIFY(QDir().mkdir(kFileName));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(kFileName).constData(), 0600), 0);
+        if (kind == "link to fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder_->filePath("fifo")).constData(), 0600), 0);
+            QVERIFY(QFile::link(folder_->filePath("fifo"), kFileName));
+        }
+        if (kind == "zero") {
+            if (!QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
+            // A writer that replaced what the link names would replace the device itself.
+            if (::geteuid() == 0) QSKIP("as root a regression would replace /dev/zero");
+            QVERIFY(QFile::link("/dev/zero", kFileName));
+        }
+        Run run(boxes_);
+        OptionsForm* form = run.show();
+        boxes_.shown.clear();  // the note that the file was not read
+        Click(form, "Zengetu12");
+        QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
+
+        QCOMPARE(boxes_.shown.size(), std::size_t(1));
+        QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
+        QCOMPARE(boxes_.shown[0].title, std::string("KesoraＳ"));
+        QCOMPARE(boxes_.shown[0].text, "rizazede.dat が通常のファイルではないため、設定を保存できませんでした。\r\n" +
+                                           FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) +
+                                           "\r\n設定ファイルは変更されていません。");
+        QVERIFY(form->isVisible());
+        QCOMPARE(run.store.chartOptions().entryDayRule, EntryDayRule::CurrentMonth);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (kind == "link to fifo" ? QStringList{"fifo", kFileName} : QStringList{kFileName}));
+        const QFileInfo left(kFileName);
+        if (kind == "folder") QVERIFY(left.isDir());
+        if (kind == "zero") QCOMPARE(left.symLinkTarget(), QString("/dev/zero"));
+        if (kind == "fifo") QVERIFY(!left.isFile() && !left.isDir() && left.exists());
+        if (kind == "link to fifo") QCOMPARE(left.symLinkTarget(), folder_->filePath("fifo"));
+    }
+
+    // A link to a regular file elsewhere is followed: the file it names takes the save.
+    void link_to_a_regular_file_is_followed() {
+        QTemporaryDir elsewhere;
+        const QString real = elsewhere.filePath("kept.dat");
+        QFile kept(real);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write(kExampleFile);
+        kept.close();
+        QVERIFY(QFile::link(real, kFileName));
+        Run run(boxes_);
+        OptionsForm* form = run.show();
+        Click(form, "Zengetu12");
+        QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
+        QVERIFY(boxes_.shown.empty());
+        QCOMPARE(QFileInfo(kFileName).symLinkTarget(), real);
+        QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"});
     }
 
     // The next chart of the run is cast with the rule and the correction just saved.

@@ -65,9 +65,15 @@ private slots:
         QTest::newRow("line 6 reads 2") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << With([&](Settings& s) {
             s = Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth};
         });
-        QTest::newRow("line 6 reads 0") << QByteArray("1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n")
-                                        << Settings{Era::Taisho, false, Sex::Female,
-                                                    true,        true,  EntryDayRule::PreviousMonth};
+        // A value the line does not know takes the design state, 当月に含める.
+        QTest::newRow("line 6 reads 0: design state")
+            << QByteArray("1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n")
+            << Settings{Era::Taisho, false, Sex::Female, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("line 6 reads 9: design state") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n9\r\n") << example;
+        QTest::newRow("line 6 reads -3: design state") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n-3\r\n") << example;
+        QTest::newRow("line 6 reads letters: design state")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\nzengetu\r\n") << example;
+        QTest::newRow("line 6 reads 2x: design state") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n2x\r\n") << example;
         QTest::newRow("line 6 reads 3: by the instant")
             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n 3 \r\n") << With([&](Settings& s) {
                    s = example;
@@ -78,10 +84,7 @@ private slots:
                    s = example;
                    s.entryDayRule = EntryDayRule::AtInstant;
                });
-        QTest::newRow("line 6 reads 4: 前月") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n4\r\n") << With([&](Settings& s) {
-            s = example;
-            s.entryDayRule = EntryDayRule::PreviousMonth;
-        });
+        QTest::newRow("line 6 reads 4: design state") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n4\r\n") << example;
         QTest::newRow("line 7 reads 2: clock times as they stand")
             << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n") << With([&](Settings& s) {
                    s = example;
@@ -120,12 +123,22 @@ private slots:
         QTest::newRow("line 1 reads -1: no era")
             << QByteArray("-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n")
             << Settings{std::nullopt, true, Sex::Male, true, true, EntryDayRule::CurrentMonth};
-        QTest::newRow("lines 4 and 5 other than 1")
-            << QByteArray("3\r\n1\r\n2\r\n2\r\n7\r\n1\r\n")
+        QTest::newRow("lines 4 and 5 read 2: NO, large fonts")
+            << QByteArray("3\r\n1\r\n2\r\n2\r\n2\r\n1\r\n")
             << Settings{Era::Heisei, true, Sex::Female, false, false, EntryDayRule::CurrentMonth};
-        QTest::newRow("words instead of numbers")
-            << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n")
-            << Settings{std::nullopt, false, std::nullopt, false, false, EntryDayRule::PreviousMonth};
+        QTest::newRow("lines 4 and 5 read 0 and 7: design states")
+            << QByteArray("3\r\n1\r\n2\r\n0\r\n7\r\n1\r\n")
+            << Settings{Era::Heisei, true, Sex::Female, true, true, EntryDayRule::CurrentMonth};
+        QTest::newRow("words instead of numbers: design states")
+            << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n") << DesignStates();
+        QTest::newRow("CR only") << QByteArray("2\r1\r1\r1\r1\r2\r2\r3\r") << With([&](Settings& s) {
+            s = Settings{Era::Showa, true, Sex::Male, true, true, EntryDayRule::PreviousMonth, false};
+            s.startAgeRule = StartAgeRule::RoundHalfUp;
+        });
+        // LF then CR is two line ends: line 5 is blank and keeps its design state.
+        QTest::newRow("CR, LF and CR LF mixed")
+            << QByteArray("2\n1\r1\r\n2\n\r2\r\n")
+            << Settings{Era::Showa, true, Sex::Male, false, true, EntryDayRule::PreviousMonth};
         QTest::newRow("short file keeps the rest") << QByteArray("3\r\n1\r\n") << With([](Settings& s) {
             s.defaultEra = Era::Heisei;
             s.showAllStages = true;
@@ -168,6 +181,60 @@ private slots:
         const Settings got = ParseSettings(std::string_view(file.constData(), static_cast<std::size_t>(file.size())));
         QCOMPARE(Describe(got), Describe(expected));
         QVERIFY(got == expected);
+    }
+
+    // What the user is told once: each line read as its design state, or why
+    // the file was not read at all. What the window saves gives no notes.
+    void notes_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("notes");
+        const QString line6 =
+            "rizazede.dat の6行目（節入り日の処理）「%1」は読めないため、既定値（当月に含める）を使います。";
+        QTest::newRow("good file") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n3\r\n2\r\n4\r\n") << QStringList();
+        QTest::newRow("older file with 0s") << QByteArray("0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n") << QStringList();
+        QTest::newRow("blanks, comma items, full-width digits")
+            << QByteArray(" ２ ,x\r\n\t1\r\n1,2\r\n　1　\r\n1\r\n1 , 2\r\n") << QStringList();
+        QTest::newRow("CR only") << QByteArray("2\r1\r1\r1\r1\r2\r") << QStringList();
+        QTest::newRow("ninth line not read")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nx\r\n") << QStringList();
+        QTest::newRow("line 6 reads 9") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n9\r\n") << QStringList{line6.arg("9")};
+        QTest::newRow("line 6 reads -3") << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n -3 \r\n")
+                                         << QStringList{line6.arg("-3")};
+        QTest::newRow("line 6 reads letters, LF only")
+            << QByteArray("2\n1\n1\n1\n1\nzengetu,1\n") << QStringList{line6.arg("zengetu")};
+        QTest::newRow("line 6 reads ４ in full width")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n４\r\n") << QStringList{line6.arg("４")};
+        QTest::newRow("lines 1 and 4, in line order")
+            << QByteArray("7\r\n1\r\n1\r\n0\r\n1\r\n1\r\n")
+            << QStringList{"rizazede.dat の1行目（年代の初期値）「7」は読めないため、既定値（選択なし）を使います。",
+                           "rizazede.dat の4行目（ＭＩＤＩを演奏する）「0」は読めないため、既定値（YES）を使います。"};
+        QTest::newRow("blank line 2") << QByteArray("2\r\n \r\n1\r\n")
+                                      << QStringList{
+                                             "rizazede.dat の2行目（補運をすべて表示する）が空のため、"
+                                             "既定値（選択なし）を使います。"};
+        QTest::newRow("long value cut")
+            << QByteArray("2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n一二三四五六七八九十一二三四五六七\r\n")
+            << QStringList{
+                   "rizazede.dat の8行目（立運の端数）「一二三四五六七八九十一二三四五六…」は読めないため、"
+                   "既定値（正確（年月日））を使います。"};
+        QTest::newRow("NUL")
+            << QByteArray("2\r\n1\r\n\x00\x01\r\n1\r\n1\r\n2\r\n", 17)
+            << QStringList{"rizazede.dat に NUL 文字が含まれているため、読まずにすべての設定に既定値を使います。"};
+        QTest::newRow("escape")
+            << QByteArray("2\r\n1\x1b[0m\r\n")
+            << QStringList{"rizazede.dat に制御文字が含まれているため、読まずにすべての設定に既定値を使います。"};
+        QTest::newRow("oversized")
+            << QByteArray("2\r\n") + QByteArray(70000, ' ')
+            << QStringList{"rizazede.dat が大きすぎる（64KB を超える）ため、読まずにすべての設定に既定値を使います。"};
+    }
+    void notes() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, notes);
+        QStringList told;
+        for (const std::string& note :
+             ReadSettingsText(std::string_view(file.constData(), static_cast<std::size_t>(file.size()))).notes)
+            told << QString::fromStdString(note);
+        QCOMPARE(told, notes);
     }
 
     void chartOptions() {
@@ -257,8 +324,9 @@ private slots:
     void savedFileReadsBack() {
         QFETCH(Settings, saved);
         QFETCH(Settings, readBack);
-        const Settings got = ParseSettings(FormatSettings(saved));
-        QCOMPARE(Describe(got), Describe(readBack));
+        const SettingsReading got = ReadSettingsText(FormatSettings(saved));
+        QCOMPARE(Describe(got.settings), Describe(readBack));
+        QVERIFY(got.notes.empty());
     }
 
     void loadFromDisk() {
@@ -275,25 +343,64 @@ private slots:
         if (!QFileInfo(QString::fromStdString(path)).isReadable()) QVERIFY(LoadSettingsFile(path) == DesignStates());
     }
 
-    // A FIFO of that name is never waited on (CTest stops this test if it hangs).
-    void specialFilesReadAsMissing() {
+    // A FIFO of that name is never waited on (CTest stops this test if it hangs);
+    // whatever is not a regular file is not read, and the user is told so.
+    void specialFilesAreNotRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("note");
+        const QString notAFile = "%1 が通常のファイルではないため、読まずにすべての設定に既定値を使います。";
+        QTest::newRow("missing: silent") << "missing" << QString();
+        QTest::newRow("FIFO") << "fifo" << notAFile.arg("rizazede.dat");
+        QTest::newRow("link to a FIFO") << "link to fifo" << notAFile.arg("link.dat");
+        QTest::newRow("folder") << "folder" << notAFile.arg("rizazede.dat");
+        QTest::newRow("link to /dev/zero") << "zero" << notAFile.arg("rizazede.dat");
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "rizazede.dat を読めないため、すべての設定に既定値を使います。";
+    }
+    void specialFilesAreNotRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, note);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QByteArray fifo = QFile::encodeName(dir.filePath("rizazede.dat"));
-        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-        QCOMPARE(ReadSettingsFile(fifo.toStdString()), std::optional<Settings>());
-        QVERIFY(LoadSettingsFile(fifo.toStdString()) == DesignStates());
-        const QString link = dir.filePath("link.dat");
-        QVERIFY(QFile::link(QFile::decodeName(fifo), link));
-        QCOMPARE(ReadSettingsFile(link.toStdString()), std::optional<Settings>());
-        QCOMPARE(ReadSettingsFile(dir.path().toStdString()), std::optional<Settings>());
-        // A link to a regular file is followed.
+        QString path = dir.filePath("rizazede.dat");
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "fifo" || kind == "link to fifo") QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        if (kind == "link to fifo") {
+            path = dir.filePath("link.dat");
+            QVERIFY(QFile::link(QFile::decodeName(name), path));
+        }
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        if (kind == "zero") {
+            if (!QFileInfo::exists("/dev/zero")) QSKIP("no /dev/zero here");
+            QVERIFY(QFile::link("/dev/zero", path));
+        }
+        if (kind == "unreadable") {
+            std::ofstream(name.toStdString(), std::ios::binary) << "3\r\n1\r\n";
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            if (QFileInfo(path).isReadable()) QSKIP("this user reads every file");
+        }
+        const SettingsFileReading reading = ReadSettingsFile(QFile::encodeName(path).toStdString());
+        QVERIFY(!reading.read);
+        QVERIFY(reading.settings == DesignStates());
+        QStringList told;
+        for (const std::string& each : reading.notes) told << QString::fromStdString(each);
+        QCOMPARE(told, note.isEmpty() ? QStringList() : QStringList{note});
+        QVERIFY(LoadSettingsFile(QFile::encodeName(path).toStdString()) == DesignStates());
+    }
+
+    // A link to a regular file is followed; the notes name the file as the path does.
+    void linkToARegularFileIsRead() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
         const QString real = dir.filePath("real.dat");
-        std::ofstream(real.toStdString(), std::ios::binary) << "3\r\n1\r\n";
+        std::ofstream(real.toStdString(), std::ios::binary) << "3\r\n1\r\n1\r\n1\r\n1\r\n7\r\n";
         QVERIFY(QFile::link(real, dir.filePath("to real.dat")));
-        const auto read = ReadSettingsFile(dir.filePath("to real.dat").toStdString());
-        QVERIFY(read.has_value());
-        QCOMPARE(read->defaultEra, std::optional(Era::Heisei));
+        const SettingsFileReading read = ReadSettingsFile(dir.filePath("to real.dat").toStdString());
+        QVERIFY(read.read);
+        QCOMPARE(read.settings.defaultEra, std::optional(Era::Heisei));
+        QCOMPARE(read.notes,
+                 (std::vector<std::string>{
+                     "to real.dat の6行目（節入り日の処理）「7」は読めないため、既定値（当月に含める）を使います。"}));
     }
 };
 

@@ -211,14 +211,27 @@ private slots:
         QCOMPARE(tabOrder, (QStringList{"Dir1", "Command1", "Command2", "Drive1"}));
     }
 
+    // The folder comes back exactly as written, commas, quotes and blanks
+    // included; blanks at either end or a quote at the start are kept by quotes.
     void locationFileRoundTrip_data() {
         QTest::addColumn<QString>("folder");
-        QTest::newRow("plain") << "/home/hanako/kesora";
-        QTest::newRow("Japanese, with blanks") << "/home/花子/四柱推命 データ";
-        QTest::newRow("with a comma") << "/srv/a,b";
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << "/home/hanako/kesora" << QByteArray("/home/hanako/kesora");
+        QTest::newRow("Japanese, with blanks")
+            << "/home/花子/四柱推命 データ" << QByteArray("/home/花子/四柱推命 データ");
+        QTest::newRow("with a comma") << "/srv/a,b" << QByteArray("/srv/a,b");
+        QTest::newRow("commas and blanks inside") << "/srv/a , b,,c" << QByteArray("/srv/a , b,,c");
+        QTest::newRow("quotes inside and at the end")
+            << "/srv/\"引用\" データ\"" << QByteArray("/srv/\"引用\" データ\"");
+        QTest::newRow("blank at the end") << "/srv/データ " << QByteArray("\"/srv/データ \"");
+        QTest::newRow("ideographic space at the end") << "/srv/データ　" << QByteArray("\"/srv/データ　\"");
+        QTest::newRow("blank at the start") << " srv/a" << QByteArray("\" srv/a\"");
+        QTest::newRow("quoted whole") << "\"/srv/a\"" << QByteArray("\"\"/srv/a\"\"");
+        QTest::newRow("quote at the start") << "\"a,b" << QByteArray("\"\"a,b\"");
     }
     void locationFileRoundTrip() {
         QFETCH(QString, folder);
+        QFETCH(QByteArray, line);
         QTemporaryDir current;
         const QString path = current.filePath("database.dat");
         QFile old(path);
@@ -226,9 +239,48 @@ private slots:
         old.write(QByteArray(300, 'x') + "\r\nsecond line\r\n");
         old.close();
         QCOMPARE(shell::WriteDatabaseLocation(path, folder), std::nullopt);
-        QCOMPARE(Contents(path), folder.toLocal8Bit() + "\r\n");
-        QVERIFY(!shell::ReadDatabaseLocation(path).isEmpty());
+        QCOMPARE(Contents(path), line + "\r\n");
+        QCOMPARE(shell::ReadDatabaseLocation(path), folder);
         QCOMPARE(FolderListing(current.path()), QStringList{"database.dat"});
+    }
+
+    // One line cannot hold a name with a line break: refused, the old file kept.
+    void locationWithALineBreakIsRefused() {
+        QTemporaryDir current;
+        const QString path = current.filePath("database.dat");
+        QCOMPARE(shell::WriteDatabaseLocation(path, "/srv/old"), std::nullopt);
+        for (const char* folder : {"/srv/a\nb", "/srv/a\rb"}) {
+            const auto failure = shell::WriteDatabaseLocation(path, folder);
+            QCOMPARE(failure, std::optional<QString>("フォルダの名前に改行が含まれています"));
+            QCOMPARE(Contents(path), QByteArray("/srv/old\r\n"));
+        }
+    }
+
+    // Files written by hand or by earlier builds: the whole first line,
+    // whichever line end it has, without a pair of quotes around it.
+    void locationFileAsFound_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("comma, CR LF") << QByteArray("/srv/a,b\r\n/other\r\n") << "/srv/a,b";
+        QTest::newRow("quoted, with a comma") << QByteArray("\"/srv/a, b\"\r\n") << "/srv/a, b";
+        QTest::newRow("LF only") << QByteArray("/srv/a b\n/other\n") << "/srv/a b";
+        QTest::newRow("CR only") << QByteArray("/srv/a b\r/other\r") << "/srv/a b";
+        QTest::newRow("no line end") << QByteArray("/srv/a,b ") << "/srv/a,b ";
+        QTest::newRow("one quote only") << QByteArray("\"/srv/a\r\n") << "\"/srv/a";
+        QTest::newRow("empty quotes: a first run") << QByteArray("\"\"\r\n") << "";
+        QTest::newRow("blanks only: a first run") << QByteArray(" \t　\r\n/srv/a\r\n") << "";
+        QTest::newRow("empty first line: a first run") << QByteArray("\r\n/srv/a\r\n") << "";
+    }
+    void locationFileAsFound() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, folder);
+        QTemporaryDir current;
+        const QString path = current.filePath("database.dat");
+        QFile dat(path);
+        QVERIFY(dat.open(QIODevice::WriteOnly));
+        dat.write(file);
+        dat.close();
+        QCOMPARE(shell::ReadDatabaseLocation(path), folder);
     }
 
     // Only a regular file (after links) is read, and nothing is waited on:
@@ -309,6 +361,33 @@ private slots:
         QVERIFY(p.window->records());
         QVERIFY(QFile::exists(DatabaseIn(chosen)));
         QVERIFY(p.wroteOnlyUserFolders());
+    }
+
+    // A folder named with commas, quotes and a blank at the end keeps its
+    // people: the next starts open the database in that folder, never one in
+    // the folder its name starts with.
+    void folderWithCommasQuotesAndBlanksKeepsItsPeople() {
+        Program p;
+        const QString chosen = p.choices.filePath("a,b \"占い\" ,c ");
+        QVERIFY(QDir().mkpath(chosen));
+        QVERIFY(QDir().mkpath(p.choices.filePath("a")));
+        p.boxes.answers = {Answer::Yes};
+        QVERIFY(p.start());
+        p.choose(chosen);
+        p.click("Command1");
+        QCOMPARE(p.endRequests, 1);
+        QCOMPARE(Contents(p.datPath()), "\"" + chosen.toLocal8Bit() + "\"\r\n");
+
+        QVERIFY(p.restart());
+        QVERIFY(p.boxes.shown.empty());
+        QVERIFY(!p.window->awaitingSetup());
+        QCOMPARE(p.window->databasePath(), DatabaseIn(chosen));
+        p.storePerson("山田花子");
+        QVERIFY(p.restart());
+        QVERIFY(p.boxes.shown.empty());
+        QCOMPARE(p.window->databasePath(), DatabaseIn(chosen));
+        QCOMPARE(p.firstName(), QString("山田花子"));
+        QVERIFY(FolderListing(p.choices.filePath("a")).isEmpty());
     }
 
     // The proposal is the user's data folder, made only when OK takes it.

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     const auto& controls = window.controls();
     const QString action = args[3];
     if (action == "store") {
-        // An edit in the middle of the table, then a new person at its end.
+        // An edit in the middle of the table, written over its person as the
+        // user says, then a new person at its end.
+        boxes.choices = {"書き換える"};
         controls.objectNamed<QLineEdit>("Text1")->setText(QStringLiteral("書き換え"));
         controls.objectNamed<QPushButton>("Command9")->click();
         controls.objectNamed<QPushButton>("Command3")->click();
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
         controls.objectNamed<QPushButton>("Command10")->click();
     }
     QTextStream out(stdout);
-    if (!boxes.shown.empty()) out << "message: " << QString::fromStdString(boxes.shown.front().text) << '\n';
+    for (const testing::RecordedMessage& message : boxes.shown)
+        if (message.kind != testing::RecordedMessage::Kind::Choose)
+            out << "message: " << QString::fromStdString(message.text) << '\n';
     const QAbstractItemModel* grid = controls.objectNamed<shell::PersonGrid>("DBGrid1")->model();
     for (int row = 0; grid && row < grid->rowCount(); ++row) {
         QStringList cells;

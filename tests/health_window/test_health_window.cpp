@@ -122,9 +122,9 @@ void TestHealthWindow::paths_data() {
         << "7時～9時" << noAnswers << none << chartClick << true << false << "7時～9時"
         << "辛"
         << "印綬";
-    QTest::newRow("no chart yet, typed hour converted")
+    QTest::newRow("no chart yet, typed hour kept as typed")
         << false << "50"
-        << "7:30" << noAnswers << none << chartClick << true << false << "7時～9時"
+        << "7:30" << noAnswers << none << chartClick << true << false << "7:30"
         << "辛"
         << "印綬";
     QTest::newRow("no chart yet, hour 時刻: cast without hour, box back to 時刻")

@@ -568,7 +568,7 @@ private slots:
         QTest::newRow("no file, No") << QByteArray() << Answer::No << false;
         QTest::newRow("blank line, Yes") << QByteArray("\r\n") << Answer::Yes << true;
         QTest::newRow("blanks only, No") << QByteArray("   \u3000 \r\nC:\\x\r\n") << Answer::No << false;
-        QTest::newRow("comma first") << QByteArray(",C:\\x\r\n") << Answer::Yes << true;
+        QTest::newRow("a pair of quotes around nothing") << QByteArray("\"\"\r\n") << Answer::Yes << true;
     }
     void firstRun() {
         QFETCH(QByteArray, databaseDat);

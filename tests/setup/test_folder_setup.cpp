@@ -491,9 +491,14 @@ private slots:
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.form()->folders()->path(), first.path());
         p.choose(chosen);
+        // The edit is written over 山田 only when the user says so: on OK here,
+        // on 新規 in the old folder after ｷｬﾝｾﾙ.
+        p.boxes.choices = {"書き換える"};
         p.click(ok ? "Command1" : "Command2");
         QVERIFY(!p.form()->isVisible());
-        QVERIFY(p.boxes.shown.empty());
+        QCOMPARE(p.boxes.shown.size(), ok ? 1u : 0u);
+        if (ok) QCOMPARE(p.boxes.shown.front().kind, RecordedMessage::Kind::Choose);
+        p.boxes.shown.clear();
         QCOMPARE(p.endRequests, 0);
         QCOMPARE(Contents(p.datPath()), (ok ? chosen : first.path()).toLocal8Bit() + "\r\n");
         const QString folder = ok ? chosen : first.path();

@@ -47,7 +47,7 @@ no_message_box() {
 }
 
 # --- 1. a click into each box and the digits ------------------------------------
-render_reference typed "$work" --era 昭和 --year 59 --month 2 --day 4 --hour ''
+render_reference typed "$work" --era 昭和 --year 59 --month 2 --day 4 --hour 時刻不明  # the empty box says so once cast
 for box_and_keys in "$year_box:59" "$month_box:2" "$day_box:4"; do
   # shellcheck disable=SC2086
   click_main ${box_and_keys%%:*}
@@ -61,7 +61,7 @@ wait_for_chart_like typed "$every_cell"
 echo "1: a click and the digits give 昭和59年2月4日, hour unknown"
 
 # --- 2. the year retyped with the chart window open ------------------------------
-render_reference stale "$work" --era 昭和 --year 59 --month 2 --day 4 --hour '' --stale
+render_reference stale "$work" --era 昭和 --year 59 --month 2 --day 4 --hour 時刻不明 --stale
 xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus --sync "$main_window"
 # shellcheck disable=SC2086
 click_main $year_box

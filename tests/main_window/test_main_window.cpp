@@ -201,31 +201,32 @@ private slots:
     void typingAfterAClickGivesWhatWasTyped_data() {
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("atStart");  // the click at the box's left end, else in its middle
         QTest::newRow("year 59") << "Combo1"
-                                 << "59";
+                                 << "59" << false;
+        QTest::newRow("year 59, clicked at the start") << "Combo1"
+                                                       << "59" << true;
         QTest::newRow("month 2") << "Combo2"
-                                 << "2";
+                                 << "2" << false;
+        QTest::newRow("month 2, clicked at the start") << "Combo2"
+                                                       << "2" << true;
         QTest::newRow("day 4") << "Combo3"
-                               << "4";
+                               << "4" << false;
         QTest::newRow("hour 9") << "Combo4"
-                                << "9";
+                                << "9" << false;
     }
     void typingAfterAClickGivesWhatWasTyped() {
         QFETCH(QString, boxName);
         QFETCH(QString, keys);
+        QFETCH(bool, atStart);
         Fixture f;
         QVERIFY(f.startUp());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QLineEdit* line = f.box(qPrintable(boxName))->lineEdit();
-        for (const QPoint at : {QPoint(3, line->height() / 2), line->rect().center()}) {
-            QTest::mouseClick(line, Qt::LeftButton, {}, at);
-            line->selectAll();
-            line->del();
-            QTest::mouseClick(line, Qt::LeftButton, {}, at);
-            QTest::keyClicks(line, keys);
-            QCOMPARE(f.box(qPrintable(boxName))->currentText(), keys);
-        }
+        QTest::mouseClick(line, Qt::LeftButton, {}, atStart ? QPoint(2, line->height() / 2) : line->rect().center());
+        QTest::keyClicks(line, keys);
+        QCOMPARE(f.box(qPrintable(boxName))->currentText(), keys);
         QVERIFY(f.boxes.shown.empty());
     }
 

@@ -216,7 +216,10 @@ std::string_view WithoutUnit(std::string_view text, std::string_view unit) {
 
 // The date as typed; the hour as its slot, which a typed time no longer shows in the box.
 void WriteHeading(BirthDataForm& form, const CheckedBirth& birth, const BirthOnClock& clock, ChartSheet& sheet) {
-    sheet.setText(Cell::Name, TrimBlanks(form.nameText()));
+    // The caption earlier versions stored in an empty name box names nobody.
+    const std::string name = form.nameText();
+    const std::string_view shownName = TrimBlanks(name);
+    sheet.setText(Cell::Name, shownName == kNamePlaceholder ? std::string_view() : shownName);
     sheet.setText(Cell::Era, TrimBlanks(form.eraCaption()));
     sheet.setText(Cell::Year, WithoutUnit(birth.yearText, kYearPlaceholder));
     sheet.setText(Cell::Month, WithoutUnit(birth.monthText, kMonthPlaceholder));

@@ -80,10 +80,14 @@ void ChartSheet::reset() {
 }
 
 void ChartSheet::markEmpty() {
+    const bool held = holdsChart_;
     holdsChart_ = false;
-    // What the window shows while it holds no chart: the year-stem label's
-    // loaded caption ("11"), as it always has; some paths show the window then.
-    setText(Cell::YearStem, initialCaption(Cell::YearStem));
+    // The year stem takes its loaded caption back, so that readers of the
+    // cells alone see no chart either; observers hear of the year stem
+    // whenever the sheet stops holding a chart, even if its text stays.
+    if (!holdsText(at(Cell::YearStem).text, initialCaption(Cell::YearStem)))
+        replaceText(Cell::YearStem, initialCaption(Cell::YearStem));
+    else if (held) changed(Cell::YearStem);
 }
 
 void ChartSheet::addObserver(ChartSheetObserver* observer) {

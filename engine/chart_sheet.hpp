@@ -61,6 +61,8 @@ public:
     // Called before a chart's cells are written, so that every observer told
     // of them already sees a chart.
     void beginChart() { holdsChart_ = true; }
+    // The input changed: the cells keep the old chart, which nobody may show
+    // now; observers are told through the year stem.
     void markEmpty();
 
     // The windows that follow this sheet: the chart window, and those drawn from its chart.

@@ -150,10 +150,12 @@ HourConversion ClassifyHourEntry(std::string_view boxText) {
     // A slot's text never reads as a time: each has 時 followed by ～.
     if (HourSlotIndex(t)) return keep(HourState::Known);
     if (const auto time = ReadTypedTime(t)) return {HourState::Known, std::nullopt, time};
-    if (t.empty()) return keep(HourState::Unknown);
-    if (t == kHourPlaceholder) return {HourState::Unknown, std::string(kHourUnknownText)};
+    // An empty box, or the caption earlier versions stored, is an hour nobody
+    // entered: the chart is cast without it, and the box says so.
+    if (t.empty() || t == kHourPlaceholder) return {HourState::Unknown, std::string(kHourUnknownText)};
     if (t == kHourUnknownText) return keep(HourState::Unknown);
-    return {HourState::Rejected, std::string(kHourPlaceholder)};
+    // Emptied, so that the box shows its caption again.
+    return {HourState::Rejected, std::string()};
 }
 
 void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes) {

@@ -49,7 +49,8 @@ HourOfBox ReadHourBox(std::string_view boxText);
 HourConversion ClassifyHourEntry(std::string_view boxText);
 
 // Sets the form's hour state, writing the hour box only where it held no hour
-// (時刻 becomes 時刻不明, a rejected entry 時刻) or a slot with blanks around it;
+// (an empty box or 時刻 becomes 時刻不明, a rejected entry is emptied) or a
+// slot with blanks around it;
 // a rejected entry is explained through the message boxes and leaves the
 // focus in the hour box.
 void ConvertHourEntry(BirthDataForm& form, MessageBoxes& boxes);

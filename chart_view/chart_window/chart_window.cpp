@@ -25,6 +25,16 @@ QString DisplayText(const std::string& text) {
 
 QColor ToQColor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
+// The row and column headings, which stand whether or not there is a chart.
+bool IsFixedHeading(Cell c) {
+    return LabelNumber(c) <= LabelNumber(Cell::HourHeading) || c == Cell::VoidHeading || c == Cell::SpecialHeading;
+}
+
+// The name and birth data above the grid, framed.
+bool InHeading(Cell c) {
+    return LabelNumber(c) >= LabelNumber(Cell::Name) && LabelNumber(c) <= LabelNumber(Cell::NameFrame);
+}
+
 }  // namespace
 
 ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
@@ -65,15 +75,32 @@ QLabel* ChartWindow::label(Cell c) const {
 }
 
 void ChartWindow::refill() {
+    showsChart_ = sheet_.holdsChart();
     for (const Cell c : kAllCells) render(c);
+    // Without a chart of the input there is nothing to print or read.
+    controls_[ChartControl::InputChangedLine]->setVisible(!showsChart_);
+    controls_[ChartControl::PrintButton]->setEnabled(showsChart_);
+    controls_[ChartControl::PrincipalStarButton]->setEnabled(showsChart_);
 }
 
-void ChartWindow::cellChanged(Cell c) { render(c); }
+// A chart cast, or the input changed since: every cell is drawn again.
+void ChartWindow::cellChanged(Cell c) {
+    if (sheet_.holdsChart() != showsChart_) refill();
+    else render(c);
+}
+
+// While the sheet holds no chart of the input, its cells hold an old chart (or
+// the loaded captions): the grid shows empty, the heading gives way to the
+// input-changed line.
+bool ChartWindow::shown(Cell c) const {
+    if (!showsChart_ && (InHeading(c) || c == Cell::Notes)) return false;
+    return sheet_.visible(c);
+}
 
 void ChartWindow::render(Cell c) {
     QLabel* cell = label(c);
     if (!cell) return;
-    const QString text = DisplayText(sheet_.text(c));
+    const QString text = showsChart_ || IsFixedHeading(c) ? DisplayText(sheet_.text(c)) : QString();
     cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
     FitCaptionToWidth(cell);
     const QColor colour = ToQColor(sheet_.color(c));
@@ -82,12 +109,12 @@ void ChartWindow::render(Cell c) {
         palette.setColor(QPalette::WindowText, colour);
         cell->setPalette(palette);
     }
-    cell->setVisible(sheet_.visible(c));
+    cell->setVisible(shown(c));
     if (c == Cell::Notes) fitNoteStrip();
 }
 
 void ChartWindow::fitNoteStrip() {
-    const int heightTwips = kClientHeightTwips + (sheet_.visible(Cell::Notes) ? kNoteStripHeightTwips : 0);
+    const int heightTwips = kClientHeightTwips + (shown(Cell::Notes) ? kNoteStripHeightTwips : 0);
     if (size() == forms::PxSize(kClientWidthTwips, heightTwips)) return;
     setFixedSize(forms::PxSize(kClientWidthTwips, heightTwips));
     QWidget* background = controls_[ChartControl::Background];
@@ -99,6 +126,7 @@ void ChartWindow::connectEvents() {
     for (const Cell n : {Cell::HourSpecial, Cell::DaySpecial, Cell::MonthSpecial, Cell::YearSpecial}) {
         auto* box = qobject_cast<ClickableLabel*>(label(n));
         connect(box, &ClickableLabel::clicked, this, [this, n] {
+            if (!showsChart_) return;
             const forms::BoxesOver overThisWindow(this);
             ShowSpecialStarBox(boxes_, sheet_, n);
         });

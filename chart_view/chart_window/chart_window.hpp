@@ -45,6 +45,7 @@ protected:
 
 private:
     void render(Cell cell);
+    bool shown(Cell cell) const;
     // The window grows by a strip while the note line shows.
     void fitNoteStrip();
     void connectEvents();
@@ -52,6 +53,7 @@ private:
     ChartSheet& sheet_;
     MessageBoxes& boxes_;
     bool attached_ = true;
+    bool showsChart_ = false;  // whether the cells were last drawn from a chart of the input
     forms::Controls<ChartControl> controls_;
     std::array<QLabel*, kLastCellLabel + 1> labels_{};  // by label number
 };

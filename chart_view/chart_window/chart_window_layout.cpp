@@ -54,6 +54,11 @@ const Look kVoidHeader{.fontFamily = forms::kGothic,
 const Look kValueCell{.fontFamily = forms::kGothic, .pointSize = 20.25, .alignment = kCentred, .border = true};
 // The window's small font; lists longer than the cell are cut off at its foot.
 const Look kSpecialStarCell{.border = true, .wordWrap = true};
+const Look kInputChanged{.fontFamily = forms::kGothic,
+                         .pointSize = 10.5,
+                         .alignment = kCentred,
+                         .border = true,
+                         .background = QColor(255, 255, 192)};
 const Look kNoteLine{.fontFamily = forms::kGothic,
                      .pointSize = 9,
                      .border = true,
@@ -152,6 +157,13 @@ constexpr ControlLayout<ChartControl> kControls[] = {
     // What the birth time could not tell, in the strip the window grows by
     // while there is a note; a click shows the other chart.
     {CellControl(Cell::Notes), "Label53", Kind::Label, nullptr, {360, 6600, 6375, 480}, &kNoteLine},
+    // In the heading's place while the cells hold no chart of the input.
+    {ChartControl::InputChangedLine,
+     "InputChanged",
+     Kind::Label,
+     kInputChangedLine,
+     {360, 240, 6375, 375},
+     &kInputChanged},
     // The other chart's pillars, for the note's box: data, never shown.
     {CellControl(Cell::OtherChart), "Label54", Kind::Label, nullptr, {0, 0, 0, 0}},
 };

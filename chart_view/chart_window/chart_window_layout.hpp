@@ -26,7 +26,11 @@ enum class ChartControl {
     PrintButton,
     PrincipalStarButton,
     LuckButton,
+    InputChangedLine,  // over the heading while the window holds no chart of the input
 };
+
+// What the window says while the input has changed since its chart was cast.
+inline constexpr const char* kInputChangedLine = "入力が変わりました。命式表示で新しい命式を出します。";
 
 // The label that shows a cell of the chart sheet.
 constexpr ChartControl CellControl(Cell cell) { return static_cast<ChartControl>(LabelNumber(cell)); }

@@ -28,7 +28,8 @@ void CastChartFirst(BirthDataForm& form, const HealthLuckHooks& hooks) {
     }
     Call(hooks.runChartCommand);
     Call(hooks.hideChartWindow);
-    if (form.runState().hourState == HourState::Unknown) form.setHourText("時刻");
+    // Emptied again, so that the box shows its caption.
+    if (form.runState().hourState == HourState::Unknown) form.setHourText("");
 }
 
 }  // namespace

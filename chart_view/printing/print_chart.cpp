@@ -13,6 +13,11 @@
 namespace kesora::chart_view {
 
 void PrintChart(ChartWindow& window, MessageBoxes& boxes, PrinterSystem& printers, PdfFileChooser& pdfFiles) {
+    // The cells still hold the chart cast before the input changed.
+    if (!window.sheet().holdsChart()) {
+        boxes.inform(kChartTitle, kNoChartToPrint);
+        return;
+    }
     const PrintTexts texts{kPrintQuestion,         kNoPrinterQuestion,
                            kPrintFailed,           kPdfSaved,
                            QStringLiteral("命式"), QDir(PdfFolder()).filePath(PdfFileName(window.sheet()))};

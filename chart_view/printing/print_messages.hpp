@@ -14,5 +14,7 @@ inline constexpr std::string_view kPrintFailed =
     "命式を印刷できませんでした。\r\nプリンタの状態と設定を確かめてください。";
 inline constexpr std::string_view kPdfSaved = "命式をPDFファイルに保存しました。";
 inline constexpr std::string_view kPdfFailed = "PDFファイルを保存できませんでした。";
+inline constexpr std::string_view kNoChartToPrint =
+    "入力が変わったため、印刷する命式がありません。\r\n命式表示で新しい命式を出してください。";
 
 }  // namespace kesora::chart_view

@@ -5,8 +5,40 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <limits>
+#include <string_view>
+
+#include "engine/entry_checks.hpp"
+#include "engine/hour_entry.hpp"
 
 namespace kesora::shell {
+
+namespace {
+
+// The caption a box shows while it is empty, as earlier versions stored it.
+std::string_view CaptionOf(Field field) {
+    switch (field) {
+    case Field::Name: return kNamePlaceholder;
+    case Field::Year: return kYearPlaceholder;
+    case Field::Month: return kMonthPlaceholder;
+    case Field::Day: return kDayPlaceholder;
+    case Field::Hour: return kHourPlaceholder;
+    case Field::Era:
+    case Field::Sex: break;
+    }
+    return {};
+}
+
+// A box's caption stored as its text (earlier versions kept the caption in
+// an empty box) shows as the empty box under that caption; the record keeps
+// the stored text until the box is edited.
+QString ShownText(Field field, const QString& stored) {
+    const std::string_view caption = CaptionOf(field);
+    if (caption.empty()) return stored;
+    return stored.trimmed() == QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) ? QString()
+                                                                                                         : stored;
+}
+
+}  // namespace
 
 RecordBinding::RecordBinding(RecordSet& records, BoundBoxes boxes, std::function<void()> shown,
                              std::function<void(PersonFields&)> fillBlanks, QObject* parent)
@@ -69,14 +101,14 @@ bool RecordBinding::setText(Field field, const QString& value) {
 
 void RecordBinding::fill() {
     filling_ = true;
-    for (const Field field : kFields) setText(field, records_.field(field));
+    for (const Field field : kFields) setText(field, ShownText(field, records_.field(field)));
     filling_ = false;
     if (shown_) shown_();
 }
 
 void RecordBinding::fillOne(Field field) {
     filling_ = true;
-    const bool changed = setText(field, records_.field(field));
+    const bool changed = setText(field, ShownText(field, records_.field(field)));
     filling_ = false;
     if (changed && shown_) shown_();
 }

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/entry_checks.hpp"
@@ -46,6 +48,9 @@ QString FullWidthNumber(int n) {
 
 constexpr const char* kFirstRunQuestion =
     "初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。";
+constexpr std::string_view kReplaceWithSampleDate = "入力した生年月日を見本の日付に置き換えますか。";
+
+bool Empty(const QComboBox* box) { return box->currentText().trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -73,6 +78,12 @@ MainWindow::MainWindow(MessageBoxes& boxes, ChartSheet& sheet, MainWindowHooks h
     day_ = controls_.get<QComboBox>(MainControl::DayBox);
     hour_ = controls_.get<QComboBox>(MainControl::HourBox);
     chartButton_ = controls_.get<QPushButton>(MainControl::ChartButton);
+    // Captions that typing replaces, never text of the box: an empty box is an
+    // entry not made.
+    name_->setPlaceholderText(FromUtf8(kNamePlaceholder));
+    const std::pair<QComboBox*, std::string_view> captions[] = {
+        {year_, kYearPlaceholder}, {month_, kMonthPlaceholder}, {day_, kDayPlaceholder}, {hour_, kHourPlaceholder}};
+    for (const auto& [box, caption] : captions) box->lineEdit()->setPlaceholderText(FromUtf8(caption));
     era_ = HeldText(controls_.get<QLabel>(MainControl::EraLabel));
     sex_ = HeldText(controls_.get<QLabel>(MainControl::SexLabel));
     musicPosition_ = HeldText(controls_.get<QLabel>(MainControl::MusicPositionLabel));
@@ -217,19 +228,18 @@ void MainWindow::fillLists() {
     const struct {
         QComboBox* box;
         int first, last;
-        const char* placeholder;
-    } numberLists[] = {{year_, 40, 60, "年"}, {month_, 1, 12, "月"}, {day_, 1, 31, "日"}};
+    } numberLists[] = {{year_, 40, 60}, {month_, 1, 12}, {day_, 1, 31}};
     for (const auto& list : numberLists) {
         const QSignalBlocker quiet(list.box);
         list.box->clear();
         for (int n = list.first; n <= list.last; ++n) list.box->addItem(FullWidthNumber(n));
-        list.box->setEditText(QString::fromUtf8(list.placeholder));
+        list.box->setEditText(QString());
     }
     const QSignalBlocker quiet(hour_);
     hour_->clear();
     hour_->addItem(FromUtf8(kHourUnknownText));
     for (std::string_view slot : kHourSlots) hour_->addItem(FromUtf8(slot));
-    hour_->setEditText(FromUtf8(kHourPlaceholder));
+    hour_->setEditText(QString());
 }
 
 bool MainWindow::startUp(const QString& currentFolder, const QString& programFolder) {
@@ -327,7 +337,7 @@ void MainWindow::dayChanged(const QString& text) {
     if (check == BoxCheck::Placeholder) return;
     if (check == BoxCheck::Refused) {
         boxes_.inform(kShellTitle, kDayOutOfRange);
-        day_->setEditText(FromUtf8(kDayPlaceholder));
+        day_->setEditText(QString());
     }
     inputChanged();
 }
@@ -337,7 +347,7 @@ void MainWindow::monthChanged(const QString& text) {
     if (check == BoxCheck::Placeholder) return;
     if (check == BoxCheck::Refused) {
         boxes_.inform(kShellTitle, kMonthOutOfRange);
-        month_->setEditText(FromUtf8(kMonthPlaceholder));
+        month_->setEditText(QString());
     }
     inputChanged();
 }
@@ -359,7 +369,10 @@ void MainWindow::runChartCommand() {
     if (hooks_.showChartWindow) hooks_.showChartWindow();
 }
 
+// A date typed or shown is not written over without a Yes.
 void MainWindow::fillSampleDate() {
+    const bool holdsDate = !Empty(year_) || !Empty(month_) || !Empty(day_) || !Empty(hour_);
+    if (holdsDate && boxes_.ask(kShellTitle, kReplaceWithSampleDate) != Answer::Yes) return;
     year_->setEditText(QStringLiteral("1"));
     month_->setEditText(QStringLiteral("12"));
     day_->setEditText(QStringLiteral("31"));
@@ -407,13 +420,17 @@ std::string MainWindow::monthText() const { return Utf8(month_->currentText()); 
 std::string MainWindow::dayText() const { return Utf8(day_->currentText()); }
 std::string MainWindow::hourText() const { return Utf8(hour_->currentText()); }
 
-// The chart command's own rewrite of the hour box (a typed hour as its slot,
-// or 時刻 again for an unknown hour) says the same hour in other words, so the
-// chart cast from it stays; the record still takes the new text.
+// The chart command's own rewrite of the hour box (a slot without blanks,
+// 時刻不明 for an empty box) says the same hour in other words, so the chart
+// cast from it stays; the record still takes the new text.
 void MainWindow::setHourText(std::string_view text) {
     const QScopedValueRollback rewriting(rewritingHourBox_, true);
     hour_->setEditText(FromUtf8(text));
 }
+void MainWindow::settleEmptyHour() {
+    if (BirthDateFilled(yearText(), monthText(), dayText()) && Empty(hour_)) setHourText(kHourUnknownText);
+}
+
 void MainWindow::focusYearBox() { year_->setFocus(); }
 void MainWindow::focusDayBox() { day_->setFocus(); }
 void MainWindow::focusHourBox() { hour_->setFocus(); }

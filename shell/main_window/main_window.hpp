@@ -154,6 +154,9 @@ private:
     void awaitSetup();
     void enableDatabaseControls(bool enabled);
     bool birthBoxesFilled() const;
+    // A date without an hour is stored as the chart command casts it: the
+    // empty hour box becomes 時刻不明.
+    void settleEmptyHour();
     QRadioButton* selectedOption() const;
     QRadioButton* eraOption(Era era) const;
     // The era 新規 and an empty start begin with: 年代の初期値, else the one selected.

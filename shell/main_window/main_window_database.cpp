@@ -139,6 +139,7 @@ void MainWindow::newPerson() {
 
 void MainWindow::storePerson() {
     if (!records_) return;
+    settleEmptyHour();
     if (!birthBoxesFilled()) {
         boxes_.inform(kShellTitle, kFillTheBlanks);
         return;
@@ -178,6 +179,7 @@ bool MainWindow::settleUnsavedEdits() {
     if (!records_->isNew()) return records_->writeEdits();
     switch (boxes_.askOrCancel(kShellTitle, StoreBeforeExitQuestion(name_->text()))) {
     case Answer::Yes:
+        settleEmptyHour();
         if (!birthBoxesFilled()) {
             boxes_.inform(kShellTitle, kFillTheBlanks);
             return false;

@@ -28,7 +28,8 @@ const Look kHiddenLabel{.fontFamily = forms::kGothic, .pointSize = 8.25};
 // Left, top, width, height in twips, relative to the client area (options to their frame).
 constexpr ControlLayout<MainControl> kControls[] = {
     {MainControl::TopStrip, "Label2", Kind::Label, "", {0, 0, 6735, 15}, &kStrip},
-    {MainControl::NameBox, "Text1", Kind::TextBox, "氏名", {360, 240, 1455, 270}},
+    // The boxes are empty at first; the main window gives them their captions as placeholders.
+    {MainControl::NameBox, "Text1", Kind::TextBox, "", {360, 240, 1455, 270}},
     // Six eras in three rows, oldest first; the frame reaches down beside the
     // prompt, clear of the row of boxes.
     {MainControl::EraFrame, "Frame1", Kind::Frame, "年代", {4560, 120, 1695, 975}, &kOptionFrame},
@@ -91,10 +92,10 @@ constexpr ControlLayout<MainControl> kControls[] = {
      &kOptionFrame,
      MainControl::SexFrame},
     {MainControl::Prompt, "Label1", Kind::Label, "生年月日を入力してください", {240, 720, 4215, 375}, &kPrompt},
-    {MainControl::YearBox, "Combo1", Kind::ComboBox, "年", {480, 1320, 1095, 300}},
-    {MainControl::MonthBox, "Combo2", Kind::ComboBox, "月", {1800, 1320, 1095, 300}},
-    {MainControl::DayBox, "Combo3", Kind::ComboBox, "日", {3120, 1320, 1095, 300}},
-    {MainControl::HourBox, "Combo4", Kind::ComboBox, "時刻", {4440, 1320, 1335, 300}},
+    {MainControl::YearBox, "Combo1", Kind::ComboBox, "", {480, 1320, 1095, 300}},
+    {MainControl::MonthBox, "Combo2", Kind::ComboBox, "", {1800, 1320, 1095, 300}},
+    {MainControl::DayBox, "Combo3", Kind::ComboBox, "", {3120, 1320, 1095, 300}},
+    {MainControl::HourBox, "Combo4", Kind::ComboBox, "", {4440, 1320, 1335, 300}},
     {MainControl::NewButton, "Command3", Kind::Button, "新規", {5880, 1320, 735, 255}},
     {MainControl::StoreButton, "Command9", Kind::Button, "登録", {5880, 1560, 735, 255}},
     {MainControl::ChartButton, "itiran", Kind::Button, "命　式　表　示", {720, 1920, 4095, 375}, &kChartButton},

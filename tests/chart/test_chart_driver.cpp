@@ -807,15 +807,50 @@ private slots:
         QCOMPARE(CellText(sheet, Cell::Year), QString("59"));
     }
 
-    // An empty hour box hides the hour cells before the blank-box refusal.
-    void emptyHourBoxHidesHourCellsThenStops() {
-        FakeForm form = Birth(Era::Showa, "59", "2", "4", "");
+    // An empty hour box is an hour nobody entered, as the box's caption was:
+    // the chart is cast without the hour pillar and the box says 時刻不明.
+    void emptyHourBoxCastsWithoutTheHour_data() {
+        QTest::addColumn<QString>("hour");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << " \u3000";
+        QTest::newRow("the caption earlier versions stored") << "時刻";
+    }
+    void emptyHourBoxCastsWithoutTheHour() {
+        QFETCH(QString, hour);
+        FakeForm form = Birth(Era::Showa, "59", "2", "4", qPrintable(hour));
         ScriptedBoxes boxes;
         ChartSheet sheet;
-        QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
+        QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
+        QVERIFY(boxes.shown.empty());
         QCOMPARE(form.state.hourState, HourState::Unknown);
+        QCOMPARE(Q(form.hour), QString("時刻不明"));
         for (Cell label : kHourPillarCells) QVERIFY(!sheet.visible(label));
-        QVERIFY(sheet.text(Cell::HourSpecial).empty());
+        QVERIFY(!sheet.visible(Cell::Hour));
+        QCOMPARE(PillarOf(sheet, kDayPillar), QString("戊辰"));
+    }
+
+    // A name box left at the caption earlier versions stored names nobody.
+    void nameCaptionIsNoName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("caption") << "氏名"
+                                 << "";
+        QTest::newRow("caption with blanks") << " 氏名\u3000"
+                                             << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("a name that holds it") << "氏名太郎"
+                                              << "氏名太郎";
+    }
+    void nameCaptionIsNoName() {
+        QFETCH(QString, name);
+        QFETCH(QString, heading);
+        FakeForm form = Birth(Era::Showa, "59", "2", "4", "11時～13時");
+        form.name = name.toStdString();
+        ScriptedBoxes boxes;
+        ChartSheet sheet;
+        QVERIFY(RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
+        QCOMPARE(CellText(sheet, Cell::Name), heading);
     }
 
     void rejectedHourStops() {
@@ -825,7 +860,7 @@ private slots:
         ChartSheet sheet;
         QVERIFY(!RunChartCommand(form, boxes, kCurrentMonthDayStageOnly, sheet));
         QCOMPARE(boxes.shown.size(), 1u);
-        QCOMPARE(form.hour, std::string("時刻"));
+        QCOMPARE(form.hour, std::string());  // the box shows its caption again
         QCOMPARE(form.state.hourState, HourState::Rejected);
         QCOMPARE(CellText(sheet, Cell::YearStem), QString("11"));
         QCOMPARE(boxes.unexpectedQuestions, 0);

@@ -73,27 +73,97 @@ class TestChartWindow : public QObject {
 private slots:
     void initTestCase() { forms::SetUpJapaneseLook(*qApp); }
 
-    void freshWindowShowsThePlaceholders_data() {
+    // A loaded window holds no chart: its headings and empty cells, never the
+    // sheet's loaded captions (the year stem's "11" marks the empty sheet).
+    void freshWindowShowsNoChart_data() {
         QTest::addColumn<Cell>("label");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("year stem carries the empty mark") << Cell::YearStem << "11";
-        QTest::newRow("day pillar 天星") << Cell::DayStemStar << "****";
-        QTest::newRow("year 補運") << Cell::YearStage << "****";
-        QTest::newRow("month special stars") << Cell::MonthSpecial << "５０";
-        QTest::newRow("void") << Cell::Void << "35";
-        QTest::newRow("name") << Cell::Name << "四柱　推命";
-        QTest::newRow("hour slot") << Cell::Hour << "23時～24時";
-        QTest::newRow("hour pillar header") << Cell::HourHeading << "時柱";
-        QTest::newRow("special-star header") << Cell::SpecialHeading << "特殊星(解説)";
-        QTest::newRow("name frame") << Cell::NameFrame << "";
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("year stem, not the empty mark") << Cell::YearStem << "" << true;
+        QTest::newRow("day pillar 天星") << Cell::DayStemStar << "" << true;
+        QTest::newRow("year 補運") << Cell::YearStage << "" << true;
+        QTest::newRow("month special stars") << Cell::MonthSpecial << "" << true;
+        QTest::newRow("void") << Cell::Void << "" << true;
+        QTest::newRow("name") << Cell::Name << "" << false;
+        QTest::newRow("hour slot") << Cell::Hour << "" << false;
+        QTest::newRow("hour pillar header") << Cell::HourHeading << "時柱" << true;
+        QTest::newRow("special-star header") << Cell::SpecialHeading << "特殊星(解説)" << true;
+        QTest::newRow("空亡") << Cell::VoidHeading << "空亡" << true;
+        QTest::newRow("name frame") << Cell::NameFrame << "" << false;
     }
-    void freshWindowShowsThePlaceholders() {
+    void freshWindowShowsNoChart() {
         QFETCH(Cell, label);
         QFETCH(QString, caption);
+        QFETCH(bool, visible);
         LoadedWindow w;
+        QCOMPARE(Q(w.sheet.text(Cell::YearStem)), QString("11"));
         QCOMPARE(w.label(label)->text(), caption);
-        QVERIFY(w.label(label)->isVisible());
+        QCOMPARE(w.label(label)->isVisible(), visible);
         QCOMPARE(TextColour(w.label(label)), QColor(Qt::black));
+    }
+
+    // Once the input changes, the cells still hold the old chart: the window
+    // shows none of it, nor the empty mark, and says how to get the new one;
+    // the next chart brings everything back.
+    void staleChartShowsEmptyCells() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        w.sheet.setText(Cell::Name, "山田花子");
+        w.sheet.setText(Cell::Notes, "節入りの時間帯です");
+        w.sheet.setVisible(Cell::Notes, true);
+        QWidget* line = w.window->control(chart_view::ChartControl::InputChangedLine);
+        QVERIFY(line->isHidden());
+        QCOMPARE(w.label(Cell::YearStem)->text(), QString("癸"));
+        const QSize withNote = w.window->size();
+
+        w.sheet.markEmpty();
+        QCOMPARE(Q(w.sheet.text(Cell::DayStem)), QString("戊"));  // the sheet keeps it; the window does not show it
+        for (const Cell cell : kAllCells) {
+            const QLabel* l = w.label(cell);
+            QVERIFY2(l->text() != "11", qPrintable(l->objectName()));
+            for (const char* old : {"癸", "亥", "戊", "劫財", "戌・亥", "・血刃", "山田花子", "節入り"})
+                QVERIFY2(!l->isVisible() || !l->text().contains(QString::fromUtf8(old)), qPrintable(l->objectName()));
+        }
+        for (const PillarCells& pillar : {kYearPillar, kMonthPillar, kDayPillar, kHourPillar})
+            for (const Cell cell : {pillar.stem, pillar.branch, pillar.hidden, pillar.hiddenStar, pillar.special}) {
+                QCOMPARE(w.label(cell)->text(), QString());
+                QVERIFY(w.label(cell)->isVisible());
+            }
+        for (const Cell cell : {Cell::Name, Cell::Era, Cell::Year, Cell::YearWord, Cell::BornWord, Cell::NameFrame})
+            QVERIFY2(w.label(cell)->isHidden(), qPrintable(w.label(cell)->objectName()));
+        QVERIFY(w.label(Cell::Notes)->isHidden());
+        QCOMPARE(w.window->size(), QSize(473, 447));
+        QCOMPARE(w.label(Cell::YearHeading)->text(), QString("年柱"));
+        QVERIFY(line->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(line)->text(), QString("入力が変わりました。命式表示で新しい命式を出します。"));
+        QVERIFY(w.window->rect().contains(line->geometry()));
+        QCOMPARE(QFontMetrics(line->font()).horizontalAdvance(qobject_cast<QLabel*>(line)->text()) <=
+                     qobject_cast<QLabel*>(line)->contentsRect().width(),
+                 true);
+
+        // Nothing of the old chart to print, read or explain.
+        QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
+        QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
+        QVERIFY(!w.control("Meisiki_Insatu")->isEnabled());
+        QVERIFY(!w.control("GessiGenmei")->isEnabled());
+        QVERIFY(w.control("TaiunNenun")->isEnabled());
+        for (const char* name : {"Meisiki_Insatu", "GessiGenmei", "Label49", "Label51"})
+            testing::ClickAt(w.window.get(), testing::CentreOf(w.control(name)));
+        QCOMPARE(print.count() + reading.count(), 0);
+        QVERIFY(w.boxes.shown.empty());
+        QCOMPARE(w.sheet.color(Cell::MonthHiddenStar), kBlack);
+
+        WriteChart(w.sheet);
+        QCOMPARE(w.label(Cell::YearStem)->text(), QString("癸"));
+        QCOMPARE(w.label(Cell::DayStem)->text(), QString("戊"));
+        QCOMPARE(w.label(Cell::Name)->text(), QString("山田花子"));
+        QVERIFY(w.label(Cell::Name)->isVisible());
+        QVERIFY(w.label(Cell::Notes)->isVisible());
+        QCOMPARE(w.window->size(), withNote);
+        QVERIFY(line->isHidden());
+        QVERIFY(w.control("Meisiki_Insatu")->isEnabled());
+        testing::ClickAt(w.window.get(), testing::CentreOf(w.control("Label49")));
+        QCOMPARE(w.boxes.shown.size(), std::size_t{1});
     }
 
     void windowIsNamedAndCaptioned() {
@@ -124,6 +194,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, shown);
         LoadedWindow w;
+        w.sheet.beginChart();
         const QRect before = w.label(label)->geometry();
         w.sheet.setText(label, written.toStdString());
         QCOMPARE(w.label(label)->text(), shown);
@@ -149,6 +220,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, cut);
         LoadedWindow w;
+        w.sheet.beginChart();
         QLabel* cell = w.label(Cell::YearSpecial);
         const QRect before = cell->geometry();
         QStringList names;
@@ -223,6 +295,7 @@ private slots:
 
     void destroyedWindowNoLongerListens() {
         ChartSheet sheet;
+        sheet.beginChart();
         testing::ScriptedBoxes boxes;
         { ChartWindow window(sheet, boxes); }
         sheet.setText(Cell::YearStem, "甲");  // would touch a dead window under the sanitizers
@@ -234,24 +307,18 @@ private slots:
 
     void specialStarBoxShowsTheWholeList_data() {
         QTest::addColumn<Cell>("label");
-        QTest::addColumn<bool>("markStale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hour") << Cell::HourSpecial << false << "＜時柱特殊星＞\r\n\r\n・羊刃\r\n・六害\r\n";
-        QTest::newRow("day, no stars") << Cell::DaySpecial << false << "＜日柱特殊星＞\r\n\r\n";
+        QTest::newRow("hour") << Cell::HourSpecial << "＜時柱特殊星＞\r\n\r\n・羊刃\r\n・六害\r\n";
+        QTest::newRow("day, no stars") << Cell::DaySpecial << "＜日柱特殊星＞\r\n\r\n";
         QTest::newRow("month, longer than the cell")
-            << Cell::MonthSpecial << false
-            << "＜月柱特殊星＞\r\n\r\n・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n";
-        QTest::newRow("year") << Cell::YearSpecial << false << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
-        QTest::newRow("year, after the chart went stale")
-            << Cell::YearSpecial << true << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
+            << Cell::MonthSpecial << "＜月柱特殊星＞\r\n\r\n・大極貴神\r\n・天乙貴神\r\n・天徳合\r\n・月徳合\r\n";
+        QTest::newRow("year") << Cell::YearSpecial << "＜年柱特殊星＞\r\n\r\n・血刃\r\n・亡神\r\n";
     }
     void specialStarBoxShowsTheWholeList() {
         QFETCH(Cell, label);
-        QFETCH(bool, markStale);
         QFETCH(QString, text);
         LoadedWindow w;
         WriteChart(w.sheet);
-        if (markStale) w.sheet.markEmpty();
         testing::ClickAt(w.window.get(), testing::CentreOf(w.label(label)));
         QCOMPARE(w.boxes.shown.size(), std::size_t{1});
         const RecordedMessage& box = w.boxes.shown.front();
@@ -343,6 +410,7 @@ private slots:
 
     void printButtonAsksForPrinting() {
         LoadedWindow w;
+        WriteChart(w.sheet);
         QSignalSpy print(w.window.get(), &ChartWindow::printRequested);
         QSignalSpy reading(w.window.get(), &ChartWindow::principalStarReadingRequested);
         testing::ClickAt(w.window.get(), testing::CentreOf(w.control("Meisiki_Insatu")));
@@ -548,6 +616,7 @@ private slots:
         QFETCH(Cell, label);
         QFETCH(QString, caption);
         LoadedWindow w;
+        WriteChart(w.sheet);
         w.sheet.setText(label, "23時～24時");  // a wide caption first: a shorter one must not stay condensed
         w.sheet.setText(label, caption.toStdString());
         QLabel* l = w.label(label);

@@ -51,6 +51,7 @@ private slots:
     void showingLoadsTheWindowWithTheSheet() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
+        host.sheet().beginChart();
         host.sheet().setText(Cell::YearStem, "癸");
         ChartWindow* window = host.showChart();
         QCOMPARE(host.window(), window);
@@ -63,6 +64,7 @@ private slots:
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
         ChartWindow* first = host.showChart();
+        host.sheet().beginChart();
         host.sheet().setText(Cell::DayStem, "戊");
         ChartWindow* second = host.showChart();
         QCOMPARE(second, first);
@@ -95,14 +97,15 @@ private slots:
         // The next chart may come before the old window is gone; the fresh one must keep listening.
         ChartWindow* fresh = host.showChart();
         QVERIFY(fresh != first.data());
-        QCOMPARE(fresh->label(Cell::YearStem)->text(), QString("11"));
-        QCOMPARE(fresh->label(Cell::YearSpecial)->text(), QString("49"));
-        for (Cell label : {Cell::HourStem, Cell::HourBranch, Cell::HourHidden, Cell::HourStemStar, Cell::HourHiddenStar,
-                           Cell::HourStage, Cell::HourSpecial, Cell::Hour, Cell::BornWord})
-            QVERIFY(fresh->label(label)->isVisible());
+        // No chart: empty cells, never the sheet's loaded captions ("11" marks it empty).
+        QCOMPARE(fresh->label(Cell::YearStem)->text(), QString());
+        QCOMPARE(fresh->label(Cell::YearSpecial)->text(), QString());
+        for (Cell label : kHourPillarCells) QVERIFY(fresh->label(label)->isVisible());
+        for (Cell label : {Cell::Hour, Cell::BornWord}) QVERIFY(fresh->label(label)->isHidden());
         QCOMPARE(fresh->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), QColor(Qt::black));
         FinishDeferredDeletes();
         QVERIFY(first.isNull());
+        host.sheet().beginChart();
         host.sheet().setText(Cell::DayStem, "甲");
         QCOMPARE(fresh->label(Cell::DayStem)->text(), QString("甲"));
         QCOMPARE(unloaded.count(), 1);
@@ -129,6 +132,8 @@ private slots:
 
         // Also through a window loaded after an unload, and never twice.
         for (int round = 1; round <= 2; ++round) {
+            WriteUnknownHourChart(host.sheet());
+            host.sheet().setColor(Cell::MonthHiddenStar, kBlack);
             ChartWindow* window = host.showChart();
             testing::ClickAt(window, testing::CentreOf(window->controls().objectNamed("GessiGenmei")));
             testing::ClickAt(window, testing::CentreOf(window->controls().objectNamed("Meisiki_Insatu")));
@@ -145,6 +150,7 @@ private slots:
     void specialStarBoxesGoThroughTheHostsBoxes() {
         testing::ScriptedBoxes boxes;
         ChartWindowHost host(boxes);
+        host.sheet().beginChart();
         host.sheet().setText(Cell::DaySpecial, "・天乙貴神\r\n");
         ChartWindow* window = host.showChart();
         testing::ClickAt(window, testing::CentreOf(window->label(Cell::DaySpecial)));

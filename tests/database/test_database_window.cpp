@@ -81,12 +81,15 @@ private slots:
         QVERIFY(w.start());
         QVERIFY(w.boxes.shown.empty());
         QVERIFY(QFile::exists(w.path()));
-        QCOMPARE(w.shown(), (Row{"氏名", "年", "月", "日", "時刻", "昭和"}));
+        QCOMPARE(w.shown(), (Row{"", "", "", "", "", "昭和"}));
+        QCOMPARE(w.control<QLineEdit>("Text1")->placeholderText(), QString("氏名"));
+        QCOMPARE(w.box("Combo4")->lineEdit()->placeholderText(), QString("時刻"));
         QVERIFY(!w.records().hasCurrent());
         QVERIFY(w.control("Command3")->isEnabled());
     }
 
-    // Typing into an empty table, then 登録: the boxes' texts as they stand.
+    // Typing into an empty table, then 登録: the boxes' texts as they stand,
+    // an hour not given as the chart command takes it: unknown.
     void storingIntoAnEmptyDatabase() {
         DatabaseWindow w;
         QVERIFY(w.start());
@@ -97,9 +100,10 @@ private slots:
         QVERIFY(w.control("Command9")->isEnabled());
         w.click("Command9");
         QVERIFY(w.boxes.shown.empty());
-        QCOMPARE(w.shown(), (Row{"氏名", "1980", "７", "7", "時刻", "西暦"}));
+        QCOMPARE(w.shown(), (Row{"", "1980", "７", "7", "時刻不明", "西暦"}));
         QVERIFY(!w.control("Command9")->isEnabled());
-        QCOMPARE(w.stored(), (std::vector<Row>{{"氏名", "1980", "７", "7", "時刻", "西暦", ""}}));
+        QVERIFY(!w.sheet.holdsChart());
+        QCOMPARE(w.stored(), (std::vector<Row>{{"", "1980", "７", "7", "時刻不明", "西暦", ""}}));
     }
 
     void storeOnTheLastRecordKeepsThePersonOnScreen() {
@@ -199,10 +203,8 @@ private slots:
         QTest::addColumn<QString>("blank");
         QTest::newRow("year empty") << "Combo1"
                                     << "";
-        QTest::newRow("hour empty") << "Combo4"
-                                    << "";
-        QTest::newRow("hour of blanks") << "Combo4"
-                                        << " 　 ";
+        QTest::newRow("day of blanks") << "Combo3"
+                                       << " 　 ";
     }
     void storeWithABlankBoxStoresNothing() {
         QFETCH(QString, boxName);
@@ -216,6 +218,44 @@ private slots:
         QCOMPARE(Said(w.boxes.shown[0]), QString("inform|KesoraＳ|空欄を埋めてください。"));
         QCOMPARE(w.records().currentRow(), 0);
         QCOMPARE(w.stored(), kThree);
+    }
+
+    // A stored person whose hour is emptied is stored with the hour unknown,
+    // as the chart command casts them.
+    void storeWithoutAnHourStoresItUnknown_data() {
+        QTest::addColumn<QString>("blank");
+        QTest::newRow("hour empty") << "";
+        QTest::newRow("hour of blanks") << " 　 ";
+    }
+    void storeWithoutAnHourStoresItUnknown() {
+        QFETCH(QString, blank);
+        DatabaseWindow w(kThree);
+        QVERIFY(w.start());
+        w.type("Combo4", blank);
+        w.boxes.choices = {"書き換える"};
+        w.click("Command9");
+        QCOMPARE(w.boxes.unexpectedQuestions, 0);
+        Row yamada = kYamada;
+        yamada[4] = "時刻不明";
+        QCOMPARE(w.stored(), (std::vector<Row>{yamada, kSuzuki, kSato}));
+    }
+
+    // Earlier versions stored a box's caption for an empty box: such a person
+    // shows empty boxes under their captions, and what is stored stays as it is.
+    void storedCaptionsShowAsEmptyBoxes() {
+        const Row captions{"氏名", "年", "月", "日", "時刻", "昭和", ""};
+        DatabaseWindow w({captions, kSuzuki});
+        QVERIFY(w.start());
+        QCOMPARE(w.shown(), (Row{"", "", "", "", "", "昭和"}));
+        QCOMPARE(w.box("Combo1")->lineEdit()->placeholderText(), QString("年"));
+        QVERIFY(!w.control("itiran")->isEnabled());
+        QVERIFY(!w.control("Command9")->isEnabled());
+        w.clickArrow(w.navigator()->nextButton());
+        QCOMPARE(w.shown(), OnScreen(kSuzuki));
+        w.clickArrow(w.navigator()->previousButton());
+        QCOMPARE(w.shown(), (Row{"", "", "", "", "", "昭和"}));
+        QVERIFY(w.boxes.shown.empty());
+        QCOMPARE(w.stored(), (std::vector<Row>{captions, kSuzuki}));
     }
 
     void newPersonThenStore() {

@@ -6,6 +6,9 @@
 //   e2e_chart_reference --era 昭和 --year 1 --month 12 --day 31 --hour 1時～3時
 //                       --expect 丙寅,庚子,甲午,乙丑 --png ref.png --cells ref.cells
 //
+// With --stale the window is drawn as it stands once the input changed after
+// that chart was cast.
+//
 // The settings are read from "rizazede.dat" in the current directory: the
 // caller runs it in the program's configuration folder when that holds one, so
 // it reads what the program reads. Exit status: 0 written, 1 usage, 2 the
@@ -74,8 +77,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption monthOption(QStringLiteral("month"), QStringLiteral("month box"), QStringLiteral("text"));
     const QCommandLineOption dayOption(QStringLiteral("day"), QStringLiteral("day box"), QStringLiteral("text"));
     const QCommandLineOption hourOption(QStringLiteral("hour"), QStringLiteral("hour box"), QStringLiteral("text"));
-    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("name box (default 氏名)"),
-                                        QStringLiteral("text"), QStringLiteral("氏名"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("name box (default empty)"),
+                                        QStringLiteral("text"), QString());
+    const QCommandLineOption staleOption(QStringLiteral("stale"), QStringLiteral("the input changed since"));
     const QCommandLineOption expectOption(QStringLiteral("expect"),
                                           QStringLiteral("year,month,day,hour pillars, e.g. 丙寅,庚子,甲午,乙丑"),
                                           QStringLiteral("pillars"));
@@ -83,8 +87,8 @@ int main(int argc, char** argv) {
                                        QStringLiteral("file"));
     const QCommandLineOption cellsOption(QStringLiteral("cells"), QStringLiteral("cell list to write"),
                                          QStringLiteral("file"));
-    parser.addOptions(
-        {eraOption, yearOption, monthOption, dayOption, hourOption, nameOption, expectOption, pngOption, cellsOption});
+    parser.addOptions({eraOption, yearOption, monthOption, dayOption, hourOption, nameOption, expectOption, pngOption,
+                       cellsOption, staleOption});
     parser.process(app);
 
     for (const QCommandLineOption& required :
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!asExpected) return kWrongPillars;
+    if (parser.isSet(staleOption)) sheet.markEmpty();
 
     // Loaded after the chart was cast, as the chart command loads it; never shown,
     // so that the only window named 命式 on the screen is the program's.

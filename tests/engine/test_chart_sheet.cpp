@@ -60,6 +60,19 @@ private slots:
         QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
     }
 
+    // A chart whose year stem still reads its loaded caption going stale is
+    // still told, so that a window showing it can clear it.
+    void goingStaleIsToldWhateverTheYearStemHolds() {
+        ChartSheet sheet;
+        RecordingObserver observer;
+        sheet.addObserver(&observer);
+        sheet.beginChart();
+        sheet.setText(Cell::DayStem, "戊");
+        sheet.markEmpty();
+        QCOMPARE(observer.changed, (QList<Cell>{Cell::DayStem, Cell::YearStem}));
+        QCOMPARE(Q(sheet.text(Cell::YearStem)), QString("11"));
+    }
+
     // Writing cells is not casting a chart: only beginChart() says one is held.
     void cellsWrittenWithoutAChartHoldNone() {
         ChartSheet sheet;

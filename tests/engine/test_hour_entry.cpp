@@ -175,13 +175,15 @@ private slots:
                                << "7:30";
         QTest::newRow("typed full-width") << "２３時５分" << HourState::Known << "="
                                           << "23:05";
-        QTest::newRow("empty") << "" << HourState::Unknown << "="
+        QTest::newRow("empty") << "" << HourState::Unknown << "時刻不明"
                                << "-";
+        QTest::newRow("blanks only") << " \u3000" << HourState::Unknown << "時刻不明"
+                                     << "-";
         QTest::newRow("placeholder") << "時刻" << HourState::Unknown << "時刻不明"
                                      << "-";
         QTest::newRow("unknown") << "時刻不明" << HourState::Unknown << "="
                                  << "-";
-        QTest::newRow("rubbish") << "朝" << HourState::Rejected << "時刻"
+        QTest::newRow("rubbish") << "朝" << HourState::Rejected << ""
                                  << "-";
     }
     void classify() {
@@ -221,7 +223,7 @@ private slots:
         ConvertHourEntry(form, boxes);
 
         QCOMPARE(form.state.hourState, HourState::Rejected);
-        QCOMPARE(Q(form.hour), QString("時刻"));
+        QCOMPARE(Q(form.hour), QString());
         QCOMPARE(form.hourFocused, 1);
         QCOMPARE(boxes.shown.size(), answer == Answer::Yes ? 2u : 1u);
         QCOMPARE(boxes.shown[0].kind, RecordedMessage::Kind::Ask);

@@ -127,9 +127,9 @@ void TestHealthWindow::paths_data() {
         << "7:30" << noAnswers << none << chartClick << true << false << "7:30"
         << "辛"
         << "印綬";
-    QTest::newRow("no chart yet, hour 時刻: cast without hour, box back to 時刻")
+    QTest::newRow("no chart yet, hour 時刻: cast without hour, box emptied to show its caption")
         << false << "50"
-        << "時刻" << noAnswers << none << chartClick << true << false << "時刻"
+        << "時刻" << noAnswers << none << chartClick << true << false << ""
         << "辛"
         << "印綬";
     QTest::newRow("No to the driver's question: nothing in view")
@@ -149,11 +149,11 @@ void TestHealthWindow::paths_data() {
         << "7時～9時" << noAnswers << QStringList{Q(kDataMissing)} << none << false << false << "7時～9時"
         << ""
         << "";
-    QTest::newRow("hour box empty: refused, box reads 時刻")
+    QTest::newRow("hour box empty: cast without hour, box still empty")
         << false << "50"
-        << "" << noAnswers << QStringList{Q(kFillEveryBox)} << none << false << false << "時刻"
-        << ""
-        << "";
+        << "" << noAnswers << none << chartClick << true << false << ""
+        << "辛"
+        << "印綬";
     QTest::newRow("chart present: tune paused around the click, chart window stays")
         << true << "50"
         << "7時～9時" << noAnswers << none << QStringList{"stop", "click", "play"} << true << true << "7時～9時"

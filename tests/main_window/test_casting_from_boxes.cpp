@@ -236,7 +236,7 @@ private slots:
     // hour pillar and the health window shows it.
     void healthLuckForAnUnknownHour_data() {
         QTest::addColumn<QString>("hour");
-        QTest::newRow("hour box left at 時刻") << "時刻";
+        QTest::newRow("hour box left empty") << "";
         QTest::newRow("時刻不明 typed") << "時刻不明";
     }
     void healthLuckForAnUnknownHour() {
@@ -245,13 +245,13 @@ private slots:
         p.enter("Combo1", "47");
         p.enter("Combo2", "5");
         p.enter("Combo3", "8");
-        p.enter("Combo4", hour, Entry::InputMethod);
+        if (!hour.isEmpty()) p.enter("Combo4", hour, Entry::InputMethod);
         QTest::mouseClick(p.control("kenkou"), Qt::LeftButton);
         QVERIFY(p.health.window());
         QVERIFY(p.health.window()->isVisible());
         QVERIFY(p.charts.sheet().holdsChart());
         QVERIFY(!p.charts.window()->isVisible());
-        QCOMPARE(p.box("Combo4")->currentText(), QString("時刻"));
+        QCOMPARE(p.box("Combo4")->currentText(), QString());  // under its caption 時刻 again
         QCOMPARE(Cells(p.charts.sheet()), Cells(ChartCastHeadless("47", "5", "8", hour, p.options)));
         QCOMPARE(p.health.window()->label(chart_view::TextControl::DayStem)->text(),
                  Q(p.charts.sheet().text(Cell::DayStem)));
@@ -261,6 +261,65 @@ private slots:
         p.health.window()->hide();
         QTest::mouseClick(p.control("kenkou"), Qt::LeftButton);
         QVERIFY(p.health.window()->isVisible());
+    }
+
+    // Once the boxes or the era change, the open chart window shows no chart:
+    // neither the old pillars nor the sheet's empty mark, but a line that says
+    // what happened; casting again shows the new chart.
+    void staleChartIsNotShown_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a date box typed") << "year";
+        QTest::newRow("新規") << "new";
+        QTest::newRow("an era clicked") << "era";
+        QTest::newRow("the sample date, Yes") << "prompt";
+    }
+    void staleChartIsNotShown() {
+        QFETCH(QString, action);
+        Program p;
+        p.enter("Combo1", "50");
+        p.enter("Combo2", "5");
+        p.enter("Combo3", "5");
+        p.enter("Combo4", "9");
+        QTest::mouseClick(p.control("itiran"), Qt::LeftButton);
+        chart_view::ChartWindow* window = p.charts.window();
+        QVERIFY(window && window->isVisible());
+        QLabel* line = qobject_cast<QLabel*>(window->control(chart_view::ChartControl::InputChangedLine));
+        QVERIFY(line->isHidden());
+        const QString yearStem = window->label(Cell::YearStem)->text();
+        QCOMPARE(yearStem, QString("乙"));
+
+        if (action == "year") p.enter("Combo1", "51");
+        if (action == "new") QTest::mouseClick(p.control("Command3"), Qt::LeftButton);
+        if (action == "era") QTest::mouseClick(p.control("Option3"), Qt::LeftButton, {}, QPoint(5, 5));
+        if (action == "prompt") {
+            p.boxes.answers.push_back(Answer::Yes);
+            QTest::mouseClick(p.control("Label1"), Qt::LeftButton);
+        }
+        QCOMPARE(p.boxes.unexpectedQuestions, 0);
+        QVERIFY(window->isVisible());
+        for (const Cell cell : kAllCells)
+            QVERIFY2(window->label(cell)->text() != "11", qPrintable(window->label(cell)->objectName()));
+        for (const PillarCells& pillar : {kYearPillar, kMonthPillar, kDayPillar, kHourPillar})
+            for (const Cell cell : {pillar.stem, pillar.branch, pillar.hidden, pillar.stemStar, pillar.hiddenStar})
+                QCOMPARE(window->label(cell)->text(), QString());
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), QString("入力が変わりました。命式表示で新しい命式を出します。"));
+        QVERIFY(!window->control(chart_view::ChartControl::PrintButton)->isEnabled());
+
+        // Cast again from what the boxes now hold.
+        p.enter("Combo1", "1");
+        p.enter("Combo2", "12");
+        p.enter("Combo3", "31");
+        p.enter("Combo4", "2");
+        QTest::mouseClick(p.control("itiran"), Qt::LeftButton);
+        QVERIFY(p.charts.sheet().holdsChart());
+        QCOMPARE(p.charts.window(), window);
+        QVERIFY(line->isHidden());
+        QCOMPARE(window->label(Cell::YearStem)->text(), Q(p.charts.sheet().text(Cell::YearStem)));
+        QCOMPARE(window->label(Cell::DayStem)->text(), Q(p.charts.sheet().text(Cell::DayStem)));
+        QVERIFY(!window->label(Cell::DayStem)->text().isEmpty());
+        QVERIFY(window->control(chart_view::ChartControl::PrintButton)->isEnabled());
+        QCOMPARE(p.boxes.shown.size(), action == "prompt" ? 1u : 0u);
     }
 
     // Switching the other pillars' stages off between two people: the second

@@ -126,10 +126,15 @@ private slots:
         Fixture f;
         QVERIFY(f.startUp());
         QVERIFY(f.boxes.shown.empty());
-        QCOMPARE(f.box("Combo1")->currentText(), QString("年"));
-        QCOMPARE(f.box("Combo2")->currentText(), QString("月"));
-        QCOMPARE(f.box("Combo3")->currentText(), QString("日"));
-        QCOMPARE(f.box("Combo4")->currentText(), QString("時刻"));
+        // Empty boxes under their captions.
+        const std::pair<const char*, const char*> captions[] = {
+            {"Combo1", "年"}, {"Combo2", "月"}, {"Combo3", "日"}, {"Combo4", "時刻"}};
+        for (const auto& [name, caption] : captions) {
+            QCOMPARE(f.box(name)->currentText(), QString());
+            QCOMPARE(f.box(name)->lineEdit()->placeholderText(), QString::fromUtf8(caption));
+        }
+        QCOMPARE(f.control<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(f.control<QLineEdit>("Text1")->placeholderText(), QString("氏名"));
         QCOMPARE(f.box("Combo1")->count(), 21);
         QCOMPARE(f.box("Combo1")->itemText(0), QString("４０"));
         QCOMPARE(f.box("Combo1")->itemText(20), QString("６０"));
@@ -187,7 +192,52 @@ private slots:
         QTest::keyClicks(f.box("Combo3")->lineEdit(), "2");
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１日から３１日の範囲で選択して下さい。"));
-        QCOMPARE(f.box("Combo3")->currentText(), QString("日"));
+        QCOMPARE(f.box("Combo3")->currentText(), QString());
+        QCOMPARE(f.box("Combo3")->lineEdit()->placeholderText(), QString("日"));
+    }
+
+    // A caption is no text of its box: a click and keys give what was typed,
+    // never the caption with the keys, and nothing is refused for it.
+    void typingAfterAClickGivesWhatWasTyped_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("atStart");  // the click at the box's left end, else in its middle
+        QTest::newRow("year 59") << "Combo1"
+                                 << "59" << false;
+        QTest::newRow("year 59, clicked at the start") << "Combo1"
+                                                       << "59" << true;
+        QTest::newRow("month 2") << "Combo2"
+                                 << "2" << false;
+        QTest::newRow("month 2, clicked at the start") << "Combo2"
+                                                       << "2" << true;
+        QTest::newRow("day 4") << "Combo3"
+                               << "4" << false;
+        QTest::newRow("hour 9") << "Combo4"
+                                << "9" << false;
+    }
+    void typingAfterAClickGivesWhatWasTyped() {
+        QFETCH(QString, boxName);
+        QFETCH(QString, keys);
+        QFETCH(bool, atStart);
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QLineEdit* line = f.box(qPrintable(boxName))->lineEdit();
+        QTest::mouseClick(line, Qt::LeftButton, {}, atStart ? QPoint(2, line->height() / 2) : line->rect().center());
+        QTest::keyClicks(line, keys);
+        QCOMPARE(f.box(qPrintable(boxName))->currentText(), keys);
+        QVERIFY(f.boxes.shown.empty());
+    }
+
+    // Nobody typed a name: the chart heading names nobody.
+    void unnamedPersonIsNotCalledByTheCaption() {
+        Fixture f;
+        QVERIFY(f.startUp());
+        f.window->fillSampleDate();
+        f.window->runChartCommand();
+        QVERIFY(f.sheet.holdsChart());
+        QCOMPARE(Q(f.sheet.text(Cell::Name)), QString());
     }
 
     void monthChecks_data() {
@@ -197,9 +247,9 @@ private slots:
         QTest::newRow("full-width １２") << "１２"
                                          << "１２" << false;
         QTest::newRow("13") << "13"
-                            << "月" << true;
+                            << "" << true;
         QTest::newRow("0") << "0"
-                           << "月" << true;
+                           << "" << true;
     }
     void monthChecks() {
         QFETCH(QString, typed);
@@ -520,6 +570,44 @@ private slots:
         QCOMPARE(Q(f.sheet.text(Cell::Era)), QString("昭和"));
         // 昭和1-12-31 is 1926-12-31: a 丙寅 year.
         QCOMPARE(Q(f.sheet.text(Cell::YearStem)) + Q(f.sheet.text(Cell::YearBranch)), QString("丙寅"));
+    }
+
+    // The prompt's sample date never replaces a date in the boxes without a Yes.
+    void sampleDateAsksBeforeReplacing_data() {
+        QTest::addColumn<QStringList>("typed");  // year, month, day, hour
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("empty boxes: filled at once") << QStringList{"", "", "", ""} << QList<Answer>{} << false << true;
+        QTest::newRow("blanks only: filled at once")
+            << QStringList{" ", "", "", ""} << QList<Answer>{} << false << true;
+        QTest::newRow("a date, No: kept")
+            << QStringList{"59", "2", "4", "7:30"} << QList<Answer>{Answer::No} << true << false;
+        QTest::newRow("a year alone, No: kept")
+            << QStringList{"59", "", "", ""} << QList<Answer>{Answer::No} << true << false;
+        QTest::newRow("an hour alone, No: kept")
+            << QStringList{"", "", "", "9"} << QList<Answer>{Answer::No} << true << false;
+        QTest::newRow("a date, Yes: replaced")
+            << QStringList{"59", "2", "4", "7:30"} << QList<Answer>{Answer::Yes} << true << true;
+    }
+    void sampleDateAsksBeforeReplacing() {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, asked);
+        QFETCH(bool, filled);
+        Fixture f;
+        QVERIFY(f.startUp());
+        const char* names[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
+        for (int i = 0; i < 4; ++i)
+            if (!typed[i].isEmpty()) f.type(names[i], typed[i]);
+        for (const Answer a : answers) f.boxes.answers.push_back(a);
+        QTest::mouseClick(f.control("Label1"), Qt::LeftButton);
+        QCOMPARE(f.boxes.shown.size(), asked ? 1u : 0u);
+        if (asked)
+            QCOMPARE(Seen(f.boxes.shown[0]), QString("ask|KesoraＳ|入力した生年月日を見本の日付に置き換えますか。"));
+        QCOMPARE(f.boxes.unexpectedQuestions, 0);
+        const QStringList sample{"1", "12", "31", "1時～3時"};
+        for (int i = 0; i < 4; ++i) QCOMPARE(f.box(names[i])->currentText(), filled ? sample[i] : typed[i]);
     }
 
     void enterRunsTheChartCommandOnlyWhenOffered() {

@@ -104,11 +104,35 @@ private slots:
     void pageShowsTheChartWithoutButtons();
     void buttonColourIsSeenOnTheScreen();
     void boxesStandOverTheChartWindow();
+    void staleChartIsNotPrinted_data();
+    void staleChartIsNotPrinted();
     void pdfFileName_data();
     void pdfFileName();
     void pdfFolder_data();
     void pdfFolder();
 };
+
+// After the input changed the cells still hold the old chart: nothing is
+// printed or saved, whatever printer there is, and the user is told why.
+void TestPrintChart::staleChartIsNotPrinted_data() {
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("default printer") << true;
+    QTest::newRow("no printer") << false;
+}
+void TestPrintChart::staleChartIsNotPrinted() {
+    QFETCH(bool, printer);
+    Fixture f;
+    if (printer) f.printers.printer = Printer(QPageSize::A4, QPageLayout::Portrait, 300);
+    f.files.answer = f.folder.filePath(QStringLiteral("chart.pdf"));
+    f.host.sheet().markEmpty();
+    f.boxes.script.answers = {Answer::Yes, Answer::Yes};
+    f.print();
+    QCOMPARE(f.seen(), QStringList{Inform(chart_view::kNoChartToPrint)});
+    QVERIFY(f.printers.submittedCopies.isEmpty());
+    QCOMPARE(f.files.asked, 0);
+    QVERIFY(!QFile::exists(*f.files.answer));
+    QVERIFY(f.buttonsShowing());
+}
 
 // Named after the person and the date as typed, in plain digits, with
 // nothing in it that a file name cannot hold or that would mislead.

@@ -74,7 +74,8 @@ void ChartWindow::render(Cell c) {
     QLabel* cell = label(c);
     if (!cell) return;
     const QString text = DisplayText(sheet_.text(c));
-    cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
+    if (!SpecialStarHeading(c).empty()) FitStarList(*cell, text, font());
+    else cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
     FitCaptionToWidth(cell);
     const QColor colour = ToQColor(sheet_.color(c));
     if (cell->palette().color(QPalette::WindowText) != colour) {

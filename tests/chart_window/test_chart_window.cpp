@@ -131,8 +131,81 @@ private slots:
         QCOMPARE(w.label(label)->geometry(), before);
     }
 
-    // The cell shows whole lines only; a list that does not fit ends its last
-    // shown line in "…", and the sheet (and so the box and the printout) keeps it all.
+    // Every list a chart gives shows whole in its cell: each star on the
+    // lines, no name broken across two, in type no smaller than 7 pt and no
+    // narrower than three quarters; in the window's own 9 pt while that fits,
+    // one star a line while that fits.
+    void everyStarOfAListShowsWhole_data() {
+        QTest::addColumn<QStringList>("stars");
+        QTest::addColumn<bool>("windowsOwnSize");
+        QTest::addColumn<bool>("oneALine");
+        QTest::newRow("one star") << QStringList{"血刃"} << true << true;
+        QTest::newRow("three stars") << QStringList{"天徳合", "月徳合", "血刃"} << true << true;
+        // "・天官貴神" was broken after 貴.
+        QTest::newRow("names as wide as the cell")
+            << QStringList{"天乙貴神", "天官貴神", "天徳合", "月徳合"} << false << true;
+        QTest::newRow("five short names") << QStringList{"咸池", "劫殺", "孤辰", "寡宿", "血刃"} << true << false;
+        // Lists that ended in "…", 因獄 and the stars before it lost on paper.
+        QTest::newRow("nine, 因獄 last") << QStringList{"福星貴神", "天官貴神", "天徳貴神", "月徳貴神", "天徳合",
+                                                        "月徳合",   "咸池",     "血刃",     "因獄"}
+                                         << false << false;
+        // The longest lists of the charts of 1912 to 2100: nine stars, four and
+        // six of them of four kanji.
+        QTest::newRow("nine, six of four kanji")
+            << QStringList{"天乙貴神", "天官貴神", "天徳合", "月徳合", "天徳貴神", "月徳貴神", "孤辰", "亡神", "血刃"}
+            << false << false;
+        QTest::newRow("nine, 白虎殺 last")
+            << QStringList{"大極貴神", "福星貴神", "暗禄", "羊刃", "天徳合", "月徳合", "華蓋", "寡宿", "白虎殺"}
+            << false << false;
+        // More than any chart gives, but what the rules could give one pillar.
+        QTest::newRow("eleven") << QStringList{"福星貴神", "天厨貴神", "暗禄", "天徳貴神", "月徳貴神", "天徳合",
+                                               "月徳合",   "孤辰",     "亡神", "血刃",     "駅馬"}
+                                << false << false;
+    }
+    void everyStarOfAListShowsWhole() {
+        QFETCH(QStringList, stars);
+        QFETCH(bool, windowsOwnSize);
+        QFETCH(bool, oneALine);
+        LoadedWindow w;
+        QString list;
+        for (const QString& star : stars) list += QStringLiteral("・") + star + QStringLiteral("\r\n");
+        for (const Cell box : {Cell::HourSpecial, Cell::DaySpecial, Cell::MonthSpecial, Cell::YearSpecial}) {
+            QLabel* cell = w.label(box);
+            const QRect before = cell->geometry();
+            w.sheet.setText(box, list.toStdString());
+
+            QCOMPARE(cell->geometry(), before);
+            QCOMPARE(Q(w.sheet.text(box)), list);
+            const QString shown = cell->text();
+            QVERIFY2(!shown.contains(QStringLiteral("…")), qPrintable(shown));
+            // Each line is whole stars: the list again, read line by line.
+            const QStringList lines = shown.split('\n', Qt::SkipEmptyParts);
+            QStringList read;
+            for (const QString& line : lines) {
+                QVERIFY2(line.startsWith(QStringLiteral("・")), qPrintable(shown));
+                read << line.mid(1).split(QStringLiteral("・"));
+            }
+            QCOMPARE(read, stars);
+            QCOMPARE(lines.size() == stars.size(), oneALine);
+            // Set on the lines as drawn: no line wraps, and the ink stays in the cell.
+            for (const QString& line : lines)
+                QVERIFY2(QFontMetrics(cell->font()).horizontalAdvance(line) <= testing::TextRectOf(cell).width(),
+                         qPrintable(line));
+            QCOMPARE(testing::InkBeyondTheBox(cell), 0);
+            QVERIFY(LineBoxesHeight(cell, lines.join('\n')) <= testing::TextRectOf(cell).height());
+            QVERIFY2(cell->font().pointSizeF() >= 7, qPrintable(QString::number(cell->font().pointSizeF())));
+            QVERIFY(cell->font().stretch() == QFont::AnyStretch || cell->font().stretch() >= 75);
+            QCOMPARE(cell->font() == w.window->font(), windowsOwnSize);
+        }
+        // A short list after a long one is set in the window's size again.
+        w.sheet.setText(Cell::YearSpecial, "・血刃\r\n");
+        QCOMPARE(w.label(Cell::YearSpecial)->font(), w.window->font());
+        QCOMPARE(w.label(Cell::YearSpecial)->text(), QStringLiteral("・血刃\n"));
+    }
+
+    // A list no chart gives, longer than the smallest type holds or with a name
+    // wider than the cell, shows whole lines only, its last shown line ending
+    // in "…"; the sheet (and so the box) keeps it all.
     void aStarListShowsWholeLinesAndSaysWhenItIsCut_data() {
         QTest::addColumn<int>("stars");
         QTest::addColumn<QString>("name");
@@ -141,8 +214,7 @@ private slots:
         QTest::newRow("two stars") << 2 << "・血刃" << false;
         QTest::newRow("three stars") << 3 << "・亡神" << false;
         QTest::newRow("nine stars") << 9 << "・大極貴神" << true;
-        QTest::newRow("five stars") << 5 << "・血刃" << true;
-        QTest::newRow("names that wrap") << 4 << "・天乙貴神天乙貴神" << true;
+        QTest::newRow("names wider than the cell") << 4 << "・天乙貴神天乙貴神天乙貴神" << true;
     }
     void aStarListShowsWholeLinesAndSaysWhenItIsCut() {
         QFETCH(int, stars);

@@ -25,6 +25,9 @@ QString DisplayText(const std::string& text) {
 
 QColor ToQColor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
+const QString kOtherChartHint = QStringLiteral("もう一方の命式を表示");
+const QString kSpecialStarNotesHint = QStringLiteral("この命式の特殊星の解説を表示");
+
 }  // namespace
 
 ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
@@ -45,6 +48,10 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
         cell->setTextFormat(Qt::PlainText);
         labels_[static_cast<std::size_t>(n)] = cell;
     }
+    // The header has always looked like a button; it now is one.
+    QLabel* notesHeader = label(Cell::SpecialHeading);
+    notesHeader->setCursor(Qt::PointingHandCursor);
+    notesHeader->setToolTip(kSpecialStarNotesHint);
     connectEvents();
 
     sheet_.addObserver(this);
@@ -85,6 +92,31 @@ void ChartWindow::render(Cell c) {
     }
     cell->setVisible(sheet_.visible(c));
     if (c == Cell::Notes) fitNoteStrip();
+    if (c == Cell::Notes || c == Cell::OtherChart) markNoteClickable();
+    if (!SpecialStarHeading(c).empty() && specialStarNotes_.window()) specialStarNotes_.window()->fill(sheet_);
+}
+
+void ChartWindow::markNoteClickable() {
+    QLabel* note = label(Cell::Notes);
+    const bool clickable = !sheet_.text(Cell::OtherChart).empty();
+    // Underlined on a raised face, like a button that reads as a link.
+    QFont font = note->font();
+    font.setUnderline(clickable);
+    if (font != note->font()) note->setFont(font);
+    note->setFrameShadow(clickable ? QFrame::Raised : QFrame::Plain);
+    note->setFrameShape(clickable ? QFrame::Panel : QFrame::Box);
+    if (clickable) note->setCursor(Qt::PointingHandCursor);
+    else note->unsetCursor();
+    note->setToolTip(clickable ? kOtherChartHint : QString());
+}
+
+void ChartWindow::showSpecialStarNotes() {
+    SpecialStarNotesWindow* notes = specialStarNotes_.load();
+    notes->fill(sheet_);
+    const bool wasShown = notes->isVisible();
+    notes->show();
+    if (wasShown) notes->raise();
+    notes->activateWindow();
 }
 
 void ChartWindow::fitNoteStrip() {
@@ -118,6 +150,9 @@ void ChartWindow::connectEvents() {
         boxes_.notify(kChartTitle,
                       std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(Cell::OtherChart));
     });
+
+    connect(qobject_cast<ClickableLabel*>(label(Cell::SpecialHeading)), &ClickableLabel::clicked, this,
+            &ChartWindow::showSpecialStarNotes);
 
     auto* print = controls_.get<ClickableLabel>(ChartControl::PrintButton);
     connect(print, &ClickableLabel::clicked, this, &ChartWindow::printRequested);

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 #include "chart_view/chart_window/chart_window.hpp"
+#include "chart_view/readings/special_star_notes.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
+#include "stars/special_star_filler.hpp"
+#include "stars/star_list.hpp"
 #include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/box_catcher.hpp"
 #include "tests/support/readable_texts.hpp"
@@ -374,7 +378,6 @@ private slots:
 
     void clicksThatDoNothing_data() {
         QTest::addColumn<QString>("control");
-        QTest::newRow("特殊星(解説)") << "Label48";
         QTest::newRow("a value cell") << "Label21";
         QTest::newRow("background") << "Image1";
         QTest::newRow("name") << "Label37";
@@ -525,6 +528,121 @@ private slots:
         QCOMPARE(w.window->size(), QSize(473, 447));
         QTest::mouseClick(w.label(Cell::Notes), Qt::LeftButton);
         QCOMPARE(w.boxes.shown.size(), 1u);
+    }
+
+    // The note strip shows that a click opens the other chart: underlined on a
+    // raised face, with a hand and a tip; a note with no other chart does not.
+    void noteLineLooksClickableWhileItOpensTheOtherChart() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        QLabel* note = w.label(Cell::Notes);
+        w.sheet.setText(Cell::Notes, "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります");
+        w.sheet.setVisible(Cell::Notes, true);
+        QCOMPARE(note->toolTip(), QString());
+        QVERIFY(!note->font().underline());
+        QCOMPARE(note->cursor().shape(), Qt::ArrowCursor);
+
+        w.sheet.setText(Cell::OtherChart, "年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子");
+        QCOMPARE(note->toolTip(), QString("もう一方の命式を表示"));
+        QVERIFY(note->font().underline());
+        QCOMPARE(note->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(note->frameShadow(), QFrame::Raised);
+        // Still the window's note font, and still inside the strip.
+        QCOMPARE(QFontInfo(note->font()).family(), QString("IPAPGothic"));
+        QCOMPARE(testing::InkBeyondTheBox(note), 0);
+
+        w.sheet.setText(Cell::OtherChart, "");
+        QCOMPARE(note->toolTip(), QString());
+        QVERIFY(!note->font().underline());
+        QCOMPARE(note->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(note->frameShadow(), QFrame::Plain);
+    }
+
+    // 特殊星(解説) opens a window that says what special stars are and, pillar
+    // by pillar, where each star of the chart came from and what it stands for.
+    void specialStarHeaderOpensTheNotes() {
+        LoadedWindow w;
+        QLabel* header = w.label(Cell::SpecialHeading);
+        QCOMPARE(header->toolTip(), QString("この命式の特殊星の解説を表示"));
+        QCOMPARE(header->cursor().shape(), Qt::PointingHandCursor);
+        // 昭和23年7月29日, hour unknown: 戊子 己未 乙卯.
+        w.sheet.beginChart();
+        const std::pair<Cell, const char*> cells[] = {
+            {Cell::YearStem, "戊"},  {Cell::YearBranch, "子"},  {Cell::YearHidden, "癸"},
+            {Cell::MonthStem, "己"}, {Cell::MonthBranch, "未"}, {Cell::MonthHidden, "己"},
+            {Cell::DayStem, "乙"},   {Cell::DayBranch, "卯"},   {Cell::DayHidden, "乙"},
+        };
+        for (const auto& [cell, text] : cells) w.sheet.setText(cell, text);
+        for (Cell cell : kHourPillarCells) w.sheet.setVisible(cell, false);
+        FillSpecialStars(w.sheet);
+
+        QVERIFY(!w.window->specialStarNotes());
+        testing::ClickAt(w.window.get(), testing::CentreOf(header));
+        QVERIFY(w.boxes.shown.empty());
+        chart_view::SpecialStarNotesWindow* notes = w.window->specialStarNotes();
+        QVERIFY(notes);
+        QVERIFY(notes->isVisible());
+        QCOMPARE(notes->objectName(), QString("SpecialStarNotes"));
+        QCOMPARE(notes->windowTitle(), QString("特殊星解説"));
+        QCOMPARE(notes->label(chart_view::TextControl::IntroductionHeading)->text(), QString("特殊星とは"));
+        QCOMPARE(notes->label(chart_view::TextControl::ReadingHeading)->text(), QString("この命式の特殊星"));
+        QCOMPARE(notes->textBox(chart_view::TextControl::IntroductionText)->toPlainText(), Q(kSpecialStarIntroduction));
+        const QString expected =
+            QStringList{
+                "＜年柱＞",
+                "・大極貴神",
+                "　日干 乙 と年柱の地支 子 から（日干で決まる星）",
+                "　" + Q(SpecialStarNote("大極貴神")),
+                "・天乙貴神",
+                "　日干 乙 と年柱の地支 子 から（日干で決まる星）",
+                "　" + Q(SpecialStarNote("天乙貴神")),
+                "・咸池",
+                "　日支 卯 と年柱の地支 子 から（日支で決まる星）",
+                "　" + Q(SpecialStarNote("咸池")),
+                "",
+                "＜月柱＞",
+                "・天徳合",
+                "　月支 未 と月柱の天干 己 から（月支で決まる徳の星）",
+                "　月支 未 と月柱の蔵干 己 から（月支で決まる徳の星）",
+                "　" + Q(SpecialStarNote("天徳合")),
+                "・月徳合",
+                "　月支 未 と月柱の天干 己 から（月支で決まる徳の星）",
+                "　月支 未 と月柱の蔵干 己 から（月支で決まる徳の星）",
+                "　" + Q(SpecialStarNote("月徳合")),
+                "・血刃",
+                "　日支 卯 と月柱の地支 未 から（日支で決まる星）",
+                "　" + Q(SpecialStarNote("血刃")),
+                "",
+                "＜日柱＞",
+                "・六害",
+                "　年支 子 と日柱の地支 卯 から（年支で決まる星）",
+                "　" + Q(SpecialStarNote("六害")),
+                "",
+            }
+                .join('\n');
+        QCOMPARE(notes->textBox(chart_view::TextControl::ReadingText)->toPlainText(), expected);
+        QVERIFY(notes->textBox(chart_view::TextControl::ReadingText)->isReadOnly());
+
+        // It follows the next chart, and a second click raises the same window.
+        w.sheet.setText(Cell::YearBranch, "寅");
+        FillSpecialStars(w.sheet);
+        const QString next = notes->textBox(chart_view::TextControl::ReadingText)->toPlainText();
+        QVERIFY2(!next.contains("・大極貴神") && next.contains("年支 寅 と"), qPrintable(next));
+        testing::ClickAt(w.window.get(), testing::CentreOf(header));
+        QCOMPARE(w.window->specialStarNotes(), notes);
+        QVERIFY(w.boxes.shown.empty());
+    }
+
+    // Every star the rules give has a note of its own.
+    void everySpecialStarHasANote() {
+        QStringList notes;
+        for (const std::string_view star : kSpecialStarNames) {
+            const QString note = Q(SpecialStarNote(star));
+            QVERIFY2(!note.isEmpty(), qPrintable(Q(star)));
+            QVERIFY(!notes.contains(note));
+            notes << note;
+        }
+        QCOMPARE(SpecialStarNote("比肩"), std::string_view());
     }
 
     // What the user sees of each caption: the installed face it is set in,

@@ -90,7 +90,7 @@ void FitStarList(QLabel& label, const QString& list, const QFont& base) {
 }
 
 QString LinesThatFit(const QString& text, const QLabel& label) {
-    const QFont font = label.font();
+    const QFont& font = label.font();
     const int room = TextRect(label, font).height();
     // A star list ends in a line break, which draws nothing.
     QString drawn = text;

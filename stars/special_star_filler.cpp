@@ -28,15 +28,17 @@ constexpr std::size_t kYear = 0, kMonth = 1, kDay = 2;
 
 }  // namespace
 
-void FillSpecialStars(ChartSheet& sheet) {
+ChartNames ChartNamesOf(const ChartSheet& sheet) {
     ChartNames names;
     for (std::size_t p = 0; p < kPillars.size(); ++p) {
         names[p] = {StemOrBranch::FromName(sheet.text(kPillars[p].cells.stem)),
                     StemOrBranch::FromName(sheet.text(kPillars[p].cells.branch)),
                     StemOrBranch::FromName(sheet.text(kPillars[p].cells.hidden))};
     }
-    FillSpecialStars(sheet, names);
+    return names;
 }
+
+void FillSpecialStars(ChartSheet& sheet) { FillSpecialStars(sheet, ChartNamesOf(sheet)); }
 
 void FillSpecialStars(ChartSheet& sheet, const ChartNames& pillars) {
     const StemOrBranch dayStem = pillars[kDay].stem;

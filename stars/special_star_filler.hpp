@@ -19,6 +19,9 @@ struct PillarNames {
 // Year, month, day and hour pillar.
 using ChartNames = std::array<PillarNames, 4>;
 
+// The names the chart's stem, branch and hidden-stem cells hold.
+ChartNames ChartNamesOf(const ChartSheet& sheet);
+
 // The same, from the names the caller has just written into those cells, so
 // that they are not read back and looked up again.
 void FillSpecialStars(ChartSheet& sheet, const ChartNames& names);

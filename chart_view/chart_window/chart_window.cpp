@@ -35,6 +35,9 @@ bool InHeading(Cell c) {
     return LabelNumber(c) >= LabelNumber(Cell::Name) && LabelNumber(c) <= LabelNumber(Cell::NameFrame);
 }
 
+const QString kOtherChartHint = QStringLiteral("もう一方の命式を表示");
+const QString kSpecialStarNotesHint = QStringLiteral("この命式の特殊星の解説を表示");
+
 }  // namespace
 
 ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent)
@@ -55,6 +58,10 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
         cell->setTextFormat(Qt::PlainText);
         labels_[static_cast<std::size_t>(n)] = cell;
     }
+    // The header has always looked like a button; it now is one.
+    QLabel* notesHeader = label(Cell::SpecialHeading);
+    notesHeader->setCursor(Qt::PointingHandCursor);
+    notesHeader->setToolTip(kSpecialStarNotesHint);
     connectEvents();
 
     sheet_.addObserver(this);
@@ -81,6 +88,8 @@ void ChartWindow::refill() {
     controls_[ChartControl::InputChangedLine]->setVisible(!showsChart_);
     controls_[ChartControl::PrintButton]->setEnabled(showsChart_);
     controls_[ChartControl::PrincipalStarButton]->setEnabled(showsChart_);
+    // Notes on the stars of a chart the input no longer gives would mislead.
+    if (!showsChart_ && specialStarNotes_.window()) specialStarNotes_.window()->hide();
 }
 
 // A chart cast, or the input changed since: every cell is drawn again.
@@ -101,7 +110,8 @@ void ChartWindow::render(Cell c) {
     QLabel* cell = label(c);
     if (!cell) return;
     const QString text = showsChart_ || IsFixedHeading(c) ? DisplayText(sheet_.text(c)) : QString();
-    cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
+    if (!SpecialStarHeading(c).empty()) FitStarList(*cell, text, font());
+    else cell->setText(cell->wordWrap() ? LinesThatFit(text, *cell) : text);
     FitCaptionToWidth(cell);
     const QColor colour = ToQColor(sheet_.color(c));
     if (cell->palette().color(QPalette::WindowText) != colour) {
@@ -111,6 +121,32 @@ void ChartWindow::render(Cell c) {
     }
     cell->setVisible(shown(c));
     if (c == Cell::Notes) fitNoteStrip();
+    if (c == Cell::Notes || c == Cell::OtherChart) markNoteClickable();
+    if (!SpecialStarHeading(c).empty() && specialStarNotes_.window()) specialStarNotes_.window()->fill(sheet_);
+}
+
+void ChartWindow::markNoteClickable() {
+    QLabel* note = label(Cell::Notes);
+    const bool clickable = !sheet_.text(Cell::OtherChart).empty();
+    // Underlined on a raised face, like a button that reads as a link.
+    QFont font = note->font();
+    font.setUnderline(clickable);
+    if (font != note->font()) note->setFont(font);
+    note->setFrameShadow(clickable ? QFrame::Raised : QFrame::Plain);
+    note->setFrameShape(clickable ? QFrame::Panel : QFrame::Box);
+    if (clickable) note->setCursor(Qt::PointingHandCursor);
+    else note->unsetCursor();
+    note->setToolTip(clickable ? kOtherChartHint : QString());
+}
+
+void ChartWindow::showSpecialStarNotes() {
+    if (!showsChart_) return;
+    SpecialStarNotesWindow* notes = specialStarNotes_.load();
+    notes->fill(sheet_);
+    const bool wasShown = notes->isVisible();
+    notes->show();
+    if (wasShown) notes->raise();
+    notes->activateWindow();
 }
 
 void ChartWindow::fitNoteStrip() {
@@ -145,6 +181,9 @@ void ChartWindow::connectEvents() {
         boxes_.notify(kChartTitle,
                       std::string(kOtherChartHeading) + std::string(kLineBreak) + sheet_.text(Cell::OtherChart));
     });
+
+    connect(qobject_cast<ClickableLabel*>(label(Cell::SpecialHeading)), &ClickableLabel::clicked, this,
+            &ChartWindow::showSpecialStarNotes);
 
     auto* print = controls_.get<ClickableLabel>(ChartControl::PrintButton);
     connect(print, &ClickableLabel::clicked, this, &ChartWindow::printRequested);

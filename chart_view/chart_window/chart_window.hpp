@@ -6,6 +6,8 @@
 #include <array>
 
 #include "chart_view/chart_window/chart_window_layout.hpp"
+#include "chart_view/chart_window/special_star_notes_window.hpp"
+#include "chart_view/text_boxes/text_window_host.hpp"
 #include "engine/chart_sheet.hpp"
 #include "engine/message_boxes.hpp"
 #include "forms/control_layout.hpp"
@@ -31,6 +33,8 @@ public:
     const forms::Controls<ChartControl>& controls() const { return controls_; }
     QLabel* label(Cell cell) const;
     const ChartSheet& sheet() const { return sheet_; }
+    // The special-star explanation, or null while it is not open.
+    SpecialStarNotesWindow* specialStarNotes() const { return specialStarNotes_.window(); }
 
     void cellChanged(Cell cell) override;
 
@@ -48,6 +52,9 @@ private:
     bool shown(Cell cell) const;
     // The window grows by a strip while the note line shows.
     void fitNoteStrip();
+    // The note line says it can be clicked while there is another chart to show.
+    void markNoteClickable();
+    void showSpecialStarNotes();
     void connectEvents();
 
     ChartSheet& sheet_;
@@ -56,6 +63,7 @@ private:
     bool showsChart_ = false;  // whether the cells were last drawn from a chart of the input
     forms::Controls<ChartControl> controls_;
     std::array<QLabel*, kLastCellLabel + 1> labels_{};  // by label number
+    TextWindowHost<SpecialStarNotesWindow> specialStarNotes_;
 };
 
 }  // namespace kesora::chart_view

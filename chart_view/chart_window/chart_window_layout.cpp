@@ -52,7 +52,7 @@ const Look kVoidHeader{.fontFamily = forms::kGothic,
                        .wordWrap = true};
 
 const Look kValueCell{.fontFamily = forms::kGothic, .pointSize = 20.25, .alignment = kCentred, .border = true};
-// The window's small font; lists longer than the cell are cut off at its foot.
+// The window's small font, set smaller for a list that needs it (fit_lines.hpp).
 const Look kSpecialStarCell{.border = true, .wordWrap = true};
 const Look kInputChanged{.fontFamily = forms::kGothic,
                          .pointSize = 10.5,

@@ -3,13 +3,17 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 #include "chart_view/chart_window/chart_window.hpp"
+#include "chart_view/readings/special_star_notes.hpp"
 #include "forms/japanese_look.hpp"
 #include "forms/qt_message_boxes.hpp"
+#include "stars/special_star_filler.hpp"
+#include "stars/star_list.hpp"
 #include "tests/chart_window/window_mouse.hpp"
 #include "tests/support/box_catcher.hpp"
 #include "tests/support/readable_texts.hpp"
@@ -202,8 +206,81 @@ private slots:
         QCOMPARE(w.label(label)->geometry(), before);
     }
 
-    // The cell shows whole lines only; a list that does not fit ends its last
-    // shown line in "…", and the sheet (and so the box and the printout) keeps it all.
+    // Every list a chart gives shows whole in its cell: each star on the
+    // lines, no name broken across two, in type no smaller than 7 pt and no
+    // narrower than three quarters; in the window's own 9 pt while that fits,
+    // one star a line while that fits.
+    void everyStarOfAListShowsWhole_data() {
+        QTest::addColumn<QStringList>("stars");
+        QTest::addColumn<bool>("windowsOwnSize");
+        QTest::addColumn<bool>("oneALine");
+        QTest::newRow("one star") << QStringList{"血刃"} << true << true;
+        QTest::newRow("three stars") << QStringList{"天徳合", "月徳合", "血刃"} << true << true;
+        // "・天官貴神" was broken after 貴.
+        QTest::newRow("names as wide as the cell")
+            << QStringList{"天乙貴神", "天官貴神", "天徳合", "月徳合"} << false << true;
+        QTest::newRow("five short names") << QStringList{"咸池", "劫殺", "孤辰", "寡宿", "血刃"} << true << false;
+        // Lists that ended in "…", 因獄 and the stars before it lost on paper.
+        QTest::newRow("nine, 因獄 last") << QStringList{"福星貴神", "天官貴神", "天徳貴神", "月徳貴神", "天徳合",
+                                                        "月徳合",   "咸池",     "血刃",     "因獄"}
+                                         << false << false;
+        // The longest lists of the charts of 1912 to 2100: nine stars, four and
+        // six of them of four kanji.
+        QTest::newRow("nine, six of four kanji")
+            << QStringList{"天乙貴神", "天官貴神", "天徳合", "月徳合", "天徳貴神", "月徳貴神", "孤辰", "亡神", "血刃"}
+            << false << false;
+        QTest::newRow("nine, 白虎殺 last")
+            << QStringList{"大極貴神", "福星貴神", "暗禄", "羊刃", "天徳合", "月徳合", "華蓋", "寡宿", "白虎殺"}
+            << false << false;
+        // More than any chart gives, but what the rules could give one pillar.
+        QTest::newRow("eleven") << QStringList{"福星貴神", "天厨貴神", "暗禄", "天徳貴神", "月徳貴神", "天徳合",
+                                               "月徳合",   "孤辰",     "亡神", "血刃",     "駅馬"}
+                                << false << false;
+    }
+    void everyStarOfAListShowsWhole() {
+        QFETCH(QStringList, stars);
+        QFETCH(bool, windowsOwnSize);
+        QFETCH(bool, oneALine);
+        LoadedWindow w;
+        QString list;
+        for (const QString& star : stars) list += QStringLiteral("・") + star + QStringLiteral("\r\n");
+        for (const Cell box : {Cell::HourSpecial, Cell::DaySpecial, Cell::MonthSpecial, Cell::YearSpecial}) {
+            QLabel* cell = w.label(box);
+            const QRect before = cell->geometry();
+            w.sheet.setText(box, list.toStdString());
+
+            QCOMPARE(cell->geometry(), before);
+            QCOMPARE(Q(w.sheet.text(box)), list);
+            const QString shown = cell->text();
+            QVERIFY2(!shown.contains(QStringLiteral("…")), qPrintable(shown));
+            // Each line is whole stars: the list again, read line by line.
+            const QStringList lines = shown.split('\n', Qt::SkipEmptyParts);
+            QStringList read;
+            for (const QString& line : lines) {
+                QVERIFY2(line.startsWith(QStringLiteral("・")), qPrintable(shown));
+                read << line.mid(1).split(QStringLiteral("・"));
+            }
+            QCOMPARE(read, stars);
+            QCOMPARE(lines.size() == stars.size(), oneALine);
+            // Set on the lines as drawn: no line wraps, and the ink stays in the cell.
+            for (const QString& line : lines)
+                QVERIFY2(QFontMetrics(cell->font()).horizontalAdvance(line) <= testing::TextRectOf(cell).width(),
+                         qPrintable(line));
+            QCOMPARE(testing::InkBeyondTheBox(cell), 0);
+            QVERIFY(LineBoxesHeight(cell, lines.join('\n')) <= testing::TextRectOf(cell).height());
+            QVERIFY2(cell->font().pointSizeF() >= 7, qPrintable(QString::number(cell->font().pointSizeF())));
+            QVERIFY(cell->font().stretch() == QFont::AnyStretch || cell->font().stretch() >= 75);
+            QCOMPARE(cell->font() == w.window->font(), windowsOwnSize);
+        }
+        // A short list after a long one is set in the window's size again.
+        w.sheet.setText(Cell::YearSpecial, "・血刃\r\n");
+        QCOMPARE(w.label(Cell::YearSpecial)->font(), w.window->font());
+        QCOMPARE(w.label(Cell::YearSpecial)->text(), QStringLiteral("・血刃\n"));
+    }
+
+    // A list no chart gives, longer than the smallest type holds or with a name
+    // wider than the cell, shows whole lines only, its last shown line ending
+    // in "…"; the sheet (and so the box) keeps it all.
     void aStarListShowsWholeLinesAndSaysWhenItIsCut_data() {
         QTest::addColumn<int>("stars");
         QTest::addColumn<QString>("name");
@@ -212,8 +289,7 @@ private slots:
         QTest::newRow("two stars") << 2 << "・血刃" << false;
         QTest::newRow("three stars") << 3 << "・亡神" << false;
         QTest::newRow("nine stars") << 9 << "・大極貴神" << true;
-        QTest::newRow("five stars") << 5 << "・血刃" << true;
-        QTest::newRow("names that wrap") << 4 << "・天乙貴神天乙貴神" << true;
+        QTest::newRow("names wider than the cell") << 4 << "・天乙貴神天乙貴神天乙貴神" << true;
     }
     void aStarListShowsWholeLinesAndSaysWhenItIsCut() {
         QFETCH(int, stars);
@@ -369,7 +445,6 @@ private slots:
 
     void clicksThatDoNothing_data() {
         QTest::addColumn<QString>("control");
-        QTest::newRow("特殊星(解説)") << "Label48";
         QTest::newRow("a value cell") << "Label21";
         QTest::newRow("background") << "Image1";
         QTest::newRow("name") << "Label37";
@@ -521,6 +596,121 @@ private slots:
         QCOMPARE(w.window->size(), QSize(473, 447));
         QTest::mouseClick(w.label(Cell::Notes), Qt::LeftButton);
         QCOMPARE(w.boxes.shown.size(), 1u);
+    }
+
+    // The note strip shows that a click opens the other chart: underlined on a
+    // raised face, with a hand and a tip; a note with no other chart does not.
+    void noteLineLooksClickableWhileItOpensTheOtherChart() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        QLabel* note = w.label(Cell::Notes);
+        w.sheet.setText(Cell::Notes, "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります");
+        w.sheet.setVisible(Cell::Notes, true);
+        QCOMPARE(note->toolTip(), QString());
+        QVERIFY(!note->font().underline());
+        QCOMPARE(note->cursor().shape(), Qt::ArrowCursor);
+
+        w.sheet.setText(Cell::OtherChart, "年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子");
+        QCOMPARE(note->toolTip(), QString("もう一方の命式を表示"));
+        QVERIFY(note->font().underline());
+        QCOMPARE(note->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(note->frameShadow(), QFrame::Raised);
+        // Still the window's note font, and still inside the strip.
+        QCOMPARE(QFontInfo(note->font()).family(), QString("IPAPGothic"));
+        QCOMPARE(testing::InkBeyondTheBox(note), 0);
+
+        w.sheet.setText(Cell::OtherChart, "");
+        QCOMPARE(note->toolTip(), QString());
+        QVERIFY(!note->font().underline());
+        QCOMPARE(note->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(note->frameShadow(), QFrame::Plain);
+    }
+
+    // 特殊星(解説) opens a window that says what special stars are and, pillar
+    // by pillar, where each star of the chart came from and what it stands for.
+    void specialStarHeaderOpensTheNotes() {
+        LoadedWindow w;
+        QLabel* header = w.label(Cell::SpecialHeading);
+        QCOMPARE(header->toolTip(), QString("この命式の特殊星の解説を表示"));
+        QCOMPARE(header->cursor().shape(), Qt::PointingHandCursor);
+        // 昭和23年7月29日, hour unknown: 戊子 己未 乙卯.
+        w.sheet.beginChart();
+        const std::pair<Cell, const char*> cells[] = {
+            {Cell::YearStem, "戊"},  {Cell::YearBranch, "子"},  {Cell::YearHidden, "癸"},
+            {Cell::MonthStem, "己"}, {Cell::MonthBranch, "未"}, {Cell::MonthHidden, "己"},
+            {Cell::DayStem, "乙"},   {Cell::DayBranch, "卯"},   {Cell::DayHidden, "乙"},
+        };
+        for (const auto& [cell, text] : cells) w.sheet.setText(cell, text);
+        for (Cell cell : kHourPillarCells) w.sheet.setVisible(cell, false);
+        FillSpecialStars(w.sheet);
+
+        QVERIFY(!w.window->specialStarNotes());
+        testing::ClickAt(w.window.get(), testing::CentreOf(header));
+        QVERIFY(w.boxes.shown.empty());
+        chart_view::SpecialStarNotesWindow* notes = w.window->specialStarNotes();
+        QVERIFY(notes);
+        QVERIFY(notes->isVisible());
+        QCOMPARE(notes->objectName(), QString("SpecialStarNotes"));
+        QCOMPARE(notes->windowTitle(), QString("特殊星解説"));
+        QCOMPARE(notes->label(chart_view::TextControl::IntroductionHeading)->text(), QString("特殊星とは"));
+        QCOMPARE(notes->label(chart_view::TextControl::ReadingHeading)->text(), QString("この命式の特殊星"));
+        QCOMPARE(notes->textBox(chart_view::TextControl::IntroductionText)->toPlainText(), Q(kSpecialStarIntroduction));
+        const QString expected =
+            QStringList{
+                "＜年柱＞",
+                "・大極貴神",
+                "　日干 乙 と年柱の地支 子 から（日干で決まる星）",
+                "　" + Q(SpecialStarNote("大極貴神")),
+                "・天乙貴神",
+                "　日干 乙 と年柱の地支 子 から（日干で決まる星）",
+                "　" + Q(SpecialStarNote("天乙貴神")),
+                "・咸池",
+                "　日支 卯 と年柱の地支 子 から（日支で決まる星）",
+                "　" + Q(SpecialStarNote("咸池")),
+                "",
+                "＜月柱＞",
+                "・天徳合",
+                "　月支 未 と月柱の天干 己 から（月支で決まる徳の星）",
+                "　月支 未 と月柱の蔵干 己 から（月支で決まる徳の星）",
+                "　" + Q(SpecialStarNote("天徳合")),
+                "・月徳合",
+                "　月支 未 と月柱の天干 己 から（月支で決まる徳の星）",
+                "　月支 未 と月柱の蔵干 己 から（月支で決まる徳の星）",
+                "　" + Q(SpecialStarNote("月徳合")),
+                "・血刃",
+                "　日支 卯 と月柱の地支 未 から（日支で決まる星）",
+                "　" + Q(SpecialStarNote("血刃")),
+                "",
+                "＜日柱＞",
+                "・六害",
+                "　年支 子 と日柱の地支 卯 から（年支で決まる星）",
+                "　" + Q(SpecialStarNote("六害")),
+                "",
+            }
+                .join('\n');
+        QCOMPARE(notes->textBox(chart_view::TextControl::ReadingText)->toPlainText(), expected);
+        QVERIFY(notes->textBox(chart_view::TextControl::ReadingText)->isReadOnly());
+
+        // It follows the next chart, and a second click raises the same window.
+        w.sheet.setText(Cell::YearBranch, "寅");
+        FillSpecialStars(w.sheet);
+        const QString next = notes->textBox(chart_view::TextControl::ReadingText)->toPlainText();
+        QVERIFY2(!next.contains("・大極貴神") && next.contains("年支 寅 と"), qPrintable(next));
+        testing::ClickAt(w.window.get(), testing::CentreOf(header));
+        QCOMPARE(w.window->specialStarNotes(), notes);
+        QVERIFY(w.boxes.shown.empty());
+    }
+
+    // Every star the rules give has a note of its own.
+    void everySpecialStarHasANote() {
+        QStringList notes;
+        for (const std::string_view star : kSpecialStarNames) {
+            const QString note = Q(SpecialStarNote(star));
+            QVERIFY2(!note.isEmpty(), qPrintable(Q(star)));
+            QVERIFY(!notes.contains(note));
+            notes << note;
+        }
+        QCOMPARE(SpecialStarNote("比肩"), std::string_view());
     }
 
     // What the user sees of each caption: the installed face it is set in,

@@ -181,6 +181,23 @@ private slots:
         }
     }
 
+    // 昭和23年7月29日: the month pillar's 己 stem and 己 hidden stem both carry
+    // 天徳合 and 月徳合, listed once in the text and in the JSON.
+    void aStarTwoRulesGiveIsListedOnce() {
+        const QStringList args{"--era", "昭和", "--year", "23", "--month", "7", "--day", "29"};
+        const Run text = cast(args);
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(text.out.count("・天徳合"), 1);
+        QCOMPARE(text.out.count("・月徳合"), 1);
+        QVERIFY(text.out.contains("・血刃"));
+        const Run asJson = cast(args + QStringList{"--json"});
+        QCOMPARE(asJson.exitCode, 0);
+        QStringList month;
+        for (const QJsonValue star : json(asJson)["pillars"].toObject()["month"].toObject()["specialStars"].toArray())
+            month << star.toString();
+        QCOMPARE(month, QStringList({"天徳合", "月徳合", "血刃"}));
+    }
+
     // 令和 and 明治 cast the charts of their Western dates; 元 is the first year.
     void newErasCastTheirWesternDates_data() {
         QTest::addColumn<QString>("era");

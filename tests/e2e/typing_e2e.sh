@@ -9,7 +9,9 @@
 #   2. the hour retyped as 2, Enter: 1時～3時, not the list's 24時～1時.
 #   3. 補運をすべて表示する YES at start, switched to NO in the options window,
 #      then 昭和51年6月6日 13時～15時: no 補運 of the earlier chart.
-#   4. 昭和47年5月8日 with the hour left at 時刻, 健康運: the health window appears.
+#   4. 昭和23年7月29日 with the hour 時刻, 命式表示: each special star once and
+#      whole in its box; 特殊星(解説) opens the explanation 特殊星解説.
+#   5. 昭和47年5月8日 with the hour left at 時刻, 健康運: the health window appears.
 #
 #   typing_e2e.sh KESORA REFERENCE_TOOL      (run under xvfb-run -a)
 set -euo pipefail
@@ -95,7 +97,26 @@ chart_window_in_view "the second person"
 wait_for_chart_like second "$every_cell"
 echo "3: after 補運 NO the second chart shows no 補運 of the first"
 
-# --- 4. 健康運 with an unknown hour -------------------------------------------------
+# --- 4. special stars listed once, shown whole, explained ----------------------------
+render_reference stars "$config" --era 昭和 --year 23 --month 7 --day 29 --hour 時刻
+month_stars=$(awk -F'\t' '$1 == "Label50" { print $7 }' "$work/stars.cells")
+[ "$month_stars" = '・天徳合\n・月徳合\n・血刃\n' ] || fail "昭和23年7月29日 月柱 special stars: $month_stars"
+type_into "$year_box" 23
+type_into "$month_box" 7
+type_into "$day_box" 29
+type_into "$hour_box" 時刻
+# shellcheck disable=SC2086
+click_main $chart_button
+chart_window_in_view "昭和23年7月29日"
+wait_for_chart_like stars "$every_cell"
+eval "$(xdotool getwindowgeometry --shell --prefix CHART_ "$chart_window")"
+readonly notes_header=$(centre 5820 5040 1095 795)
+xdotool mousemove --sync $(( CHART_X + ${notes_header% *} )) $(( CHART_Y + ${notes_header#* } )) click 1
+notes_window=$(poll "$window_limit" visible_window '^特殊星解説$') || fail "no 特殊星解説 after a click on 特殊星(解説)"
+xdotool windowmove --sync "$notes_window" 600 480  # off the main window's boxes
+echo "4: 昭和23年7月29日 lists 天徳合 and 月徳合 once; 特殊星(解説) opens 特殊星解説"
+
+# --- 5. 健康運 with an unknown hour -------------------------------------------------
 type_into "$year_box" 47
 type_into "$month_box" 5
 type_into "$day_box" 8
@@ -104,5 +125,5 @@ type_into "$hour_box" 時刻
 click_main $health_button
 poll "$window_limit" visible_window '^健康運$' >/dev/null || fail "no health window after 健康運 with the hour 時刻"
 [ -z "$(visible_window '^命式$' || true)" ] || fail "the chart window stayed in view after 健康運"
-echo "4: 健康運 with the hour 時刻 shows the health window"
+echo "5: 健康運 with the hour 時刻 shows the health window"
 echo "PASS"

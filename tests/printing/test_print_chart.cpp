@@ -102,6 +102,7 @@ private slots:
     void outcomes();
     void pageShowsTheChartWithoutButtons_data();
     void pageShowsTheChartWithoutButtons();
+    void pageShowsEveryStarOfTheBoxes();
     void buttonColourIsSeenOnTheScreen();
     void boxesStandOverTheChartWindow();
     void staleChartIsNotPrinted_data();
@@ -453,6 +454,38 @@ void TestPrintChart::pageShowsTheChartWithoutButtons() {
     const QSizeF expectedPage = upright == QPageLayout::Portrait ? paper : paper.transposed();
     QVERIFY(qAbs(page.width() - expectedPage.width() * 60) <= 2);
     QVERIFY(qAbs(page.height() - expectedPage.height() * 60) <= 2);
+}
+
+// Long star lists, which on the screen end in "…" no more, reach the paper
+// whole: each star of each box, as text, once for each box that lists it.
+void TestPrintChart::pageShowsEveryStarOfTheBoxes() {
+    Fixture f;
+    const std::pair<Cell, QStringList> boxes[] = {
+        {Cell::YearSpecial,
+         {"福星貴神", "天官貴神", "天徳貴神", "月徳貴神", "天徳合", "月徳合", "咸池", "血刃", "因獄"}},
+        {Cell::MonthSpecial, {"大極貴神", "福星貴神", "暗禄", "羊刃", "天徳合", "月徳合", "華蓋", "寡宿", "白虎殺"}},
+        {Cell::DaySpecial, {"天乙貴神", "天官貴神", "天徳合", "月徳合"}},
+        {Cell::HourSpecial, {"劫殺", "孤辰", "亡神", "六害", "駅馬", "天厨貴神", "飛刃"}},
+    };
+    QMap<QString, int> listed;
+    for (const auto& [box, stars] : boxes) {
+        std::string list;
+        for (const QString& star : stars) {
+            list += "・" + star.toStdString() + "\r\n";
+            ++listed[star];
+        }
+        f.host.sheet().setText(box, list);
+    }
+    const QString pdf = f.folder.filePath(QStringLiteral("stars.pdf"));
+    f.files.answer = pdf;
+    f.boxes.script.answers = {Answer::Yes, Answer::Yes};
+    f.print();
+    const auto text = RunPopplerTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    QVERIFY2(text, "pdftotext (poppler-utils) could not read the file");
+    const QString printed = QString::fromUtf8(*text);
+    QVERIFY2(!printed.contains(QStringLiteral("…")), qPrintable(printed));
+    for (auto star = listed.cbegin(); star != listed.cend(); ++star)
+        QVERIFY2(printed.count(star.key()) == star.value(), qPrintable(star.key() + QStringLiteral(" in ") + printed));
 }
 
 // The check for absent buttons above means something only if it finds them where they show.

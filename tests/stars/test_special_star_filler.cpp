@@ -1,8 +1,11 @@
 #include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include "engine/chart_sheet.hpp"
+#include "stars/branch_stars.hpp"
 #include "stars/special_star_filler.hpp"
+#include "stars/virtue_stars.hpp"
 #include "tests/stars/star_test_support.hpp"
 
 using kesora::Cell;
@@ -58,19 +61,20 @@ private slots:
         QTest::addColumn<QStringList>("hourBox");
 
         // Day stem 甲 with a 子 year; month 未 names 甲 twice; year 子 and day 辰
-        // both put 咸池 at 酉; the month pillar's own 未 would carry 華蓋.
+        // both put 咸池 at 酉; the month pillar's own 未 would carry 華蓋. The
+        // hour box lists each of the stars it gets twice once.
         QTest::newRow("甲 day in a 子 year, 未 month")
             << QStringList{"丙", "子", "癸"} << QStringList{"乙", "未", "己"} << QStringList{"甲", "辰", "戊"}
             << QStringList{"甲", "酉", "甲"} << QStringList{"大極貴神", "白虎殺"}
             << QStringList{"天乙貴神", "天徳合", "月徳合"} << QStringList{"天徳貴神", "月徳貴神"}
-            << QStringList{"天官貴神", "飛刃", "天徳貴神", "月徳貴神", "天徳貴神", "月徳貴神", "咸池", "咸池"};
+            << QStringList{"天官貴神", "飛刃", "天徳貴神", "月徳貴神", "咸池"};
 
         // A day stem with a trailing blank is no stem: its own stars and the
         // day pillar's virtue go; the branch rules stay.
         QTest::newRow("day stem with a trailing blank")
             << QStringList{"丙", "子", "癸"} << QStringList{"乙", "未", "己"} << QStringList{"甲 ", "辰", "戊"}
             << QStringList{"甲", "酉", "甲"} << QStringList{"白虎殺"} << QStringList{"天徳合", "月徳合"}
-            << QStringList{} << QStringList{"天徳貴神", "月徳貴神", "天徳貴神", "月徳貴神", "咸池", "咸池"};
+            << QStringList{} << QStringList{"天徳貴神", "月徳貴神", "咸池"};
 
         // Day branch 寅: the horse stands at 申 and 丙 makes it ominous; year
         // 巳 carries 血刃 against itself; 華蓋 of month 申 stands at 辰.
@@ -100,6 +104,23 @@ private slots:
             << QStringList{"甲", "戌", "戊"} << QStringList{"甲", "戌", "戊"} << QStringList{"甲", "戌", "戊"}
             << QStringList{"甲", "戌", "戊"} << QStringList{} << QStringList{} << QStringList{"華蓋"}
             << QStringList{"華蓋"};
+
+        // 昭和23年7月29日: month 己未 has 己 for its stem and its hidden stem,
+        // and 未 names 己 for both partners; the box lists each partner once.
+        QTest::newRow("昭和23年7月29日, 己 twice in the 未 month")
+            << QStringList{"戊", "子", "癸"} << QStringList{"己", "未", "己"} << QStringList{"乙", "卯", "乙"}
+            << QStringList{} << QStringList{"大極貴神", "天乙貴神", "咸池"} << QStringList{"天徳合", "月徳合", "血刃"}
+            << QStringList{"六害"} << QStringList{};
+
+        // Year 午 and day 戌 both put 咸池 at 卯; in month 辰 a 壬 stem and a
+        // 壬 hidden stem both carry 天徳貴神 and 月徳貴神. Each stays where it
+        // first came, ahead of the stars after it.
+        QTest::newRow("year and day branch of one group, 壬 twice in a 辰 month")
+            << QStringList{"壬", "午", "丁"} << QStringList{"壬", "辰", "壬"} << QStringList{"丙", "戌", "戊"}
+            << QStringList{"己", "卯", "乙"}
+            << QStringList{"羊刃", "天徳貴神", "月徳貴神", "天徳合", "月徳合", "白虎殺"}
+            << QStringList{"天徳貴神", "月徳貴神", "寡宿", "血刃"} << QStringList{"福星貴神"}
+            << QStringList{"大極貴神", "咸池"};
 
         // Month 子 names branches for the heavenly pair: the year box lists
         // 月徳合 (its stem) before 天徳貴神 (its branch), against the column order.
@@ -263,6 +284,54 @@ private slots:
             }
         }
         QVERIFY(boxesWithStars > 1728);
+    }
+
+    // However the rules meet, no box lists a star twice: every day stem with
+    // every year, month and day branch, the pillars' stems and hidden stems
+    // spread over every stem, each pillar's stem also tried as its hidden stem.
+    void noBoxListsAStarTwice() {
+        using kesora::StemOrBranch;
+        const auto stem = [](int i) { return StemOrBranch::Stem(i % StemOrBranch::kStemCount); };
+        const auto branch = [](int i) { return StemOrBranch::Branch(i % StemOrBranch::kBranchCount); };
+        int listsThatMetTwice = 0;
+        ChartSheet sheet;
+        for (int dayStem = 0; dayStem < StemOrBranch::kStemCount; ++dayStem) {
+            for (int b = 0; b < 12 * 12 * 12 * 2; ++b) {
+                const int yearBranch = b % 12, monthBranch = b / 12 % 12, dayBranch = b / 144 % 12;
+                const bool sameHidden = b / 1728 == 1;
+                const int spread = dayStem * 3456 + b;
+                const auto hidden = [&](int own, int other) { return sameHidden ? stem(own) : stem(other); };
+                const kesora::ChartNames names{{
+                    {stem(spread), branch(yearBranch), hidden(spread, spread / 7)},
+                    {stem(spread / 3), branch(monthBranch), hidden(spread / 3, spread / 11)},
+                    {stem(dayStem), branch(dayBranch), hidden(dayStem, spread / 5)},
+                    {stem(spread / 13), branch(spread / 17), hidden(spread / 13, spread / 19)},
+                }};
+                kesora::FillSpecialStars(sheet, names);
+                for (Cell box : kBoxes) {
+                    const QStringList stars = Box(sheet, box).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+                    if (QSet<QString>(stars.begin(), stars.end()).size() != stars.size())
+                        QFAIL(qPrintable(QStringLiteral("day stem %1, branches %2: box %3 reads %4")
+                                             .arg(dayStem)
+                                             .arg(b)
+                                             .arg(kesora::LabelNumber(box))
+                                             .arg(stars.join(' '))));
+                }
+                // The same names once more, rule by rule without the box, to
+                // count the charts where two rules did give one star twice.
+                std::string joined;
+                for (const kesora::PillarNames& pillar : names) {
+                    joined.clear();
+                    kesora::AppendMonthVirtueStars(joined, names[1].branch, pillar.stem);
+                    kesora::AppendMonthVirtueStars(joined, names[1].branch, pillar.hidden);
+                    kesora::AppendBranchSpecialStars(joined, names[0].branch, pillar.branch);
+                    kesora::AppendBranchSpecialStars(joined, names[2].branch, pillar.branch);
+                    const QStringList items = QString::fromStdString(joined).split("\r\n", Qt::SkipEmptyParts);
+                    if (QSet<QString>(items.begin(), items.end()).size() != items.size()) ++listsThatMetTwice;
+                }
+            }
+        }
+        QVERIFY(listsThatMetTwice > 1000);
     }
 
     // The hour box is filled from the hour cells even when an unknown birth

@@ -143,6 +143,12 @@ int main(int argc, char** argv) {
         luckWindow.settingsChanged();
     });
 
+    // A first run goes on once its folder is chosen: the click and the tune start then.
+    QObject::connect(window.get(), &shell::MainWindow::setupFinished, window.get(), [&] {
+        click.preload(window->clickSoundPath().toStdString());
+        followMusicSetting(settings.settings());
+    });
+
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
         shell::TraceStartupStep("first paint done");

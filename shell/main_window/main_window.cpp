@@ -245,6 +245,7 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
     sex_.setText(defaultSexText());
     showSexOfRecord();
 
+    installedFolder_ = programFolder;
     const QString location = ReadDatabaseLocation(DatabaseLocationFile());
     if (location.isEmpty()) {
         if (boxes_.ask(kShellTitle, kFirstRunQuestion) != Answer::Yes) return false;

@@ -87,9 +87,10 @@ public:
     std::optional<std::int32_t> musicLength() const { return musicLength_; }
     void setMusicLength(std::int32_t milliseconds);
     // ApplyFolderChoice: the database and the click sound come from `folder`
-    // from now on; the database there is opened at once (unless the program
-    // is waiting for its first setup), so what is stored from now on is what
-    // the next start shows.
+    // from now on; the database there is opened at once, so what is stored
+    // from now on is what the next start shows. While the program waits for
+    // its setup, this ends the wait (setupFinished) with the program's own
+    // click sound, as the next start has it.
     void useDataFolder(const QString& folder);
 
     RecordSet* records() const { return records_.get(); }  // nullptr without a database
@@ -127,8 +128,11 @@ public slots:
     void showDatabaseSetup();
 
 signals:
-    // The program ends at once: the button 終了, and the end of the first-run setup.
+    // The program ends at once: the button 終了, and ｷｬﾝｾﾙ in the first-run setup.
     void endRequested();
+    // The first run's folder (or one replacing a named folder that could not
+    // hold the database) was chosen: the database is open and the tune may start.
+    void setupFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,6 +156,7 @@ private:
     // The first run, or a named folder that cannot hold the database: the
     // folder window, with no database until the program starts again.
     void awaitSetup();
+    void finishSetup();
     void enableDatabaseControls(bool enabled);
     bool birthBoxesFilled() const;
     QRadioButton* selectedOption() const;
@@ -192,7 +197,8 @@ private:
     QAction* optionsAction_ = nullptr;  // 男 and 女, of which neither may be selected
     ChartRunState runState_;
     QString programFolder_;
-    QString dataFolder_;  // named by "database.dat"
+    QString installedFolder_;  // the program's own files, in use once the setup is done
+    QString dataFolder_;       // named by "database.dat"
     QString databasePath_;
     QString clickSoundPath_;  // Text2
     bool awaitingSetup_ = false;

@@ -23,8 +23,10 @@
 #include "forms/qt_message_boxes.hpp"
 #include "modules/program_files.hpp"
 #include "shell/about/features.hpp"
+#include "shell/about/help_window.hpp"
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
+#include "shell/about/version_layout.hpp"
 #include "shell/about/version_window.hpp"
 #include "shell/app/startup_trace.hpp"
 #include "shell/main_window/main_window.hpp"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     shell::TraceStartupStep("application object");
     QApplication::setApplicationName(QStringLiteral("Kesora"));
+    QApplication::setApplicationVersion(QString::fromUtf8(shell::ProgramVersion()));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<shell::MainWindow> window;
     std::unique_ptr<shell::OptionsWindow> options;
     std::unique_ptr<shell::VersionWindow> version;
+    std::unique_ptr<shell::HelpWindow> help;
     shell::MainWindowHooks hooks;
     hooks.chartOptions = [&] { return settings.chartOptions(); };
     hooks.defaultEra = [&] { return settings.settings().defaultEra; };
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
     hooks.showFeatures = [&] { shell::ShowFeatures(boxes); };
     hooks.showOptionsWindow = [&] { options->show(); };
     hooks.showVersionWindow = [&] { version->show(); };
+    hooks.showHelp = [&] { help->show(); };
     hooks.stopMusic = [&] {
         if (music) music->stopAndRelease();
     };
@@ -99,6 +104,7 @@ int main(int argc, char** argv) {
 
     options = std::make_unique<shell::OptionsWindow>(settings, boxes, window.get());
     version = std::make_unique<shell::VersionWindow>(window.get());
+    help = std::make_unique<shell::HelpWindow>(QString::fromStdString(HelpFileOf(own)), window.get());
     chart_view::ReadingWindowHost readingWindow(charts.sheet());
     QObject::connect(&charts, &chart_view::ChartWindowHost::principalStarReadingRequested, &charts,
                      [&] { chart_view::ShowPrincipalStarReading(readingWindow, hooks.playClickSound); });

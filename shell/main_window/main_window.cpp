@@ -174,6 +174,13 @@ void MainWindow::buildMenus() {
     connect(optionsAction_, &QAction::triggered, this, [this] {
         if (hooks_.showOptionsWindow) hooks_.showOptionsWindow();
     });
+
+    helpAction_ = bar->addAction(QStringLiteral("ヘルプ(&H)"));
+    helpAction_->setObjectName(QStringLiteral("help"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction_, &QAction::triggered, this, [this] {
+        if (hooks_.showHelp) hooks_.showHelp();
+    });
 }
 
 void MainWindow::setTabOrder() {

@@ -44,6 +44,7 @@ struct MainWindowHooks {
     std::function<void()> showOptionsWindow;
     std::function<void()> showVersionWindow;
     std::function<void()> showFeatures;
+    std::function<void()> showHelp;                    // the menu ヘルプ and F1
     std::function<void()> stopMusic;                   // before the program ends from the menu or close box
     std::function<void()> showHealthLuck;              // the 健康運 button
     std::function<std::optional<Era>()> defaultEra;    // 年代の初期値, if one is chosen
@@ -194,6 +195,7 @@ private:
     QMenu* databaseMenu_ = nullptr;
     QAction* databaseSetupAction_ = nullptr;
     QAction* versionAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
     QAction* optionsAction_ = nullptr;  // 男 and 女, of which neither may be selected
     ChartRunState runState_;
     QString programFolder_;

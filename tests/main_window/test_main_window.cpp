@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(f.box("Combo3")->currentText(), QString("3"));
         QTest::keyClicks(f.box("Combo3")->lineEdit(), "2");
         QCOMPARE(f.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１日から３１日の範囲で選択して下さい。"));
+        QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|Kesora|１日から３１日の範囲で選択して下さい。"));
         QCOMPARE(f.box("Combo3")->currentText(), QString("日"));
     }
 
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(f.box("Combo2")->currentText(), boxAfter);
         QCOMPARE(f.boxes.shown.size(), refused ? 1u : 0u);
         if (refused)
-            QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１月から１２月の範囲で選択して下さい。"));
+            QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|Kesora|１月から１２月の範囲で選択して下さい。"));
     }
 
     void chartButtonsFollowTheDate() {
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(
             Seen(f.boxes.shown[0]),
             QString(
-                "ask|KesoraＳ|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。"));
+                "ask|Kesora|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。"));
         if (goesOn) {
             QVERIFY(f.window->awaitingSetup());
             QVERIFY(!f.control("Data2")->isEnabled());
@@ -666,7 +666,7 @@ private slots:
         QCOMPARE(f.end(how), ends);
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(Seen(f.boxes.shown[0]),
-                 QString("askOrCancel|KesoraＳ|入力した「山田花子」さんの内容はまだ登録されていません。\r\n"
+                 QString("askOrCancel|Kesora|入力した「山田花子」さんの内容はまだ登録されていません。\r\n"
                          "登録してから終了しますか。"));
         QCOMPARE(f.storedPeople(), stored);
         if (stored) QCOMPARE(f.storedName(), QString("山田花子"));
@@ -709,7 +709,7 @@ private slots:
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(
             Seen(f.boxes.shown[0]),
-            QString("choose|KesoraＳ|登録されている「山田花子」さんの内容が変わっています。\r\n"
+            QString("choose|Kesora|登録されている「山田花子」さんの内容が変わっています。\r\n"
                     "　氏名：山田花子 → 山田太郎\r\n"
                     "書き換える：「山田花子」さんをこの内容に書き換えます。\r\n"
                     "新しい人として登録：「山田花子」さんはそのままにして、この内容を新しい人として登録します。\r\n"

@@ -590,7 +590,7 @@ private slots:
 
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
-        QCOMPARE(boxes_.shown[0].title, std::string("KesoraＳ"));
+        QCOMPARE(boxes_.shown[0].title, std::string("Kesora"));
         QCOMPARE(boxes_.shown[0].text, "設定を保存できませんでした。\r\n" +
                                            FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) + "\r\n" +
                                            FromQ(reason) + "\r\n設定ファイルは変更されていません。");
@@ -675,7 +675,7 @@ private slots:
 
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
-        QCOMPARE(boxes_.shown[0].title, std::string("KesoraＳ"));
+        QCOMPARE(boxes_.shown[0].title, std::string("Kesora"));
         QCOMPARE(boxes_.shown[0].text, "rizazede.dat が通常のファイルではないため、設定を保存できませんでした。\r\n" +
                                            FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) +
                                            "\r\n設定ファイルは変更されていません。");

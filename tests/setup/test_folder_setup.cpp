@@ -38,7 +38,7 @@ using shell::MountedVolume;
 namespace {
 
 constexpr const char* kFirstRunQuestion =
-    "ask|KesoraＳ|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。";
+    "ask|Kesora|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。";
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -447,7 +447,7 @@ private slots:
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 2u);
         QCOMPARE(Seen(p.boxes.shown[1]),
-                 "inform|KesoraＳ|" + Q(shell::ChosenFolderRefusal(shell::DataFolderState::Missing, impossible)));
+                 "inform|Kesora|" + Q(shell::ChosenFolderRefusal(shell::DataFolderState::Missing, impossible)));
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.endRequests, 0);
         QVERIFY(!QFileInfo::exists(p.datPath()));
@@ -554,7 +554,7 @@ private slots:
         blocker.close();
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 1u);
-        QVERIFY(Seen(p.boxes.shown[0]).startsWith("inform|KesoraＳ|設定を保存できませんでした。\r\n"));
+        QVERIFY(Seen(p.boxes.shown[0]).startsWith("inform|Kesora|設定を保存できませんでした。\r\n"));
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.endRequests, 0);
         QVERIFY(QFileInfo(p.home.configFolder()).isFile());
@@ -586,7 +586,7 @@ private slots:
         p.boxes.answers = {answer};
         QCOMPARE(p.start(), answer == Answer::Yes);
         QCOMPARE(p.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
+        QCOMPARE(Seen(p.boxes.shown[0]), "ask|Kesora|" + Q(shell::DataFolderQuestion(state, named)));
         QVERIFY(!p.window->records());
         QCOMPARE(shell::CheckDataFolder(named), state);
         QCOMPARE(FolderListing(p.choices.path()), QStringList{"a file"});
@@ -625,7 +625,7 @@ private slots:
         QCOMPARE(state, shell::DataFolderState::ReadOnly);
         QVERIFY(!started);
         QCOMPARE(p.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
+        QCOMPARE(Seen(p.boxes.shown[0]), "ask|Kesora|" + Q(shell::DataFolderQuestion(state, named)));
         QVERIFY(FolderListing(named).isEmpty());
         QCOMPARE(shell::CheckDataFolder(named), shell::DataFolderState::Usable);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,7 @@
 #include "shell/main_window/main_window.hpp"
 #include "shell/music/sequencer_module.hpp"
 #include "shell/music/session/music_session.hpp"
+#include "shell/options/display_scale.hpp"
 #include "shell/options/options_form.hpp"
 #include "shell/options/options_window.hpp"
 #include "shell/options/settings_store.hpp"
@@ -42,7 +44,10 @@ using namespace kesora;
 
 int main(int argc, char** argv) {
     shell::TraceStartupStep("main entered");
+    // 大きいフォント: the windows are scaled from the moment they exist.
+    shell::DisplayScale displayScale(shell::SettingsFile());
     QApplication app(argc, argv);
+    displayScale.restoreEnvironment();
     shell::TraceStartupStep("application object");
     QApplication::setApplicationName(QStringLiteral("Kesora"));
     QApplication::setApplicationVersion(QString::fromUtf8(shell::ProgramVersion()));
@@ -103,6 +108,14 @@ int main(int argc, char** argv) {
     boxes.setOwner(window.get());
 
     options = std::make_unique<shell::OptionsWindow>(settings, boxes, window.get());
+    // A saved font change: the program ends as from the menu and starts again
+    // with the same arguments, from the same folder, once this run is over.
+    bool restartAfterExit = false;
+    options->setRestartProgram([&] {
+        restartAfterExit = true;
+        window->exitProgram();
+        if (window->isVisible()) restartAfterExit = false;  // the user went back to the window
+    });
     version = std::make_unique<shell::VersionWindow>(window.get());
     help = std::make_unique<shell::HelpWindow>(QString::fromStdString(HelpFileOf(own)), window.get());
     chart_view::ReadingWindowHost readingWindow(charts.sheet());
@@ -167,5 +180,8 @@ int main(int argc, char** argv) {
         // A settings file read only in part is told once, where every user sees it.
         options->tellNotes();
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (restartAfterExit)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    return status;
 }

@@ -159,7 +159,7 @@ private slots:
             return titles;
         }();
         QCOMPARE(menus, (QStringList{"終了(&E)", "できること(&K)", "データベース(&D)", "バージョン情報(&V)",
-                                     "オプション(&O)"}));
+                                     "オプション(&O)", "ヘルプ(&H)"}));
     }
 
     // The window holds the tune's position and length; labels nobody sees mirror them.

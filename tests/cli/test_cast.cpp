@@ -755,7 +755,8 @@ private slots:
         const Run run = cast({"--era", "昭和", "--year", "59", "--month", "2", "--day", "4", "--name", name});
         QCOMPARE(run.exitCode, 0);
         const QString heading = run.out.section('\n', 0, 0);
-        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09\\u202e様　昭和59年2月4日"), qPrintable(heading));
+        QVERIFY2(heading.startsWith("山田\\x1b[2J花子\\x7f\\u009b31m\\x09\\u202e様　昭和59年2月4日"),
+                 qPrintable(heading));
         for (const QChar c : run.out)
             QVERIFY2(c == '\n' || (c >= QChar(0x20) && c != QChar(0x7F) && !(c >= QChar(0x80) && c <= QChar(0x9F)) &&
                                    c != QChar(0x202E)),

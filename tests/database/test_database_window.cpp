@@ -706,9 +706,8 @@ private slots:
         QVERIFY(w.start());
         chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0755);
         QCOMPARE(w.boxes.shown.size(), 1u);
-        QCOMPARE(
-            Said(w.boxes.shown[0]),
-            "ask|Kesora|" + Text(shell::DataFolderQuestion(shell::DataFolderState::ReadOnly, w.namedFolder.path())));
+        QCOMPARE(Said(w.boxes.shown[0]), "ask|Kesora|" + Text(shell::DataFolderQuestion(
+                                                             shell::DataFolderState::ReadOnly, w.namedFolder.path())));
         QVERIFY(w.window->awaitingSetup());
         QVERIFY(!w.window->records());
         QVERIFY(FolderListing(w.namedFolder.path()).isEmpty());

@@ -210,8 +210,7 @@ private slots:
         f.type("Combo2", typed);
         QCOMPARE(f.box("Combo2")->currentText(), boxAfter);
         QCOMPARE(f.boxes.shown.size(), refused ? 1u : 0u);
-        if (refused)
-            QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|Kesora|１月から１２月の範囲で選択して下さい。"));
+        if (refused) QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|Kesora|１月から１２月の範囲で選択して下さい。"));
     }
 
     void chartButtonsFollowTheDate() {

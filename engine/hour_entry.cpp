@@ -101,7 +101,7 @@ constexpr std::string_view kOfferHelp = "時刻入力の説明を表示します
 constexpr std::array<std::string_view, 3> kHourHelp{
     "通常、時刻は時刻リストより選択して下さい。（下向き黒三角をクリック）",
     "直接入力の場合は２４時間制で「7:15」や「19時15分」のように指定して下さい。",
-    "更に詳しいことは『ちょいヘルプ』を見て下さい。"};
+    "更に詳しいことはヘルプ（F1キー）をご覧ください。"};
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
     std::string text;

@@ -14,9 +14,11 @@ namespace kesora {
 // answers Cancel.
 enum class Answer { Yes, No, Cancel };
 
+// The program's name as the user sees it; every message box carries it as its title.
+inline constexpr std::string_view kProgramName = "Kesora";
 // Titles: the chart command's boxes, and the main window's entry checks.
-inline constexpr std::string_view kChartTitle = "Kesora";
-inline constexpr std::string_view kShellTitle = "KesoraＳ";
+inline constexpr std::string_view kChartTitle = kProgramName;
+inline constexpr std::string_view kShellTitle = kProgramName;
 
 // Lines of a message are joined by CR LF.
 inline constexpr std::string_view kLineBreak = "\r\n";

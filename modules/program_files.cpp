@@ -16,4 +16,8 @@ ProgramFiles ProgramFilesOf(const std::string& executableFolder) {
     return {media.string(), modules.string()};
 }
 
+std::string HelpFileOf(const ProgramFiles& files) {
+    return (fs::path(files.mediaFolder) / "help" / "index.html").string();
+}
+
 }  // namespace kesora

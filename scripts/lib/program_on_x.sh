@@ -12,6 +12,8 @@
 #                             settings), log in $work/program.log
 #   poll LIMIT COMMAND…       runs COMMAND every tenth of a second until it prints something
 #   visible_window TITLE_RE   the program's visible windows whose title matches
+#   message_box               the program's visible message boxes: its windows titled Kesora
+#                             other than the main window ($main_window, once it is known)
 #   click_in WINDOW X Y       a click at a point of a window
 #   press_enter_in WINDOW
 #   retype TEXT               in the box that has the focus: select all, then type the keys;
@@ -88,6 +90,7 @@ poll() {
 }
 
 visible_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1"; }
+message_box() { visible_window '^Kesora$' | grep -vx "${main_window:-}"; }
 click_in() { xdotool mousemove --window "$1" --sync "$2" "$3" click 1; }
 press_enter_in() { xdotool windowfocus --sync "$1" key Return; }
 # xdotool types a character beyond the keyboard map by remapping a spare key for

@@ -9,24 +9,20 @@ namespace {
 
 // Every era from Japan's first Gregorian year to the last year whose solar
 // terms the program computes.
-constexpr std::array<std::string_view, 17> kFeatureLines{
-    "正式対応年代",
-    "　　西暦（1873年～2100年）",
-    "　　明治（6年～45年）",
-    "　　大正（元年～15年）",
-    "　　昭和（元年～64年）",
-    "　　平成（元年～31年）",
-    "　　令和（元年～82年）",
-    "節入りは天文計算で求めています（1912～2018年の節入り日は従来の表）。",
-    "以上の干支、変通星、補運（十二運星）、空亡を求められます。＋健康運",
-    "詳しい機能は『ちょいヘルプ』に載っています。",
-    "",
-    "このアプリケーションではそこまでです。",
-    "さらに詳しく鑑定できる拡張版と最新版は",
-    "ホームページで公開しています。",
-    "https://kesora.example/",
-    "",
-    "♪ＮＥＷ♪ 月支元命の鑑定（命式へGO）",
+constexpr std::array kFeatureLines{
+    std::string_view("正式対応年代"),
+    std::string_view("　　西暦（1873年～2100年）"),
+    std::string_view("　　明治（6年～45年）"),
+    std::string_view("　　大正（元年～15年）"),
+    std::string_view("　　昭和（元年～64年）"),
+    std::string_view("　　平成（元年～31年）"),
+    std::string_view("　　令和（元年～82年）"),
+    std::string_view("節入りは天文計算で求めています（1912～2018年の節入り日は従来の表）。"),
+    std::string_view("以上の干支、変通星、補運（十二運星）、空亡を求められます。＋健康運"),
+    std::string_view("大運・年運と五行のバランスも求められます。"),
+    std::string_view("詳しい機能はヘルプ（F1キー）をご覧ください。"),
+    std::string_view(""),
+    std::string_view("♪ＮＥＷ♪ 月支元命の鑑定（命式へGO）"),
 };
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 namespace kesora::shell {
 
-// Seventeen lines joined by CR LF.
+// Its lines joined by CR LF.
 std::string FeatureText();
 
-// OK button, information icon, title "KesoraＳ".
+// OK button, information icon, the program's title.
 void ShowFeatures(MessageBoxes& boxes);
 
 }  // namespace kesora::shell

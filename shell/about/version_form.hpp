@@ -1,6 +1,6 @@
 #pragma once
-// The version window Form13: program icon, product name, version and contact
-// address. It has no buttons; its close box closes it.
+// The version window Form13: program icon, product name and version. It has
+// no buttons; its close box closes it.
 
 #include <QWidget>
 

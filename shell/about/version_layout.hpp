@@ -8,10 +8,13 @@
 namespace kesora::shell {
 
 inline constexpr int kVersionClientWidth = 4170;
-inline constexpr int kVersionClientHeight = 1950;
+inline constexpr int kVersionClientHeight = 1560;
+
+// The program's version, as the build sets it ("0.1.0").
+const char* ProgramVersion();
 
 // The version window's controls.
-enum class VersionControl { Icon, ProductName, Version, ContactHeading, Contact };
+enum class VersionControl { Icon, ProductName, Version };
 
 std::span<const forms::ControlLayout<VersionControl>> VersionControls();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <memory>
 #include <optional>
 
@@ -23,13 +24,16 @@
 #include "forms/qt_message_boxes.hpp"
 #include "modules/program_files.hpp"
 #include "shell/about/features.hpp"
+#include "shell/about/help_window.hpp"
 #include "shell/about/program_icon.hpp"
 #include "shell/about/version_form.hpp"
+#include "shell/about/version_layout.hpp"
 #include "shell/about/version_window.hpp"
 #include "shell/app/startup_trace.hpp"
 #include "shell/main_window/main_window.hpp"
 #include "shell/music/sequencer_module.hpp"
 #include "shell/music/session/music_session.hpp"
+#include "shell/options/display_scale.hpp"
 #include "shell/options/options_form.hpp"
 #include "shell/options/options_window.hpp"
 #include "shell/options/settings_store.hpp"
@@ -40,9 +44,13 @@ using namespace kesora;
 
 int main(int argc, char** argv) {
     shell::TraceStartupStep("main entered");
+    // 大きいフォント: the windows are scaled from the moment they exist.
+    shell::DisplayScale displayScale(shell::SettingsFile());
     QApplication app(argc, argv);
+    displayScale.restoreEnvironment();
     shell::TraceStartupStep("application object");
     QApplication::setApplicationName(QStringLiteral("Kesora"));
+    QApplication::setApplicationVersion(QString::fromUtf8(shell::ProgramVersion()));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESORA_APP_ID));
     forms::SetUpJapaneseLook(app);
@@ -62,6 +70,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<shell::MainWindow> window;
     std::unique_ptr<shell::OptionsWindow> options;
     std::unique_ptr<shell::VersionWindow> version;
+    std::unique_ptr<shell::HelpWindow> help;
     shell::MainWindowHooks hooks;
     hooks.chartOptions = [&] { return settings.chartOptions(); };
     hooks.defaultEra = [&] { return settings.settings().defaultEra; };
@@ -76,6 +85,7 @@ int main(int argc, char** argv) {
     hooks.showFeatures = [&] { shell::ShowFeatures(boxes); };
     hooks.showOptionsWindow = [&] { options->show(); };
     hooks.showVersionWindow = [&] { version->show(); };
+    hooks.showHelp = [&] { help->show(); };
     hooks.stopMusic = [&] {
         if (music) music->stopAndRelease();
     };
@@ -98,7 +108,16 @@ int main(int argc, char** argv) {
     boxes.setOwner(window.get());
 
     options = std::make_unique<shell::OptionsWindow>(settings, boxes, window.get());
+    // A saved font change: the program ends as from the menu and starts again
+    // with the same arguments, from the same folder, once this run is over.
+    bool restartAfterExit = false;
+    options->setRestartProgram([&] {
+        restartAfterExit = true;
+        window->exitProgram();
+        if (window->isVisible()) restartAfterExit = false;  // the user went back to the window
+    });
     version = std::make_unique<shell::VersionWindow>(window.get());
+    help = std::make_unique<shell::HelpWindow>(QString::fromStdString(HelpFileOf(own)), window.get());
     chart_view::ReadingWindowHost readingWindow(charts.sheet());
     QObject::connect(&charts, &chart_view::ChartWindowHost::principalStarReadingRequested, &charts,
                      [&] { chart_view::ShowPrincipalStarReading(readingWindow, hooks.playClickSound); });
@@ -143,6 +162,12 @@ int main(int argc, char** argv) {
         luckWindow.settingsChanged();
     });
 
+    // A first run goes on once its folder is chosen: the click and the tune start then.
+    QObject::connect(window.get(), &shell::MainWindow::setupFinished, window.get(), [&] {
+        click.preload(window->clickSoundPath().toStdString());
+        followMusicSetting(settings.settings());
+    });
+
     // The sound modules, the sound device and the soundfont open after the window is on screen.
     forms::RunAfterFirstPaint(window->centralWidget(), [&] {
         shell::TraceStartupStep("first paint done");
@@ -155,5 +180,8 @@ int main(int argc, char** argv) {
         // A settings file read only in part is told once, where every user sees it.
         options->tellNotes();
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (restartAfterExit)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    return status;
 }

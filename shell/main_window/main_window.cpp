@@ -185,6 +185,13 @@ void MainWindow::buildMenus() {
     connect(optionsAction_, &QAction::triggered, this, [this] {
         if (hooks_.showOptionsWindow) hooks_.showOptionsWindow();
     });
+
+    helpAction_ = bar->addAction(QStringLiteral("ヘルプ(&H)"));
+    helpAction_->setObjectName(QStringLiteral("help"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction_, &QAction::triggered, this, [this] {
+        if (hooks_.showHelp) hooks_.showHelp();
+    });
 }
 
 void MainWindow::setTabOrder() {
@@ -255,6 +262,7 @@ bool MainWindow::startUp(const QString& currentFolder, const QString& programFol
     sex_.setText(defaultSexText());
     showSexOfRecord();
 
+    installedFolder_ = programFolder;
     const QString location = ReadDatabaseLocation(DatabaseLocationFile());
     if (location.isEmpty()) {
         if (boxes_.ask(kShellTitle, kFirstRunQuestion) != Answer::Yes) return false;

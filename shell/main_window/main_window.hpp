@@ -44,6 +44,7 @@ struct MainWindowHooks {
     std::function<void()> showOptionsWindow;
     std::function<void()> showVersionWindow;
     std::function<void()> showFeatures;
+    std::function<void()> showHelp;                    // the menu ヘルプ and F1
     std::function<void()> stopMusic;                   // before the program ends from the menu or close box
     std::function<void()> showHealthLuck;              // the 健康運 button
     std::function<std::optional<Era>()> defaultEra;    // 年代の初期値, if one is chosen
@@ -87,9 +88,10 @@ public:
     std::optional<std::int32_t> musicLength() const { return musicLength_; }
     void setMusicLength(std::int32_t milliseconds);
     // ApplyFolderChoice: the database and the click sound come from `folder`
-    // from now on; the database there is opened at once (unless the program
-    // is waiting for its first setup), so what is stored from now on is what
-    // the next start shows.
+    // from now on; the database there is opened at once, so what is stored
+    // from now on is what the next start shows. While the program waits for
+    // its setup, this ends the wait (setupFinished) with the program's own
+    // click sound, as the next start has it.
     void useDataFolder(const QString& folder);
 
     RecordSet* records() const { return records_.get(); }  // nullptr without a database
@@ -127,8 +129,11 @@ public slots:
     void showDatabaseSetup();
 
 signals:
-    // The program ends at once: the button 終了, and the end of the first-run setup.
+    // The program ends at once: the button 終了, and ｷｬﾝｾﾙ in the first-run setup.
     void endRequested();
+    // The first run's folder (or one replacing a named folder that could not
+    // hold the database) was chosen: the database is open and the tune may start.
+    void setupFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,6 +157,7 @@ private:
     // The first run, or a named folder that cannot hold the database: the
     // folder window, with no database until the program starts again.
     void awaitSetup();
+    void finishSetup();
     void enableDatabaseControls(bool enabled);
     bool birthBoxesFilled() const;
     // A date without an hour is stored as the chart command casts it: the
@@ -192,10 +198,12 @@ private:
     QMenu* databaseMenu_ = nullptr;
     QAction* databaseSetupAction_ = nullptr;
     QAction* versionAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
     QAction* optionsAction_ = nullptr;  // 男 and 女, of which neither may be selected
     ChartRunState runState_;
     QString programFolder_;
-    QString dataFolder_;  // named by "database.dat"
+    QString installedFolder_;  // the program's own files, in use once the setup is done
+    QString dataFolder_;       // named by "database.dat"
     QString databasePath_;
     QString clickSoundPath_;  // Text2
     bool awaitingSetup_ = false;

@@ -30,10 +30,25 @@ void MainWindow::useDataFolder(const QString& folder) {
     const QString previous = databasePath_;
     dataFolder_ = QDir::cleanPath(folder);
     databasePath_ = QDir(dataFolder_).filePath(QString::fromUtf8(kDatabaseFileName));
+    if (awaitingSetup_) {
+        finishSetup();
+        return;
+    }
     clickSoundPath_ = QDir(dataFolder_).filePath(kClickSoundFileName);
-    if (awaitingSetup_ || (personFile_ && databasePath_ == previous)) return;
+    if (personFile_ && databasePath_ == previous) return;
     closeDatabase();
     openDatabase();
+}
+
+// The folder chosen, the run goes on as the next start would begin: the
+// program's own click sound and tune, the database in the chosen folder.
+void MainWindow::finishSetup() {
+    awaitingSetup_ = false;
+    programFolder_ = installedFolder_;
+    clickSoundPath_ = QDir(programFolder_).filePath(kClickSoundFileName);
+    navigator_->show();
+    openDatabase();
+    emit setupFinished();
 }
 
 void MainWindow::enableDatabaseControls(bool enabled) {

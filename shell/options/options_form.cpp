@@ -144,16 +144,21 @@ Settings OptionsForm::selectedSettings() const {
 
 bool OptionsForm::save() {
     const forms::BoxesOver overThisWindow(this);
-    if (fontChangePending_ && boxes_.ask(kFontQuestionTitle, kFontQuestion) == Answer::No) {
+    bool restart = false;
+    if (fontChangePending_) {
+        restart = boxes_.ask(kFontQuestionTitle, kFontQuestion) == Answer::Yes;
         // Undoing the choice is itself a change, which clears the flag.
-        SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts
-                                                                                   : OptionsControl::SmallFonts));
+        if (!restart)
+            SelectOnly(*fonts_, option(option(OptionsControl::SmallFonts)->isChecked() ? OptionsControl::LargeFonts
+                                                                                       : OptionsControl::SmallFonts));
     }
     if (const auto failure = store_.save(selectedSettings())) {
         boxes_.inform(kShellTitle, SaveFailureText(*failure, QFileInfo(store_.filePath()).absoluteFilePath()));
         return false;
     }
     fontChangePending_ = false;
+    // The windows take their size when the program starts (DisplayScale).
+    if (restart && restartProgram_) restartProgram_();
     return true;
 }
 

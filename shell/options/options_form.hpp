@@ -3,6 +3,7 @@
 // buttons OK (save and close), 更新 (save, stay open) and ｷｬﾝｾﾙ (close).
 
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 
 #include "engine/message_boxes.hpp"
@@ -28,8 +29,12 @@ public:
     bool fontChangePending() const { return fontChangePending_; }
 
     // Asks the font question when needed, then writes the file. False, after
-    // telling the user why, when the file could not be written.
+    // telling the user why, when the file could not be written. A font change
+    // answered Yes and saved restarts the program, which shows it.
     bool save();
+
+    // Ends the program and starts it again; nothing when not given.
+    void setRestartProgram(std::function<void()> restart) { restartProgram_ = std::move(restart); }
 
 private:
     QRadioButton* option(OptionsControl id) const;
@@ -47,6 +52,7 @@ private:
     QButtonGroup* summerTime_;
     QButtonGroup* startAgeRules_;  // in the order of kStartAgeRuleOptions
     bool fontChangePending_ = false;
+    std::function<void()> restartProgram_;
 };
 
 }  // namespace kesora::shell

@@ -12,12 +12,20 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MessageBoxes& boxes, QWidget*
 OptionsWindow::~OptionsWindow() { delete form_.data(); }
 
 void OptionsWindow::show() {
-    if (!form_) form_ = new OptionsForm(store_, boxes_, owner_);
+    if (!form_) {
+        form_ = new OptionsForm(store_, boxes_, owner_);
+        form_->setRestartProgram(restartProgram_);
+    }
     if (!form_->isVisible()) form_->showSettings(store_.settings());
     form_->show();
     form_->raise();
     form_->activateWindow();
     tellNotes();
+}
+
+void OptionsWindow::setRestartProgram(std::function<void()> restart) {
+    restartProgram_ = std::move(restart);
+    if (form_) form_->setRestartProgram(restartProgram_);
 }
 
 void OptionsWindow::tellNotes() {

@@ -2,6 +2,7 @@
 // The one options window of a run, offered from the main window's menu.
 
 #include <QPointer>
+#include <functional>
 
 #include "engine/message_boxes.hpp"
 #include "shell/options/settings_store.hpp"
@@ -29,6 +30,9 @@ public:
     // one box over the options window when it is open, else over the owner.
     void tellNotes();
 
+    // What a saved font change runs: ends the program and starts it again.
+    void setRestartProgram(std::function<void()> restart);
+
     OptionsForm* form() const { return form_; }  // nullptr before the first show
 
 private:
@@ -36,6 +40,7 @@ private:
     MessageBoxes& boxes_;
     QPointer<QWidget> owner_;
     QPointer<OptionsForm> form_;
+    std::function<void()> restartProgram_;
 };
 
 }  // namespace kesora::shell

@@ -84,13 +84,9 @@ void FolderForm::applyFolderChoice() {
         boxes_.inform(kShellTitle, WriteFailureText(locationFile_, *failure));
         return;
     }
+    // On the first run this also ends the wait: the main window goes on with the database there.
     if (hooks_.useDataFolder) hooks_.useDataFolder(folder);
     hide();
-    if (firstRun()) {
-        boxes_.inform(kShellTitle, kSetupDone);
-        ending_ = true;
-        if (hooks_.endProgram) hooks_.endProgram();
-    }
 }
 
 void FolderForm::cancel() {

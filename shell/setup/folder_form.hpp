@@ -2,9 +2,9 @@
 // The database folder window Form17: the drive list Drive1, the folder list
 // Dir1, OK (ApplyFolderChoice) and ｷｬﾝｾﾙ. OK takes only a folder that can
 // hold the database, making a proposed one first. On the first run (and when
-// the folder named before cannot hold it) both buttons end the program: OK after
-// recording the folder, ｷｬﾝｾﾙ without, so the next start asks again rather
-// than leaving the user without a database.
+// the folder named before cannot hold it) OK records the folder and the main
+// window goes on with the database there; ｷｬﾝｾﾙ ends the program, so the next
+// start asks again rather than leaving the user without a database.
 
 #include <QWidget>
 #include <functional>
@@ -26,11 +26,10 @@ struct FolderFormHooks {
     // Before the folder changes: writes the current person's edits where they
     // belong. False when they could not be written (the folder stays).
     std::function<bool()> settleEdits;
-    std::function<void(const QString& folder)> useDataFolder;  // the database and the click sound
+    // The database and the click sound; on the first run, the end of the setup.
+    std::function<void(const QString& folder)> useDataFolder;
     std::function<void()> endProgram;
 };
-
-inline constexpr std::string_view kSetupDone = "設定は終了しました。設定を有効にするため終了します。";
 
 class FolderForm final : public QWidget {
     Q_OBJECT

@@ -60,28 +60,31 @@ private slots:
         const VersionForm* form = window.form();
         QCOMPARE(form->objectName(), QStringLiteral("Form13"));
         QCOMPARE(form->windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-        QCOMPARE(form->size(), QSize(278, 130));
+        QCOMPARE(form->size(), QSize(278, 104));
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->isVisible());
         QVERIFY(!form->windowIcon().isNull());
         const auto* icon = form->findChild<QLabel*>(QStringLiteral("Image1"));
         QCOMPARE(icon->geometry(), QRect(8, 8, 32, 32));
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+        // The icon, the name and the version: no address to write to.
+        QStringList shown;
+        for (const QLabel* label : form->findChildren<QLabel*>()) shown << label->objectName();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"Image1", "Label1", "Label2"}));
     }
 
     void version_labels_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");  // empty: checked by the test itself
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QString>("face");  // the installed font the text is seen in
         QTest::addColumn<int>("pixels");    // its height on the screen's 96 dpi
         QTest::newRow("product name") << "Label1"
-                                      << "KesoraS" << QPoint(56, 16) << "IPAPGothic" << 32;
+                                      << "Kesora" << QPoint(56, 16) << "IPAPGothic" << 32;
+        // The version the build gives the program, as kesora-cast --version prints it.
         QTest::newRow("version") << "Label2"
-                                 << "Ver 1.08" << QPoint(104, 64) << "IPAPGothic" << 27;
-        QTest::newRow("contact heading") << "Label4"
-                                         << "連絡先" << QPoint(48, 104) << "IPAMincho" << 15;
-        QTest::newRow("contact address") << "Label3" << QString() << QPoint(104, 104) << "IPAPGothic" << 15;
+                                 << "バージョン " KESORA_PROJECT_VERSION << QPoint(56, 64) << "IPAPGothic" << 19;
     }
     void version_labels() {
         QFETCH(QString, name);
@@ -93,12 +96,7 @@ private slots:
         window.show();
         auto* label = window.form()->findChild<QLabel*>(name);
         QVERIFY(label);
-        if (text.isEmpty()) {
-            QVERIFY2(label->text().startsWith(' ') && label->text().size() > 1 && label->text()[1] != ' ',
-                     qPrintable(label->text()));
-        } else {
-            QCOMPARE(label->text(), text);
-        }
+        QCOMPARE(label->text(), text);
         QCOMPARE(QFontInfo(label->font()).family(), face);
         QCOMPARE(QFontInfo(label->font()).pixelSize(), pixels);
         QCOMPARE(testing::ShownInk(label), testing::ReferenceInk(label, face, pixels, false));
@@ -132,7 +130,7 @@ private slots:
         ShowFeatures(boxes);
         QCOMPARE(boxes.shown.size(), std::size_t(1));
         QCOMPARE(boxes.shown[0].kind, RecordedMessage::Kind::Inform);
-        QCOMPARE(boxes.shown[0].title, std::string("KesoraＳ"));
+        QCOMPARE(boxes.shown[0].title, std::string("Kesora"));
         QCOMPARE(QString::fromStdString(boxes.shown[0].text),
                  QStringLiteral("正式対応年代\r\n"
                                 "　　西暦（1873年～2100年）\r\n"
@@ -143,12 +141,8 @@ private slots:
                                 "　　令和（元年～82年）\r\n"
                                 "節入りは天文計算で求めています（1912～2018年の節入り日は従来の表）。\r\n"
                                 "以上の干支、変通星、補運（十二運星）、空亡を求められます。＋健康運\r\n"
-                                "詳しい機能は『ちょいヘルプ』に載っています。\r\n"
-                                "\r\n"
-                                "このアプリケーションではそこまでです。\r\n"
-                                "さらに詳しく鑑定できる拡張版と最新版は\r\n"
-                                "ホームページで公開しています。\r\n"
-                                "https://kesora.example/\r\n"
+                                "大運・年運と五行のバランスも求められます。\r\n"
+                                "詳しい機能はヘルプ（F1キー）をご覧ください。\r\n"
                                 "\r\n"
                                 "♪ＮＥＷ♪ 月支元命の鑑定（命式へGO）"));
     }

@@ -357,9 +357,9 @@ private slots:
                                                      "--month", "1",     "--day", "1"}
                                       << 0 << "Kesora\n大正は１５年までですが、入力に間違いはありませんか。\n";
         QTest::newRow("month 13") << QStringList{"--era", "昭和", "--year", "59", "--month", "13", "--day", "1"} << 2
-                                  << "KesoraＳ\n１月から１２月の範囲で選択して下さい。\n";
+                                  << "Kesora\n１月から１２月の範囲で選択して下さい。\n";
         QTest::newRow("day 32") << QStringList{"--era", "昭和", "--year", "59", "--month", "1", "--day", "32"} << 2
-                                << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
+                                << "Kesora\n１日から３１日の範囲で選択して下さい。\n";
         QTest::newRow("day placeholder") << QStringList{"--era", "昭和", "--year", "59", "--month", "1", "--day", "日"}
                                          << 2 << "Kesora\nデータが足りません。\n";
         QTest::newRow("西暦 1872") << QStringList{"--era", "西暦", "--year", "1872", "--month", "1", "--day", "1"} << 2
@@ -395,10 +395,10 @@ private slots:
             << "Kesora\n夏時刻が始まった日の0時台は、時計を1時間進めたためありませんでした。\n時刻をお確かめください。\n";
         QTest::newRow("yes and no") << QStringList{"--yes", "--no"} << 1 << "--yes と --no は同時に指定できません。";
         QTest::newRow("day 1e3") << QStringList{"--era", "西暦", "--year", "1990", "--month", "1", "--day", "1e3"} << 2
-                                 << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
+                                 << "Kesora\n１日から３１日の範囲で選択して下さい。\n";
         QTest::newRow("day 19, line break, 90")
             << QStringList{"--era", "西暦", "--year", "1990", "--month", "1", "--day", "19\n90"} << 2
-            << "KesoraＳ\n１日から３１日の範囲で選択して下さい。\n";
+            << "Kesora\n１日から３１日の範囲で選択して下さい。\n";
         QTest::newRow("year 1990.5") << QStringList{"--era", "西暦", "--year", "1990.5", "--month", "1", "--day", "5"}
                                      << 2 << "Kesora\n年は数字で入力して下さい。\n";
         QTest::newRow("2023年2月29日") << QStringList{"--yes",   "--era", "西暦",  "--year", "2023",

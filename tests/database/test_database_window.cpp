@@ -185,7 +185,7 @@ private slots:
         else w.click("Command3");
         QCOMPARE(w.boxes.shown.size(), 1u);
         QCOMPARE(Said(w.boxes.shown[0]),
-                 QString("choose|KesoraＳ|登録されている「山田」さんの内容が変わっています。\r\n"
+                 QString("choose|Kesora|登録されている「山田」さんの内容が変わっています。\r\n"
                          "　氏名：山田 → 田中一郎\r\n"
                          "　年：５９ → 62\r\n"
                          "　月：２ → 3\r\n"
@@ -215,7 +215,7 @@ private slots:
         w.type(qPrintable(boxName), blank);
         w.click("Command9");
         QCOMPARE(w.boxes.shown.size(), 1u);
-        QCOMPARE(Said(w.boxes.shown[0]), QString("inform|KesoraＳ|空欄を埋めてください。"));
+        QCOMPARE(Said(w.boxes.shown[0]), QString("inform|Kesora|空欄を埋めてください。"));
         QCOMPARE(w.records().currentRow(), 0);
         QCOMPARE(w.stored(), kThree);
     }
@@ -721,7 +721,7 @@ private slots:
         const QByteArray before = FileDigest(w.path());
         QVERIFY(w.start());
         QCOMPARE(w.boxes.shown.size(), 1u);
-        QCOMPARE(Said(w.boxes.shown[0]), "inform|KesoraＳ|" + Text(shell::OpenFailureText(failure, w.path())));
+        QCOMPARE(Said(w.boxes.shown[0]), "inform|Kesora|" + Text(shell::OpenFailureText(failure, w.path())));
         QCOMPARE(FileDigest(w.path()), before);
         QVERIFY(!w.window->records());
         QVERIFY(!w.control("Data2")->isEnabled());
@@ -746,9 +746,8 @@ private slots:
         QVERIFY(w.start());
         chmod(QFile::encodeName(w.namedFolder.path()).constData(), 0755);
         QCOMPARE(w.boxes.shown.size(), 1u);
-        QCOMPARE(
-            Said(w.boxes.shown[0]),
-            "ask|KesoraＳ|" + Text(shell::DataFolderQuestion(shell::DataFolderState::ReadOnly, w.namedFolder.path())));
+        QCOMPARE(Said(w.boxes.shown[0]), "ask|Kesora|" + Text(shell::DataFolderQuestion(
+                                                             shell::DataFolderState::ReadOnly, w.namedFolder.path())));
         QVERIFY(w.window->awaitingSetup());
         QVERIFY(!w.window->records());
         QVERIFY(FolderListing(w.namedFolder.path()).isEmpty());
@@ -781,7 +780,7 @@ private slots:
         w.click("Command9");
         QCOMPARE(w.boxes.shown.size(), 2u);
         QCOMPARE(w.boxes.shown[0].kind, RecordedMessage::Kind::Choose);  // before writing over 山田
-        QCOMPARE(Said(w.boxes.shown[1]), "inform|KesoraＳ|" + said);
+        QCOMPARE(Said(w.boxes.shown[1]), "inform|Kesora|" + said);
         QCOMPARE(w.records().currentRow(), 0);
         QCOMPARE(w.shown(), OnScreen(WithName(kYamada, name)));
         QCOMPARE(w.stored(), kThree);

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(w.start());
         QCOMPARE(w.boxes.shown.size(), 1u);
         QCOMPARE(Said(w.boxes.shown[0]),
-                 "inform|KesoraＳ|" + Text(shell::OpenFailureText(shell::OpenFailure::InUse, w.path())));
+                 "inform|Kesora|" + Text(shell::OpenFailureText(shell::OpenFailure::InUse, w.path())));
         QVERIFY(!w.window->records());
         QVERIFY(!w.navigator()->isEnabled());
         QVERIFY(first.kill());

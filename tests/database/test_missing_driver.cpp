@@ -32,8 +32,8 @@ private slots:
         w.boxes.answers = {answer};
         QVERIFY(w.start());
         QCOMPARE(w.boxes.shown.size(), 2u);
-        QVERIFY(Said(w.boxes.shown[0]).startsWith("ask|KesoraＳ|データベース機能のエラーです。\r\n"));
-        QCOMPARE(Said(w.boxes.shown[1]), "inform|KesoraＳ|" + advice);
+        QVERIFY(Said(w.boxes.shown[0]).startsWith("ask|Kesora|データベース機能のエラーです。\r\n"));
+        QCOMPARE(Said(w.boxes.shown[1]), "inform|Kesora|" + advice);
         QVERIFY(!w.window->records());
         QVERIFY(!w.navigator()->isEnabled());
         QVERIFY(!QFile::exists(w.path()));

@@ -59,7 +59,7 @@ type_into "$hour_box" 11時～13時
 # shellcheck disable=SC2086
 click_main $store_button
 sleep 0.5
-[ -z "$(visible_window '^KesoraＳ$' || true)" ] || fail "登録 of a new person asked a question"
+[ -z "$(message_box || true)" ] || fail "登録 of a new person asked a question"
 echo "1: 山田花子 stored"
 
 # --- 2. another person typed over her and cast ----------------------------------
@@ -74,12 +74,12 @@ xdotool windowmove --sync "$chart_window" 600 0
 xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus --sync "$main_window"
 sleep 0.5
 import -window "$main_window" "$pictures/main_window_after_cast.png"
-[ -z "$(visible_window '^KesoraＳ$' || true)" ] || fail "casting asked a question"
+[ -z "$(message_box || true)" ] || fail "casting asked a question"
 echo "2: 田中一郎 cast over 山田花子"
 
 # --- 3. the question at the end ---------------------------------------------------
 xdotool key alt+e
-question=$(poll "$window_limit" visible_window '^KesoraＳ$') || fail "no question after 終了(&E)"
+question=$(poll "$window_limit" message_box) || fail "no question after 終了(&E)"
 sleep 0.5
 import -window "$question" "$pictures/stored_person_question.png"
 xdotool windowfocus --sync "$question" key Tab Return

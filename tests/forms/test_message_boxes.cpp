@@ -100,8 +100,8 @@ private slots:
         TwoWindows w;
         BoxCatcher catcher;
         catcher.answers = {clicked};
-        const Answer answer = offersCancel ? w.boxes.askOrCancel("KesoraＳ", "保存しますか。")
-                                           : w.boxes.ask("Kesora", "よろしいですか。");
+        const Answer answer =
+            offersCancel ? w.boxes.askOrCancel("Kesora", "保存しますか。") : w.boxes.ask("Kesora", "よろしいですか。");
         QCOMPARE(catcher.caught.size(), std::size_t{1});
         QCOMPARE(answer, expected);
     }

@@ -3,7 +3,8 @@
 # started under a virtual X server with a scratch HOME, as a new user meets it:
 #
 #   1. first start: 初めてのご利用ですね。… Yes, the folder window proposes
-#      ~/.local/share/kesora, OK, the closing message, the program ends;
+#      ~/.local/share/kesora, OK, and the main window goes on with no message;
+#      F1 opens the help, which the package installed; then 終了;
 #   2. second start: no question; a person stored with 新規 … 登録, the options
 #      saved with OK, then 終了;
 #   3. third start from another folder: the person is the first one shown, and
@@ -25,7 +26,6 @@ source "$(dirname "$0")/../../scripts/lib/control_places.sh"
 source "$(dirname "$0")/../e2e/chart_pictures.sh"
 
 readonly start_limit=60 window_limit=30 end_limit=20
-readonly shell_title='^KesoraＳ$'
 
 # Main window controls (twips rectangles from its layout).
 readonly name_box=$(centre 360 240 1455 270)
@@ -69,12 +69,12 @@ click_window() {  # window "x y"
 }
 answer_box() {  # what
   local box
-  box=$(poll "$window_limit" visible_window "$shell_title") || fail "no message box KesoraＳ ($1)"
+  box=$(poll "$window_limit" message_box) || fail "no message box Kesora ($1)"
   press_enter_in "$box"
 }
 main_window_up() {
   main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
-  [ -z "$(visible_window "$shell_title" || true)" ] || fail "a message box greets a set-up user"
+  [ -z "$(message_box || true)" ] || fail "a message box greets a set-up user"
   eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
   menu_bar_height=$(( HEIGHT - $(px 2820) ))
 }
@@ -100,13 +100,18 @@ start_in "$work/menu"
 answer_box "the first-run question"
 folder_window=$(poll "$window_limit" visible_window '^データベース設定$') || fail "no folder window データベース設定"
 click_window "$folder_window" "$folder_ok"
-answer_box "the closing message"
-wait_for_end "the first-run setup"
+main_window_up
 [ -f "$config_folder/database.dat" ] || fail "no $config_folder/database.dat after the first run"
 named=$(head -n1 "$config_folder/database.dat" | tr -d '\r')
 [ "$named" = "$data_folder" ] || fail "database.dat names '$named', not the proposed $data_folder"
 [ -d "$data_folder" ] || fail "the chosen folder $data_folder was not created"
-echo "1: first run: database.dat names $named"
+[ -f "$root/usr/share/kesora/help/index.html" ] || fail "the package holds no help"
+xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+xdotool key F1
+help_window=$(poll "$window_limit" visible_window '^Kesora ヘルプ$') || fail "F1 opened no help window"
+xdotool windowmove --sync "$help_window" 600 0  # off the main window's buttons
+end_program
+echo "1: first run: database.dat names $named, the program went on, F1 opened the help"
 
 # --- 2. second start: store a person, save the options ---------------------------
 start_in "$work/menu"

@@ -164,7 +164,7 @@ private slots:
             return titles;
         }();
         QCOMPARE(menus, (QStringList{"終了(&E)", "できること(&K)", "データベース(&D)", "バージョン情報(&V)",
-                                     "オプション(&O)"}));
+                                     "オプション(&O)", "ヘルプ(&H)"}));
     }
 
     // The window holds the tune's position and length; labels nobody sees mirror them.
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(f.box("Combo3")->currentText(), QString("3"));
         QTest::keyClicks(f.box("Combo3")->lineEdit(), "2");
         QCOMPARE(f.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１日から３１日の範囲で選択して下さい。"));
+        QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|Kesora|１日から３１日の範囲で選択して下さい。"));
         QCOMPARE(f.box("Combo3")->currentText(), QString());
         QCOMPARE(f.box("Combo3")->lineEdit()->placeholderText(), QString("日"));
     }
@@ -260,8 +260,7 @@ private slots:
         f.type("Combo2", typed);
         QCOMPARE(f.box("Combo2")->currentText(), boxAfter);
         QCOMPARE(f.boxes.shown.size(), refused ? 1u : 0u);
-        if (refused)
-            QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|KesoraＳ|１月から１２月の範囲で選択して下さい。"));
+        if (refused) QCOMPARE(Seen(f.boxes.shown[0]), QString("inform|Kesora|１月から１２月の範囲で選択して下さい。"));
     }
 
     void chartButtonsFollowTheDate() {
@@ -604,7 +603,7 @@ private slots:
         QTest::mouseClick(f.control("Label1"), Qt::LeftButton);
         QCOMPARE(f.boxes.shown.size(), asked ? 1u : 0u);
         if (asked)
-            QCOMPARE(Seen(f.boxes.shown[0]), QString("ask|KesoraＳ|入力した生年月日を見本の日付に置き換えますか。"));
+            QCOMPARE(Seen(f.boxes.shown[0]), QString("ask|Kesora|入力した生年月日を見本の日付に置き換えますか。"));
         QCOMPARE(f.boxes.unexpectedQuestions, 0);
         const QStringList sample{"1", "12", "31", "1時～3時"};
         for (int i = 0; i < 4; ++i) QCOMPARE(f.box(names[i])->currentText(), filled ? sample[i] : typed[i]);
@@ -669,7 +668,7 @@ private slots:
         QCOMPARE(
             Seen(f.boxes.shown[0]),
             QString(
-                "ask|KesoraＳ|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。"));
+                "ask|Kesora|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。"));
         if (goesOn) {
             QVERIFY(f.window->awaitingSetup());
             QVERIFY(!f.control("Data2")->isEnabled());
@@ -754,7 +753,7 @@ private slots:
         QCOMPARE(f.end(how), ends);
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(Seen(f.boxes.shown[0]),
-                 QString("askOrCancel|KesoraＳ|入力した「山田花子」さんの内容はまだ登録されていません。\r\n"
+                 QString("askOrCancel|Kesora|入力した「山田花子」さんの内容はまだ登録されていません。\r\n"
                          "登録してから終了しますか。"));
         QCOMPARE(f.storedPeople(), stored);
         if (stored) QCOMPARE(f.storedName(), QString("山田花子"));
@@ -797,7 +796,7 @@ private slots:
         QCOMPARE(f.boxes.shown.size(), 1u);
         QCOMPARE(
             Seen(f.boxes.shown[0]),
-            QString("choose|KesoraＳ|登録されている「山田花子」さんの内容が変わっています。\r\n"
+            QString("choose|Kesora|登録されている「山田花子」さんの内容が変わっています。\r\n"
                     "　氏名：山田花子 → 山田太郎\r\n"
                     "書き換える：「山田花子」さんをこの内容に書き換えます。\r\n"
                     "新しい人として登録：「山田花子」さんはそのままにして、この内容を新しい人として登録します。\r\n"

@@ -85,6 +85,9 @@ private slots:
         const ProgramFiles found = ProgramFilesOf(executableFolder.toStdString());
         for (const char* media : {"M_S1.mid", "音１.wav"})
             QVERIFY2(QFile::exists(Found(found.mediaFolder) + '/' + QString::fromUtf8(media)), media);
+        const QString help = QString::fromStdString(HelpFileOf(found));
+        QCOMPARE(QFileInfo(help).fileName(), QStringLiteral("index.html"));
+        QVERIFY2(QFile::exists(help), qPrintable(help));
         for (const char* module :
              {"libkesora_sequencer.so", "libkesora_sound.so", "libkesora_cups.so", "kesora-tune-renderer"})
             QVERIFY2(QFile::exists(Found(found.moduleFolder) + '/' + QString::fromUtf8(module)), module);

@@ -126,7 +126,14 @@ class TestOptionsWindow : public QObject {
     struct Run {
         SettingsStore store{kFileName};
         OptionsWindow window;
-        explicit Run(ScriptedBoxes& boxes) : window(store, boxes) {}
+        int restarts = 0;
+        QByteArray fileAtRestart;  // what the restarted program reads
+        explicit Run(ScriptedBoxes& boxes) : window(store, boxes) {
+            window.setRestartProgram([this] {
+                ++restarts;
+                fileAtRestart = ReadFile();
+            });
+        }
         OptionsForm* show() {
             window.show();
             return window.form();
@@ -507,6 +514,8 @@ private slots:
             << kExampleFile << QStringList{"Option9"} << yes << largeSaved << "Option9";
         QTest::newRow("large fonts, No flips back")
             << kExampleFile << QStringList{"Option9"} << no << kExampleSaved << "Option10";
+        QTest::newRow("small fonts from large, Yes keeps them")
+            << large << QStringList{"Option10"} << yes << kExampleSaved << "Option10";
         QTest::newRow("small fonts from large, No flips back")
             << large << QStringList{"Option10"} << no << largeSaved << "Option9";
         QTest::newRow("large then small again: no question")
@@ -541,6 +550,9 @@ private slots:
         QCOMPARE(ReadFile(), fileAfter);
         QVERIFY(Option(form, fontShown.toLatin1().constData())->isChecked());
         QVERIFY(!form->fontChangePending());
+        // Yes restarts the program, which starts with the new choice; No keeps the run as it is.
+        QCOMPARE(run.restarts, answer == Answer::Yes ? 1 : 0);
+        if (answer == Answer::Yes) QCOMPARE(run.fileAtRestart, fileAfter);
     }
 
     void font_question_once_per_change() {
@@ -552,6 +564,7 @@ private slots:
         QTest::mouseClick(form->findChild<QPushButton*>(kUpdateButton), Qt::LeftButton);
         QTest::mouseClick(form->findChild<QPushButton*>(kOkButton), Qt::LeftButton);
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
+        QCOMPARE(run.restarts, 1);
         QVERIFY(!form->isVisible());
         QCOMPARE(ReadFile(), QByteArray("2\r\n1\r\n1\r\n1\r\n2\r\n1\r\n1\r\n1\r\n"));
     }
@@ -590,7 +603,7 @@ private slots:
 
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
-        QCOMPARE(boxes_.shown[0].title, std::string("KesoraＳ"));
+        QCOMPARE(boxes_.shown[0].title, std::string("Kesora"));
         QCOMPARE(boxes_.shown[0].text, "設定を保存できませんでした。\r\n" +
                                            FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) + "\r\n" +
                                            FromQ(reason) + "\r\n設定ファイルは変更されていません。");
@@ -675,7 +688,7 @@ private slots:
 
         QCOMPARE(boxes_.shown.size(), std::size_t(1));
         QCOMPARE(boxes_.shown[0].kind, RecordedMessage::Kind::Inform);
-        QCOMPARE(boxes_.shown[0].title, std::string("KesoraＳ"));
+        QCOMPARE(boxes_.shown[0].title, std::string("Kesora"));
         QCOMPARE(boxes_.shown[0].text, "rizazede.dat が通常のファイルではないため、設定を保存できませんでした。\r\n" +
                                            FromQ(QDir(folder_->path()).absoluteFilePath(kFileName)) +
                                            "\r\n設定ファイルは変更されていません。");

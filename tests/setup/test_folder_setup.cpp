@@ -38,7 +38,7 @@ using shell::MountedVolume;
 namespace {
 
 constexpr const char* kFirstRunQuestion =
-    "ask|KesoraＳ|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。";
+    "ask|Kesora|初めてのご利用ですね。\r\nまずは、データベースの設定をしてもらいます。\r\n準備はよろしいですか。";
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -68,12 +68,14 @@ struct Program {
     QTemporaryDir choices;  // folders the user picks from
     std::unique_ptr<MainWindow> window;
     int endRequests = 0;
+    int setupsFinished = 0;
 
     QString datPath() const { return home.locationFile(); }
     void writeDat(const QByteArray& bytes) const { home.writeLocation(bytes); }
     bool start() {
         window = std::make_unique<MainWindow>(boxes, sheet, shell::MainWindowHooks{});
         QObject::connect(window.get(), &MainWindow::endRequested, [this] { ++endRequests; });
+        QObject::connect(window.get(), &MainWindow::setupFinished, [this] { ++setupsFinished; });
         return window->startUp(currentFolder.path(), programFolder.path());
     }
     // The program ended and started again: the old window lets go of its database first.
@@ -82,6 +84,7 @@ struct Program {
         boxes.shown.clear();
         boxes.answers.clear();
         endRequests = 0;
+        setupsFinished = 0;
         return start();
     }
     // Nothing was ever written where the program was started or where it is installed.
@@ -347,19 +350,33 @@ private slots:
         QVERIFY(!p.window->controls().objectNamed("Command3")->isEnabled());
         p.choose(chosen);
         p.click("Command1");
-        QCOMPARE(p.boxes.shown.size(), 2u);
+        QCOMPARE(p.boxes.shown.size(), 1u);
         QCOMPARE(Seen(p.boxes.shown[0]), QString(kFirstRunQuestion));
-        QCOMPARE(Seen(p.boxes.shown[1]),
-                 QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
-        QCOMPARE(p.endRequests, 1);
+        QCOMPARE(p.endRequests, 0);
         QVERIFY(!p.form()->isVisible());
         QCOMPARE(Contents(p.datPath()), chosen.toLocal8Bit() + "\r\n");
+
+        // The run goes on as a normal start would: the database in the chosen
+        // folder, the program's own click and tune.
+        QVERIFY(!p.window->awaitingSetup());
+        QCOMPARE(p.setupsFinished, 1);
+        QVERIFY(p.window->records());
+        QCOMPARE(p.window->databasePath(), DatabaseIn(chosen));
+        QVERIFY(QFile::exists(DatabaseIn(chosen)));
+        QVERIFY(p.window->controls().objectNamed("Data2")->isEnabled());
+        QVERIFY(!p.window->controls().objectNamed("Data2")->isHidden());
+        QVERIFY(p.window->controls().objectNamed("Command3")->isEnabled());
+        QCOMPARE(p.window->programFolder(), p.programFolder.path());
+        QCOMPARE(p.window->clickSoundPath(), p.programFolder.filePath("音１.wav"));
+        QCOMPARE(p.window->tunePath(), p.programFolder.filePath("M_S1.mid"));
+        p.storePerson("山田花子");
 
         // The next start is a normal one, with the database in the chosen folder.
         QVERIFY(p.restart());
         QVERIFY(p.boxes.shown.empty());
         QVERIFY(p.window->records());
-        QVERIFY(QFile::exists(DatabaseIn(chosen)));
+        QCOMPARE(p.firstName(), QString("山田花子"));
+        QCOMPARE(p.setupsFinished, 0);
         QVERIFY(p.wroteOnlyUserFolders());
     }
 
@@ -375,7 +392,8 @@ private slots:
         QVERIFY(p.start());
         p.choose(chosen);
         p.click("Command1");
-        QCOMPARE(p.endRequests, 1);
+        QCOMPARE(p.endRequests, 0);
+        QCOMPARE(p.window->databasePath(), DatabaseIn(chosen));
         QCOMPARE(Contents(p.datPath()), "\"" + chosen.toLocal8Bit() + "\"\r\n");
 
         QVERIFY(p.restart());
@@ -399,7 +417,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.home.dataFolder()));
         QVERIFY(!QFileInfo::exists(p.home.configFolder()));
         p.click("Command1");
-        QCOMPARE(p.endRequests, 1);
+        QCOMPARE(p.endRequests, 0);
+        QCOMPARE(p.window->databasePath(), DatabaseIn(p.home.dataFolder()));
         QVERIFY(QFileInfo(p.home.dataFolder()).isDir());
         QCOMPARE(FolderListing(p.home.configFolder()), QStringList{"database.dat"});
         QCOMPARE(Contents(p.datPath()), p.home.dataFolder().toLocal8Bit() + "\r\n");
@@ -428,7 +447,7 @@ private slots:
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 2u);
         QCOMPARE(Seen(p.boxes.shown[1]),
-                 "inform|KesoraＳ|" + Q(shell::ChosenFolderRefusal(shell::DataFolderState::Missing, impossible)));
+                 "inform|Kesora|" + Q(shell::ChosenFolderRefusal(shell::DataFolderState::Missing, impossible)));
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.endRequests, 0);
         QVERIFY(!QFileInfo::exists(p.datPath()));
@@ -540,7 +559,7 @@ private slots:
         blocker.close();
         p.click("Command1");
         QCOMPARE(p.boxes.shown.size(), 1u);
-        QVERIFY(Seen(p.boxes.shown[0]).startsWith("inform|KesoraＳ|設定を保存できませんでした。\r\n"));
+        QVERIFY(Seen(p.boxes.shown[0]).startsWith("inform|Kesora|設定を保存できませんでした。\r\n"));
         QVERIFY(p.form()->isVisible());
         QCOMPARE(p.endRequests, 0);
         QVERIFY(QFileInfo(p.home.configFolder()).isFile());
@@ -572,7 +591,7 @@ private slots:
         p.boxes.answers = {answer};
         QCOMPARE(p.start(), answer == Answer::Yes);
         QCOMPARE(p.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
+        QCOMPARE(Seen(p.boxes.shown[0]), "ask|Kesora|" + Q(shell::DataFolderQuestion(state, named)));
         QVERIFY(!p.window->records());
         QCOMPARE(shell::CheckDataFolder(named), state);
         QCOMPARE(FolderListing(p.choices.path()), QStringList{"a file"});
@@ -587,9 +606,12 @@ private slots:
         QCOMPARE(p.form()->folders()->path(), p.choices.path());
         p.choose(p.choices.path());
         p.click("Command1");
-        QCOMPARE(Seen(p.boxes.shown.back()),
-                 QString("inform|KesoraＳ|設定は終了しました。設定を有効にするため終了します。"));
-        QCOMPARE(p.endRequests, 1);
+        QCOMPARE(p.boxes.shown.size(), 1u);
+        QCOMPARE(p.endRequests, 0);
+        QCOMPARE(p.setupsFinished, 1);
+        QVERIFY(!p.window->awaitingSetup());
+        QCOMPARE(p.window->databasePath(), DatabaseIn(p.choices.path()));
+        QVERIFY(p.window->records());
         QCOMPARE(Contents(p.datPath()), p.choices.path().toLocal8Bit() + "\r\n");
     }
 
@@ -608,7 +630,7 @@ private slots:
         QCOMPARE(state, shell::DataFolderState::ReadOnly);
         QVERIFY(!started);
         QCOMPARE(p.boxes.shown.size(), 1u);
-        QCOMPARE(Seen(p.boxes.shown[0]), "ask|KesoraＳ|" + Q(shell::DataFolderQuestion(state, named)));
+        QCOMPARE(Seen(p.boxes.shown[0]), "ask|Kesora|" + Q(shell::DataFolderQuestion(state, named)));
         QVERIFY(FolderListing(named).isEmpty());
         QCOMPARE(shell::CheckDataFolder(named), shell::DataFolderState::Usable);
     }

@@ -25,8 +25,12 @@ int ElementOfBranch(int branch) { return kBranchElements[static_cast<std::size_t
 ElementBalance ElementBalanceOf(const ChartValue& chart) {
     ElementBalance balance;
     const auto add = [&](const PillarColumn& column) {
-        ++balance.characters[static_cast<std::size_t>(ElementOfStem(column.pillar.stem))];
-        ++balance.characters[static_cast<std::size_t>(ElementOfBranch(column.pillar.branch))];
+        const auto stem = static_cast<std::size_t>(ElementOfStem(column.pillar.stem));
+        const auto branch = static_cast<std::size_t>(ElementOfBranch(column.pillar.branch));
+        ++balance.stems[stem];
+        ++balance.branches[branch];
+        ++balance.characters[stem];
+        ++balance.characters[branch];
         ++balance.hiddenStems[static_cast<std::size_t>(ElementOfStem(column.hiddenStem))];
     };
     add(chart.year);

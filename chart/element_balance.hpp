@@ -17,6 +17,8 @@ inline constexpr double kHiddenStemWeight = 0.5;
 
 struct ElementBalance {
     std::array<int, 5> characters{};   // the stems and branches of the pillars
+    std::array<int, 5> stems{};        // of them, the stems
+    std::array<int, 5> branches{};     // and the branches
     std::array<int, 5> hiddenStems{};  // one hidden stem per pillar
     int dayMaster = 0;                 // the element of the day stem
     // characters plus hidden stems at kHiddenStemWeight.

@@ -24,21 +24,9 @@ constexpr std::array<Pillar, 4> kPillars{{{"時柱", "hour", kHourPillar},
                                           {"月柱", "month", kMonthPillar},
                                           {"年柱", "year", kYearPillar}}};
 
-// Terminal columns: CJK and full-width forms take two, half-width kana one.
-std::size_t DisplayWidth(std::string_view s) {
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        const char32_t cp = DecodeAt(s, i);
-        const bool wide = cp >= 0x1100 && !(cp >= 0xFF61 && cp <= 0xFFDC);
-        width += wide ? 2 : 1;
-    }
-    return width;
-}
-
-void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
-    const std::string shown = TerminalSafe(text);
-    out += shown;
-    for (std::size_t w = DisplayWidth(shown); w < width; ++w) out += ' ';
+// Typed texts are shown escaped, padded by terminal columns (East Asian widths).
+void AppendSafePadded(std::string& out, std::string_view text, std::size_t width) {
+    AppendPadded(out, TerminalSafe(text), width);
 }
 
 // The lines of a star list, without the line ends.
@@ -60,8 +48,9 @@ constexpr std::size_t kRowHeaderWidth = 8;
 constexpr std::size_t kColumnWidth = 14;
 
 void AppendRow(std::string& out, std::string_view header, const std::array<std::string_view, 4>& cells) {
-    AppendPadded(out, header, kRowHeaderWidth);
-    for (std::size_t c = 0; c < cells.size(); ++c) AppendPadded(out, cells[c], c + 1 < cells.size() ? kColumnWidth : 0);
+    AppendSafePadded(out, header, kRowHeaderWidth);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        AppendSafePadded(out, cells[c], c + 1 < cells.size() ? kColumnWidth : 0);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     out += '\n';
 }
@@ -110,7 +99,7 @@ std::string ChartAsText(const ChartSheet& sheet, const ChartValue& chart) {
         AppendRow(out, r == 0 ? "特殊星" : "", row);
     }
     out += "\n";
-    AppendPadded(out, "空亡", kRowHeaderWidth);
+    AppendSafePadded(out, "空亡", kRowHeaderWidth);
     out += TerminalSafe(sheet.text(Cell::Void));
     out += "\n";
     if (!chart.notes.empty()) {

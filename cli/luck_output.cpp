@@ -1,9 +1,12 @@
 #include "cli/luck_output.hpp"
 
+#include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "chart/yearly_luck.hpp"
+#include "cli/utf8.hpp"
 #include "engine/cycle.hpp"
 #include "stars/ten_god.hpp"
 #include "stars/twelve_stage.hpp"
@@ -52,6 +55,31 @@ void ElementCounts(std::string& out, std::string_view key, const std::array<int,
     for (std::size_t e = 0; e < kElements.size(); ++e) Member(out, kElements[e], counts[e]);
     CloseObject(out);
     out += ',';
+}
+
+// A table row: each cell padded to its column's terminal width, the last one as it stands.
+template <std::size_t N>
+std::string TableRow(const std::array<std::string, N>& cells, const std::array<std::size_t, N>& widths) {
+    std::string row;
+    for (std::size_t c = 0; c < N; ++c) AppendPadded(row, cells[c], c + 1 < N ? widths[c] : 0);
+    return row + '\n';
+}
+
+// Columns: today's mark, 年齢, 西暦, 干支, 通変星, 蔵干通変星, 十二運.
+constexpr std::array<std::size_t, 7> kPeriodWidths{2, 10, 12, 6, 8, 12, 0};
+// Columns: a margin, 西暦, 和暦, 年齢, 干支, 通変星, 十二運.
+constexpr std::array<std::size_t, 7> kYearWidths{2, 6, 12, 6, 6, 8, 0};
+
+std::string Number(std::int64_t n, int width) {
+    std::string text = std::to_string(n);
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+std::string OneDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 std::string AgeText(const StartAge& age, StartAgeRule rule) {
@@ -116,6 +144,8 @@ std::string LuckJsonMembers(const LuckReport& report) {
     }
     out += "]},\"elements\":{";
     ElementCounts(out, "characters", report.elements.characters);
+    ElementCounts(out, "stems", report.elements.stems);
+    ElementCounts(out, "branches", report.elements.branches);
     ElementCounts(out, "hiddenStems", report.elements.hiddenStems);
     char weight[32];
     std::snprintf(weight, sizeof weight, "\"hiddenStemWeight\":%g,", kHiddenStemWeight);
@@ -135,38 +165,43 @@ std::string LuckAsText(const LuckReport& report) {
     out += BirthTimeBasisName(luck.birthTime);
     if (luck.uncounted != UncountedStart::None)
         out += "\n" + StartAgeNote(luck.uncounted, AgeText(luck.startAge, luck.rule));
-    out += "\n  年齢      西暦        干支  通変星  蔵干通変星  十二運\n";
-    char line[256];
+    out += "\n";
+    out += TableRow<7>({"", "年齢", "西暦", "干支", "通変星", "蔵干通変星", "十二運"}, kPeriodWidths);
     for (int i = 0; i < kLuckPeriodCount; ++i) {
         const LuckPeriod& p = luck.periods[static_cast<std::size_t>(i)];
-        const std::string ages = std::to_string(p.fromAge) + "～" + std::to_string(p.toAge) + "歳";
-        std::snprintf(line, sizeof line, "%s %-9s %4lld～%-4lld  %s%s  %s  %s    %s\n",
-                      report.currentPeriod == i ? "＊" : "  ", ages.c_str(), static_cast<long long>(p.fromYear),
-                      static_cast<long long>(p.toYear), StemName(p.pillar.stem).data(),
-                      BranchName(p.pillar.branch).data(), TenGodName(p.stemStar).data(),
-                      TenGodName(p.hiddenStemStar).data(), StageName(p.stage).data());
-        out += line;
+        out += TableRow<7>(
+            {report.currentPeriod == i ? "＊" : "", std::to_string(p.fromAge) + "～" + std::to_string(p.toAge) + "歳",
+             Number(p.fromYear, 4) + "～" + std::to_string(p.toYear),
+             std::string(StemName(p.pillar.stem)) + std::string(BranchName(p.pillar.branch)),
+             std::string(TenGodName(p.stemStar)), std::string(TenGodName(p.hiddenStemStar)),
+             std::string(StageName(p.stage))},
+            kPeriodWidths);
     }
     const LuckPeriod& shown = luck.periods[static_cast<std::size_t>(report.shownPeriod)];
     out += "\n年運（" + std::to_string(shown.fromAge) + "～" + std::to_string(shown.toAge) + "歳の大運）\n";
-    out += "  西暦  和暦        年齢  干支  通変星  十二運\n";
+    out += TableRow<7>({"", "西暦", "和暦", "年齢", "干支", "通変星", "十二運"}, kYearWidths);
     for (const LuckYear& y : YearlyLuckOf(luck, report.shownPeriod, report.dayStem)) {
         const std::string era =
             std::string(EraName(y.era)) + (y.eraYear == 1 ? std::string("元") : std::to_string(y.eraYear)) + "年";
-        std::snprintf(line, sizeof line, "  %4lld  %-14s %3lld歳  %s%s  %s  %s\n",
-                      static_cast<long long>(y.westernYear), era.c_str(), static_cast<long long>(y.age),
-                      StemName(y.pillar.stem).data(), BranchName(y.pillar.branch).data(), TenGodName(y.stemStar).data(),
-                      StageName(y.stage).data());
-        out += line;
+        out += TableRow<7>({"", Number(y.westernYear, 4), era, std::to_string(y.age) + "歳",
+                            std::string(StemName(y.pillar.stem)) + std::string(BranchName(y.pillar.branch)),
+                            std::string(TenGodName(y.stemStar)), std::string(StageName(y.stage))},
+                           kYearWidths);
     }
     out += "\n五行（蔵干は0.5として加算）　日主 ";
     out += kElements[static_cast<std::size_t>(report.elements.dayMaster)];
     out += '\n';
+    // Each element's sum, and what it is made of: 木 3.0（天干 1 + 地支 1 + 蔵干 2 × 0.5）.
+    const ElementBalance& balance = report.elements;
     for (std::size_t e = 0; e < kElements.size(); ++e) {
-        std::snprintf(line, sizeof line, "  %s %d + 蔵干 %d = %.1f\n", kElements[e].data(),
-                      report.elements.characters[e], report.elements.hiddenStems[e],
-                      report.elements.weighted(static_cast<int>(e)));
-        out += line;
+        out += "  ";
+        out += kElements[e];
+        out += ' ' + OneDecimal(balance.weighted(static_cast<int>(e)));
+        out += "（天干 " + std::to_string(balance.stems[e]) + " + 地支 " + std::to_string(balance.branches[e]) +
+               " + 蔵干 " + std::to_string(balance.hiddenStems[e]);
+        char weight[16];
+        std::snprintf(weight, sizeof weight, "%g", kHiddenStemWeight);
+        out += std::string(" × ") + weight + "）\n";
     }
     return out;
 }

@@ -14,4 +14,13 @@ char32_t DecodeAt(std::string_view s, std::size_t& i);
 
 void AppendUtf8(std::string& out, char32_t cp);
 
+// Terminal columns a code point takes: two for East Asian Wide and Fullwidth
+// characters (kanji, kana, full-width forms), one for the rest (half-width
+// kana and the ambiguous ones, as terminals set for Japanese mostly show them).
+int DisplayWidth(char32_t cp);
+std::size_t DisplayWidth(std::string_view s);
+
+// Appends `text` and spaces after it up to `columns` terminal columns.
+void AppendPadded(std::string& out, std::string_view text, std::size_t columns);
+
 }  // namespace kesora::cli

@@ -56,7 +56,10 @@ QWidget* Create(Kind kind, const char* text, QWidget* parent) {
     case Kind::PictureButton: {
         auto* picture = new ClickableLabel(parent);
         if (!caption.isEmpty()) picture->setPixmap(QPixmap(caption));
-        if (kind == Kind::PictureButton) picture->setCursor(Qt::PointingHandCursor);
+        if (kind == Kind::PictureButton) {
+            picture->setCursor(Qt::PointingHandCursor);
+            picture->setKeyboardButton(true);
+        }
         return picture;
     }
     case Kind::Button: return new QPushButton(caption, parent);

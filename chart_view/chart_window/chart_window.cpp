@@ -9,6 +9,7 @@
 #include "chart_view/chart_window/fit_lines.hpp"
 #include "chart_view/chart_window/special_star_box.hpp"
 #include "forms/clickable_label.hpp"
+#include "forms/keyboard_window.hpp"
 #include "forms/qt_message_boxes.hpp"
 #include "resources/pictures.hpp"
 
@@ -63,6 +64,7 @@ ChartWindow::ChartWindow(ChartSheet& sheet, MessageBoxes& boxes, QWidget* parent
     notesHeader->setCursor(Qt::PointingHandCursor);
     notesHeader->setToolTip(kSpecialStarNotesHint);
     connectEvents();
+    letTheKeyboardIn();
 
     sheet_.addObserver(this);
     refill();
@@ -193,6 +195,18 @@ void ChartWindow::connectEvents() {
 
     auto* background = controls_.get<ClickableLabel>(ChartControl::Background);
     connect(background, &ClickableLabel::doubleClicked, this, &QWidget::close);
+}
+
+void ChartWindow::letTheKeyboardIn() {
+    using forms::ClickableLabel;
+    const Cell answering[] = {Cell::HourSpecial, Cell::DaySpecial, Cell::MonthSpecial, Cell::YearSpecial, Cell::Notes};
+    for (const Cell c : answering) qobject_cast<ClickableLabel*>(label(c))->setKeyboardButton(true);
+    // As the window reads: the special stars left to right, the picture buttons, then the note.
+    forms::SetTabOrder({label(Cell::HourSpecial), label(Cell::DaySpecial), label(Cell::MonthSpecial),
+                        label(Cell::YearSpecial), controls_[ChartControl::PrintButton],
+                        controls_[ChartControl::PrincipalStarButton], controls_[ChartControl::LuckButton],
+                        label(Cell::Notes)});
+    forms::CloseOnEscape(this);
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // The chart window ("命式", object name Form11): renders a chart sheet and follows every
-// change of it, and answers clicks on its special-star cells and picture buttons.
+// change of it, and answers clicks (or Enter and Space) on its special-star cells and picture buttons.
 
 #include <QWidget>
 #include <array>
@@ -42,7 +42,7 @@ signals:
     void principalStarReadingRequested();  // click on GessiGenmei
     void printRequested();                 // click on Meisiki_Insatu
     void luckRequested();                  // click on TaiunNenun
-    void unloaded();                       // closed by its close box or a double click on the background
+    void unloaded();                       // closed by its close box, Esc or a double click on the background
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +56,8 @@ private:
     void markNoteClickable();
     void showSpecialStarNotes();
     void connectEvents();
+    // Tab reaches every control a click answers, Enter or Space presses it, Esc closes the window.
+    void letTheKeyboardIn();
 
     ChartSheet& sheet_;
     MessageBoxes& boxes_;

@@ -12,6 +12,7 @@
 #include "chart_view/luck_window/luck_window_layout.hpp"
 #include "engine/chart_sheet.hpp"
 #include "forms/clickable_label.hpp"
+#include "forms/keyboard_window.hpp"
 #include "resources/pictures.hpp"
 
 namespace kesora::chart_view {
@@ -76,6 +77,7 @@ LuckWindow::LuckWindow(Today today, QWidget* parent)
     }
     connect(controls_.get<forms::ClickableLabel>(LuckControl::PrintButton), &forms::ClickableLabel::clicked, this,
             &LuckWindow::printRequested);
+    letTheKeyboardIn();
     render();
 }
 
@@ -147,6 +149,8 @@ void LuckWindow::render() {
     elements_->setBalance(chart_ ? std::optional(ElementBalanceOf(chart_->chart)) : std::nullopt);
     renderPeriods();
     renderYears();
+    // An empty window has nothing to print.
+    controls_[LuckControl::PrintButton]->setEnabled(chart_.has_value());
 }
 
 void LuckWindow::showSexChoice() {
@@ -166,6 +170,7 @@ void LuckWindow::renderPeriods() {
         const bool selected = luck_ && selected_ == row;
         const auto cells = luck_ ? PeriodCells(luck_->periods[static_cast<std::size_t>(row)])
                                  : std::array<std::string, kPeriodColumns>{};
+        periodCell(row, 0)->setFocusPolicy(luck_ ? Qt::StrongFocus : Qt::NoFocus);
         for (int column = 0; column < kPeriodColumns; ++column) {
             QLabel* cell = periodCell(row, column);
             cell->setText(Q(cells[static_cast<std::size_t>(column)]));
@@ -191,6 +196,20 @@ void LuckWindow::renderYears() {
             Paint(cell, today ? std::optional(kTodayBackground) : std::nullopt, Qt::black);
         }
     }
+}
+
+void LuckWindow::letTheKeyboardIn() {
+    // A period's row is chosen from its first cell; the sex, the rows top down, then the print picture.
+    QWidget* previous = controls_[LuckControl::FemaleOption];
+    forms::SetTabOrder({controls_[LuckControl::MaleOption], previous});
+    for (int row = 0; row < kLuckPeriodCount; ++row) {
+        auto* rowStart = controls_.get<forms::ClickableLabel>(PeriodCell(row, 0));
+        rowStart->setKeyboardButton(true);
+        forms::SetTabOrder({previous, rowStart});
+        previous = rowStart;
+    }
+    forms::SetTabOrder({previous, controls_[LuckControl::PrintButton]});
+    forms::CloseOnEscape(this);
 }
 
 void LuckWindow::closeEvent(QCloseEvent* event) {

@@ -49,7 +49,7 @@ public:
     // The sex chosen in this window is for one person only.
     void forgetChosenSex();
 
-    // The yearly luck of period 0..9, as a click on its row shows it.
+    // The yearly luck of period 0..9, as a click on its row (or Enter on its first cell) shows it.
     void selectPeriod(int period);
     std::optional<int> selectedPeriod() const;
     std::optional<int> currentPeriod() const { return current_; }
@@ -65,8 +65,8 @@ public:
     ElementPicture* elements() const { return elements_; }
 
 signals:
-    void printRequested();  // click on the print picture
-    void unloaded();        // closed by its close box or a double click on the background
+    void printRequested();  // click on the print picture, offered while the window holds a chart
+    void unloaded();        // closed by its close box, Esc or a double click on the background
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +77,8 @@ private:
     void renderPeriods();
     void renderYears();
     void showSexChoice();
+    // Tab reaches the sex, each period's row and the print picture; Enter or Space presses them, Esc closes.
+    void letTheKeyboardIn();
 
     Today today_;
     forms::Controls<LuckControl> controls_;

@@ -46,7 +46,8 @@ void PrintToDefaultPrinter(QWidget& window, const PrintTexts& texts, MessageBoxe
 
 void SaveAsPdfInstead(QWidget& window, const PrintTexts& texts, MessageBoxes& boxes, PdfFileChooser& pdfFiles) {
     if (boxes.ask(kChartTitle, texts.noPrinterQuestion) != Answer::Yes) return;
-    const std::optional<QString> path = pdfFiles.choosePdfPath(&window, texts.suggestedFile);
+    const std::optional<QString> path =
+        pdfFiles.choosePdfPath(&window, texts.jobTitle + QStringLiteral("をPDFファイルに保存"), texts.suggestedFile);
     if (!path) return;
     if (!WriteChartPdf(window, *path, kPdfFilePage, kPdfFileResolution, texts.jobTitle)) {
         boxes.inform(kChartTitle, Lines(kPdfFailed, *path));

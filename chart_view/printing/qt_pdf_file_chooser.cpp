@@ -5,9 +5,9 @@
 
 namespace kesora::chart_view {
 
-std::optional<QString> QtPdfFileChooser::choosePdfPath(QWidget* parent, const QString& suggestedPath) {
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("命式をPDFファイルに保存"), suggestedPath,
-                                                QStringLiteral("PDFファイル (*.pdf)"));
+std::optional<QString> QtPdfFileChooser::choosePdfPath(QWidget* parent, const QString& title,
+                                                       const QString& suggestedPath) {
+    QString path = QFileDialog::getSaveFileName(parent, title, suggestedPath, QStringLiteral("PDFファイル (*.pdf)"));
     if (path.isEmpty()) return std::nullopt;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     return path;

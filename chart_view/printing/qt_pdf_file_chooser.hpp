@@ -1,5 +1,5 @@
 #pragma once
-// The save-file dialog for the chart's PDF file.
+// The save-file dialog for a printed window's PDF file.
 
 #include "chart_view/printing/pdf_file_chooser.hpp"
 
@@ -7,7 +7,7 @@ namespace kesora::chart_view {
 
 class QtPdfFileChooser final : public PdfFileChooser {
 public:
-    std::optional<QString> choosePdfPath(QWidget* parent, const QString& suggestedPath) override;
+    std::optional<QString> choosePdfPath(QWidget* parent, const QString& title, const QString& suggestedPath) override;
 };
 
 }  // namespace kesora::chart_view

@@ -13,6 +13,9 @@ void BuildTextBoxes(QWidget* form, std::span<const TextBoxLayout> layouts, forms
         // The box shows a reading; what the user might type there would be lost anyway.
         box->setReadOnly(true);
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Nothing is typed here, so Tab leaves the box for the next one.
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setTabChangesFocus(true);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // A box drawn without a scroll bar still gets one when its text runs longer than the box.

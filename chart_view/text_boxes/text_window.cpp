@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "forms/keyboard_window.hpp"
 #include "resources/pictures.hpp"
 
 namespace kesora::chart_view {
@@ -16,6 +17,7 @@ TextWindow::TextWindow(const TextWindowLayout& layout, QWidget* parent) : QWidge
     setFixedSize(forms::PxSize(layout.widthTwips, layout.heightTwips));
     controls_ = forms::BuildControls(this, layout.labels);
     BuildTextBoxes(this, layout.textBoxes, controls_);
+    forms::CloseOnEscape(this);
 }
 
 QLabel* TextWindow::label(TextControl id) const { return controls_.get<QLabel>(id); }

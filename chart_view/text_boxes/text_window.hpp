@@ -1,6 +1,7 @@
 #pragma once
 // A fixed-size window of labels and reading text boxes that says when it is
-// closed: the principal-star reading and the health luck are both one.
+// closed: the principal-star reading and the health luck are both one. Tab
+// goes from text box to text box, in which the arrow keys scroll; Esc closes.
 
 #include <QWidget>
 #include <span>
@@ -31,7 +32,7 @@ public:
     const forms::Controls<TextControl>& controls() const { return controls_; }
 
 signals:
-    // Closed, by whichever way the window offers.
+    // Closed, by whichever way the window offers (the close box, Esc).
     void unloaded();
 
 protected:

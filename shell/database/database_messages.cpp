@@ -17,6 +17,12 @@ void ReportDatabaseError(MessageBoxes& boxes, int sqliteResultCode) {
     else boxes.inform(kShellTitle, kFileErrorAdvice);
 }
 
+std::string DeleteQuestion(const QString& name) {
+    const QString shown = name.trimmed();
+    if (shown.isEmpty()) return std::string(kDeleteQuestion);
+    return QStringLiteral("「%1」さんのデータを削除しますか。").arg(shown).toStdString();
+}
+
 std::string OpenFailureText(OpenFailure failure, const QString& path) {
     const QString file = QDir::toNativeSeparators(path);
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());

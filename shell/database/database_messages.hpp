@@ -17,6 +17,10 @@ inline constexpr std::string_view kStoreBeforeExit =
 inline constexpr std::string_view kDeleteTitle = "データの削除";
 inline constexpr std::string_view kDeleteQuestion = "このデータを削除しますか。";
 
+// The delete question naming the person: 「「山田花子」さんのデータを削除しますか。」;
+// kDeleteQuestion when the name is blank.
+std::string DeleteQuestion(const QString& name);
+
 // Without Qt's SQLite driver: the question, then the box for each answer.
 inline constexpr std::string_view kDatabaseErrorQuestion =
     "データベース機能のエラーです。\r\n"

@@ -1,6 +1,8 @@
 #pragma once
 // DBGrid1: the grid of all stored people. Its selected row is the current
 // record: clicking a row moves there, and any move elsewhere selects the row.
+// Each field's column is as wide as what it holds (the name takes the rest);
+// the grid's two columns without a field are not shown.
 
 #include <QTableView>
 #include <memory>
@@ -19,9 +21,14 @@ public:
     void setRecordSet(RecordSet* records);
     PersonGridModel* personModel() const { return model_.get(); }
 
+    // The widest of the column's texts in view and of the values the program
+    // writes there (the widest hour slot among them), with the cell's margins.
+    int sizeHintForColumn(int column) const override;
+
 private:
     void followCurrent();
     void rowChosen(const QModelIndex& index);
+    void fitColumns();
 
     RecordSet* records_ = nullptr;
     std::unique_ptr<PersonGridModel> model_;

@@ -207,7 +207,8 @@ bool MainWindow::settleUnsavedEdits() {
 
 void MainWindow::deletePerson() {
     if (!records_) return;
-    if (boxes_.ask(kDeleteTitle, kDeleteQuestion) == Answer::Yes) {
+    const QString name = records_->hasCurrent() ? records_->fields()[IndexOf(Field::Name)] : QString();
+    if (boxes_.ask(kDeleteTitle, DeleteQuestion(name)) == Answer::Yes) {
         if (records_->hasCurrent() && !records_->deleteCurrent()) return;
         if (!records_->moveNext()) return;
     }

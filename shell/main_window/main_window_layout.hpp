@@ -47,12 +47,13 @@ enum class MainControl {
 // Client area: the input rows only, and with the database view open below the rule.
 inline constexpr int kMainClientWidth = 6675;
 inline constexpr int kMainCompactClientHeight = 2820;
-inline constexpr int kDatabaseViewExtraHeight = 2000;
+// The view is tall enough for ten rows of the grid.
+inline constexpr int kDatabaseViewExtraHeight = 3500;
 
 // The navigator Data2 and the grid DBGrid1, built by the window itself.
 inline constexpr const char* kNavigatorCaption = "ｺﾝﾄﾛｰﾙ";
 inline constexpr forms::Twips kNavigatorRect{1920, 240, 1935, 285};
-inline constexpr forms::Twips kGridRect{240, 3120, 5415, 1575};
+inline constexpr forms::Twips kGridRect{240, 3120, 5415, 3075};
 
 // The era options of the frame 年代, in the order they are laid out and tabbed
 // through: oldest first, 西暦 last.

@@ -564,6 +564,9 @@ private slots:
         const ChartValue chart = ChartOf(1984, 2, 5, 0, 30);
         const ElementBalance balance = ElementBalanceOf(chart);
         QCOMPARE(balance.characters, (std::array<int, 5>{3, 2, 1, 0, 2}));
+        // Stems 甲丙己甲, branches 子寅巳子.
+        QCOMPARE(balance.stems, (std::array<int, 5>{2, 1, 1, 0, 0}));
+        QCOMPARE(balance.branches, (std::array<int, 5>{1, 1, 0, 0, 2}));
         QCOMPARE(balance.hiddenStems, (std::array<int, 5>{0, 0, 2, 0, 2}));
         QCOMPARE(Q(kElements[std::size_t(balance.dayMaster)]), QString("土"));
         QCOMPARE(balance.weighted(2), 2.0);

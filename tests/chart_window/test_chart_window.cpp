@@ -818,6 +818,133 @@ private slots:
         const bool fitsNaturally = QFontMetrics(natural).horizontalAdvance(caption) <= l->contentsRect().width();
         QCOMPARE(l->font().stretch() == QFont::AnyStretch, fitsNaturally);
     }
+
+    // Tab walks the controls a click answers, as the window reads: the special
+    // stars left to right, the three picture buttons, then the note while it shows.
+    void tabReachesEveryButtonInOrder_data() {
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<QStringList>("order");
+        const QStringList buttons{"Label52",        "Label51",     "Label50",   "Label49",
+                                  "Meisiki_Insatu", "GessiGenmei", "TaiunNenun"};
+        QTest::newRow("no note") << false << buttons;
+        QTest::newRow("with a note") << true << buttons + QStringList{"Label53"};
+    }
+    void tabReachesEveryButtonInOrder() {
+        QFETCH(bool, note);
+        QFETCH(QStringList, order);
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        if (note) {
+            w.sheet.setText(Cell::Notes, "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります");
+            w.sheet.setVisible(Cell::Notes, true);
+        }
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(w.window->focusWidget());
+        // The first of them holds the focus when the window opens, and Tab comes round to it again.
+        QCOMPARE(w.window->focusWidget()->objectName(), order.first());
+        QStringList reached;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(w.window->focusWidget(), Qt::Key_Tab);
+            reached << w.window->focusWidget()->objectName();
+        }
+        QCOMPARE(reached, order.mid(1) + order.mid(0, 1));
+        QTest::keyClick(w.window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(w.window->focusWidget()->objectName(), order.last());
+    }
+
+    void keysPressTheFocusedButton_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("hour stars, Enter") << "Label52" << int(Qt::Key_Enter) << "box ＜時柱特殊星＞";
+        QTest::newRow("day stars, Return") << "Label51" << int(Qt::Key_Return) << "box ＜日柱特殊星＞";
+        QTest::newRow("month stars, Space") << "Label50" << int(Qt::Key_Space) << "box ＜月柱特殊星＞";
+        QTest::newRow("year stars, Return") << "Label49" << int(Qt::Key_Return) << "box ＜年柱特殊星＞";
+        QTest::newRow("print, Space") << "Meisiki_Insatu" << int(Qt::Key_Space) << "print";
+        QTest::newRow("principal star, Return") << "GessiGenmei" << int(Qt::Key_Return) << "reading, orange";
+        QTest::newRow("luck, Enter") << "TaiunNenun" << int(Qt::Key_Enter) << "luck";
+        QTest::newRow("a letter presses nothing") << "TaiunNenun" << int(Qt::Key_A) << "";
+    }
+    void keysPressTheFocusedButton() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(QString, answer);
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        QStringList answers;
+        connect(w.window.get(), &ChartWindow::printRequested, this, [&] { answers << "print"; });
+        connect(w.window.get(), &ChartWindow::luckRequested, this, [&] { answers << "luck"; });
+        connect(w.window.get(), &ChartWindow::principalStarReadingRequested, this, [&] {
+            answers << (TextColour(w.label(Cell::MonthHiddenStar)) == QColor(255, 128, 0) ? "reading, orange"
+                                                                                          : "reading");
+        });
+        QWidget* button = w.control(qPrintable(control));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key(key));
+        for (const RecordedMessage& box : w.boxes.shown)
+            answers << "box " + Q(box.text).section(QStringLiteral("\r\n"), 0, 0);
+        QCOMPARE(answers.join(" | "), answer);
+        QVERIFY(w.window->isVisible());
+    }
+
+    // The note's other chart opens from the keyboard as from a click.
+    void enterOnTheNoteShowsTheOtherChart() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        w.sheet.setText(Cell::Notes, "節入り 2月3日 23:58。この時間帯の途中のため月柱が変わる可能性があります");
+        w.sheet.setText(Cell::OtherChart, "年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子");
+        w.sheet.setVisible(Cell::Notes, true);
+        w.label(Cell::Notes)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.label(Cell::Notes), Qt::Key_Return);
+        QCOMPARE(w.boxes.shown.size(), 1u);
+        QCOMPARE(Q(w.boxes.shown[0].text), QString("もう一方の命式\r\n年柱 庚子　月柱 己丑　日柱 丙子　時柱 戊子"));
+    }
+
+    void escapeClosesTheWindow() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QSignalSpy unloaded(w.window.get(), &ChartWindow::unloaded);
+        QTest::keyClick(w.window->focusWidget(), Qt::Key_Escape);
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(!w.window->isVisible());
+        QVERIFY(w.boxes.shown.empty());
+    }
+
+    // A dotted frame marks the focused button once the keyboard is in use; a
+    // window opened by the mouse keeps the look it was drawn with.
+    void focusIsMarkedOnceTheKeyboardIsUsed() {
+        LoadedWindow w;
+        WriteChart(w.sheet);
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QWidget* luck = w.control("TaiunNenun");
+        const QImage unmarked = luck->grab().toImage();
+        luck->setFocus(Qt::MouseFocusReason);
+        QVERIFY(luck->hasFocus());
+        QCOMPARE(luck->grab().toImage(), unmarked);
+
+        QTest::keyClick(w.window->focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(w.window->focusWidget(), Qt::Key_Tab);
+        QVERIFY(luck->hasFocus());
+        const QImage marked = luck->grab().toImage();
+        QVERIFY(marked != unmarked);
+        // The frame runs inside the picture's edge, black dots on white.
+        int black = 0;
+        int white = 0;
+        for (int x = 3; x < marked.width() - 3; ++x) {
+            const QColor c = marked.pixelColor(x, 3);
+            black += c == QColor(Qt::black);
+            white += c == QColor(Qt::white);
+        }
+        QVERIFY2(black > marked.width() / 4 && white > marked.width() / 4,
+                 qPrintable(QString("%1 black, %2 white").arg(black).arg(white)));
+
+        QTest::keyClick(luck, Qt::Key_Tab);
+        QCOMPARE(luck->grab().toImage(), unmarked);
+    }
 };
 
 QTEST_MAIN(TestChartWindow)

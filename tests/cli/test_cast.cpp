@@ -875,6 +875,9 @@ private slots:
         const QJsonObject elements = chart["elements"].toObject();
         QCOMPARE(elements["characters"].toObject()["木"].toInt(), 3);
         QCOMPARE(elements["hiddenStems"].toObject()["土"].toInt(), 2);
+        QCOMPARE(elements["stems"].toObject()["木"].toInt(), 2);
+        QCOMPARE(elements["branches"].toObject()["木"].toInt(), 1);
+        QCOMPARE(elements["branches"].toObject()["水"].toInt(), 2);
         QCOMPARE(elements["dayMaster"].toString(), QString("土"));
         QCOMPARE(elements["hiddenStemWeight"].toDouble(), 0.5);
     }
@@ -918,6 +921,66 @@ private slots:
         QCOMPARE(lines.filter(QRegularExpression("^  1996 ")).value(0).simplified(),
                  QString("1996 平成8年 12歳 丙子 印綬 絶"));
         QVERIFY(run.out.contains("五行（蔵干は0.5として加算）　日主 土"));
+        // Each element's sum says what it is made of.
+        const QString elements = run.out.section("五行（蔵干は0.5として加算）　日主 土\n", 1);
+        QCOMPARE(
+            elements.split('\n').mid(0, 5),
+            (QStringList{"  木 3.0（天干 2 + 地支 1 + 蔵干 0 × 0.5）", "  火 2.0（天干 1 + 地支 1 + 蔵干 0 × 0.5）",
+                         "  土 2.0（天干 1 + 地支 0 + 蔵干 2 × 0.5）", "  金 0.0（天干 0 + 地支 0 + 蔵干 0 × 0.5）",
+                         "  水 3.0（天干 0 + 地支 2 + 蔵干 2 × 0.5）"}));
+    }
+
+    // In a terminal, where kanji and full-width forms take two columns, every
+    // cell of a table starts where its column's heading starts.
+    void textTablesKeepTheirColumns_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("1984, a man") << QStringList{"--era",       "西暦",    "--year", "1984",   "--month",
+                                                    "2",           "--day",   "5",      "--hour", "0:30",
+                                                    "--entry-day", "instant", "--sex",  "男",     "--luck"};
+        QTest::newRow("no hour, a woman, ages past 100")
+            << QStringList{"--era",    "昭和",  "--year", "59",     "--month",       "2", "--day", "4", "--hour",
+                           "時刻不明", "--sex", "女",     "--luck", "--luck-period", "10"};
+        QTest::newRow("令和元年 among the years")
+            << QStringList{"--era",      "平成",  "--year", "2",      "--month",       "8", "--day", "8", "--hour",
+                           "11時～13時", "--sex", "男",     "--luck", "--luck-period", "3"};
+    }
+    void textTablesKeepTheirColumns() {
+        QFETCH(QStringList, args);
+        const Run run = cast(args);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n');
+        // Where each cell starts, in terminal columns.
+        const auto cellStarts = [](const QString& line) {
+            QList<int> starts;
+            int column = 0;
+            bool inCell = false;
+            for (const char32_t c : line.toUcs4()) {
+                const bool blank = c == U' ';
+                if (!blank && !inCell) starts << column;
+                inCell = !blank;
+                column += c >= 0x1100 && !(c >= 0xFF61 && c <= 0xFFDC) ? 2 : 1;
+            }
+            return starts;
+        };
+        // Each table: its heading line, the rows down to the next empty line.
+        int tables = 0;
+        for (qsizetype h = 0; h < lines.size(); ++h) {
+            const bool heading =
+                lines[h].startsWith("  年齢") || lines[h].startsWith("  西暦") || lines[h].trimmed().startsWith("時柱");
+            if (!heading) continue;
+            ++tables;
+            QList<int> columns = cellStarts(lines[h]);
+            columns.prepend(0);  // the row headings and today's mark
+            int rows = 0;
+            for (qsizetype r = h + 1; r < lines.size() && !lines[r].isEmpty(); ++r, ++rows)
+                for (const int start : cellStarts(lines[r]))
+                    QVERIFY2(
+                        columns.contains(start),
+                        qPrintable(
+                            QString("column %1 of \"%2\" is no column of \"%3\"").arg(start).arg(lines[r], lines[h])));
+            QVERIFY2(rows >= 6, qPrintable(lines[h]));
+        }
+        QCOMPARE(tables, 3);
     }
 
     // 2021-02-03 23:50 under 当月に含める is 辛丑 庚寅, though 立春 came at 23:58:48:

@@ -1,6 +1,7 @@
 // The person database as the main window offers it: the first person at
 // start, 登録, 新規, 削除, the record's era, the navigator, the grid, the
 // database view, and a database that cannot be used.
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -286,22 +287,29 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<Row>("after");
         QTest::addColumn<int>("afterRow");
-        QTest::newRow("on the last record: the previous one") << 3 << kSato << 2;
-        QTest::newRow("in the middle: the next one") << 1 << kSato << 1;
-        QTest::newRow("third of four: the fourth") << 2 << kKato << 2;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("on the last record: the previous one")
+            << 3 << kSato << 2 << "「加藤」さんのデータを削除しますか。";
+        QTest::newRow("in the middle: the next one") << 1 << kSato << 1 << "「鈴木」さんのデータを削除しますか。";
+        QTest::newRow("third of four: the fourth") << 2 << kKato << 2 << "「佐藤」さんのデータを削除しますか。";
+        // A name of blanks names nobody.
+        QTest::newRow("no name: the old question") << 0 << kSuzuki << 0 << "このデータを削除しますか。";
     }
     void deleteAnsweredYes() {
         QFETCH(int, row);
         QFETCH(Row, after);
         QFETCH(int, afterRow);
-        const std::vector<Row> four{kYamada, kSuzuki, kSato, kKato};
+        QFETCH(QString, question);
+        Row unnamed = kYamada;
+        if (row == 0) unnamed[0] = "　";
+        const std::vector<Row> four{unnamed, kSuzuki, kSato, kKato};
         DatabaseWindow w(four);
         QVERIFY(w.start());
         QVERIFY(w.records().moveTo(row));
         w.boxes.answers = {Answer::Yes};
         w.click("Command10");
         QCOMPARE(w.boxes.shown.size(), 1u);
-        QCOMPARE(Said(w.boxes.shown[0]), QString("ask|データの削除|このデータを削除しますか。"));
+        QCOMPARE(Said(w.boxes.shown[0]), "ask|データの削除|" + question);
         QCOMPARE(w.shown(), OnScreen(after));
         QCOMPARE(w.records().currentRow(), afterRow);
         QCOMPARE(w.grid()->currentIndex().row(), afterRow);
@@ -643,7 +651,63 @@ private slots:
         QCOMPARE(w.grid()->font().family(), QString("ＭＳ Ｐゴシック"));
         QCOMPARE(w.grid()->font().pointSizeF(), 9.0);
         QCOMPARE(w.grid()->horizontalHeader()->font().family(), QString("ＭＳ Ｐゴシック"));
-        QCOMPARE(w.grid()->geometry(), QRect(16, 208, 361, 105));
+        QCOMPARE(w.grid()->geometry(), QRect(16, 208, 361, 205));
+    }
+
+    // The open view shows ten rows; each field's column is as wide as its
+    // widest text, the hour slot 11時～13時 whole even when no row in view holds
+    // it; the name takes the rest of the width, and no column without a field shows.
+    void gridColumnsFitTheirTexts_data() {
+        QTest::addColumn<int>("rowOfSlot");
+        QTest::newRow("the slot in view") << 0;
+        QTest::newRow("the slot below the rows in view") << 13;
+    }
+    void gridColumnsFitTheirTexts() {
+        QFETCH(int, rowOfSlot);
+        std::vector<Row> rows(14, kSato);
+        Row longYear = kSato;
+        longYear[1] = "１９８０";
+        rows[1] = longYear;
+        rows[static_cast<std::size_t>(rowOfSlot)] = kYamada;
+        DatabaseWindow w(rows);
+        QVERIFY(w.start());
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        w.click("Command12");
+        shell::PersonGrid* grid = w.grid();
+        QVERIFY(grid->isVisible());
+        QVERIFY2(grid->rowAt(grid->viewport()->height() - 1) >= 9 || grid->rowAt(grid->viewport()->height() - 1) < 0,
+                 "fewer than ten rows in view");
+        QVERIFY(grid->viewport()->height() >= 10 * grid->rowHeight(0));
+
+        // What the cell's own painter needs for a text, against the column's width.
+        const auto fits = [grid](int row, int column) {
+            const QModelIndex index = grid->model()->index(row, column);
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            option.font = grid->font();
+            option.fontMetrics = QFontMetrics(grid->font());
+            const int needed = grid->itemDelegate()->sizeHint(option, index).width();
+            return needed <= grid->columnWidth(column);
+        };
+        QCOMPARE(grid->model()->index(rowOfSlot, 4).data().toString(), QString("11時～13時"));
+        QVERIFY2(fits(rowOfSlot, 4), qPrintable(QString("時刻 is %1 px").arg(grid->columnWidth(4))));
+        QVERIFY(fits(1, 1));  // １９８０
+        QVERIFY(fits(0, 5));  // the era
+        QVERIFY(fits(1, 3));  // the day
+        QVERIFY(fits(0, 0));  // the name
+
+        QStringList shownCaptions;
+        int shownWidth = 0;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column)) continue;
+            shownCaptions << grid->model()->headerData(column, Qt::Horizontal).toString();
+            shownWidth += grid->columnWidth(column);
+        }
+        QCOMPARE(shownCaptions, (QStringList{"氏名", "年", "月", "日", "時刻", "年代", "性別"}));
+        // The columns fill the grid's width, the name taking what the others
+        // leave: no blank strip beside the last one.
+        QCOMPARE(shownWidth, grid->viewport()->width());
     }
 
     void tabOrderEndsWithTheGrid() {

@@ -9,7 +9,9 @@
 # Pass: every cell of the stem and branch rows matches the reference of the
 # expected chart, and so does the whole window within a small tolerance;
 # a reference of a different date (one day earlier) is clearly told apart
-# from the screenshot in the cells where its pillars differ.
+# from the screenshot in the cells where its pillars differ; the keyboard
+# reaches the picture buttons, marks the focus, opens and closes the windows.
+# KESORA_E2E_SHOTS, when set, is a folder that keeps the screenshot of the focus.
 set -euo pipefail
 
 kesora=${1:?usage: chart_window_e2e.sh KESORA REFERENCE_TOOL}
@@ -81,4 +83,36 @@ while IFS=$'\t' read -r name x y w h shown caption; do
   echo "told apart from 昭和1年12月${decoy_day}日 in $name: $expected_caption vs $caption ($n pixels)"
 done < <(chart_cells "$work/decoy.cells" "$stems_and_branches")
 [ "$decoy_cells" -ge 3 ] || fail "the decoy chart differs in only $decoy_cells stem/branch cells"
+
+# --- the keyboard ---------------------------------------------------------------
+# Opened by the mouse, the window showed no focus mark (the pixels above). Tab
+# walks the special stars, then 印刷, 月支元命 and 大運・年運; the focused one
+# shows a dotted frame, Enter opens the luck window, and Esc closes each window.
+readonly luck_button="$(px 1350)x$(px 495)+$(px 5430)+$(px 6000)"   # TaiunNenun at 5430,6000,1350,495
+readonly print_button="$(px 1350)x$(px 495)+$(px 2250)+$(px 6000)"  # Meisiki_Insatu at 2250,6000,1350,495
+xdotool windowfocus --sync "$chart_window"
+sleep 0.3
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
+sleep 0.5
+focus_shot=$work/screen-keyboard.png
+import -window "$chart_window" "$focus_shot" || fail "no screenshot of the chart window after Tab"
+[ -z "${KESORA_E2E_SHOTS:-}" ] || cp "$focus_shot" "$KESORA_E2E_SHOTS/chart-keyboard-focus.png"
+n=$(differing_pixels "$focus_shot" "$work/expected.png" "$luck_button")
+[[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -ge 40 ] || fail "no focus mark on 大運・年運 after six Tabs ($n pixels differ)"
+n=$(differing_pixels "$focus_shot" "$work/expected.png" "$print_button")
+[[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -le "$cell_tolerance" ] || fail "印刷 looks focused too ($n pixels differ)"
+echo "Tab marks 大運・年運"
+
+xdotool key Return
+luck_window=$(poll "$chart_limit" visible_window '^大運・年運$') || fail "Enter on 大運・年運 opened no luck window"
+xdotool windowfocus --sync "$luck_window"
+sleep 0.3
+xdotool key Escape
+gone() { visible_window "$1" >/dev/null 2>&1 && return 0; echo gone; }
+poll "$chart_limit" gone '^大運・年運$' >/dev/null || fail "Esc left the luck window open"
+xdotool windowfocus --sync "$chart_window"
+sleep 0.3
+xdotool key Escape
+poll "$chart_limit" gone '^命式$' >/dev/null || fail "Esc left the chart window open"
+echo "Enter opens the luck window; Esc closes it and the chart window"
 echo "PASS"

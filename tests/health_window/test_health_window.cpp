@@ -99,6 +99,7 @@ private slots:
     void oneWindowRefilledThenClosed();
     void everyTextReadsWhole_data();
     void everyTextReadsWhole();
+    void tabWalksTheTextsAndEscapeCloses();
 };
 
 void TestHealthWindow::paths_data() {
@@ -272,6 +273,27 @@ void TestHealthWindow::oneWindowRefilledThenClosed() {
     QVERIFY(fresh && fresh->isVisible());
     QCOMPARE(fresh->textBox(chart_view::TextControl::DayStemText)->toPlainText(), QString());
     QCOMPARE(fresh->textBox(chart_view::TextControl::PrincipalStarText)->toPlainText(), QString());
+}
+
+// Tab goes from text to text, top down, and comes round again; Esc closes the window.
+void TestHealthWindow::tabWalksTheTextsAndEscapeCloses() {
+    HealthWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList order{"Text2", "Text1"};
+    QVERIFY(window.focusWidget());
+    QStringList reached{window.focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        reached << window.focusWidget()->objectName();
+    }
+    QCOMPARE(reached, order + order.mid(0, 1));
+
+    QSignalSpy unloaded(&window, &HealthWindow::unloaded);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestHealthWindow)

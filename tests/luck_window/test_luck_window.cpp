@@ -127,6 +127,11 @@ private slots:
     void elementPictureDrawsTheBalance();
     void printsOnOnePage();
     void printQuestionAnsweredNo();
+    void emptyWindowOffersNoPrinting();
+    void tabWalksTheWindow_data();
+    void tabWalksTheWindow();
+    void keysPressWhatHasTheFocus();
+    void escapeClosesTheWindow();
 };
 
 void TestLuckWindow::cellsFollowTheEngine_data() {
@@ -482,6 +487,7 @@ void TestLuckWindow::printsOnOnePage() {
                                 "Kesora|" + Q(chart_view::kLuckPdfSaved) + "\r\n" + pdf}));
     // Offered in the documents folder (the home folder when there is none), named after the person and date.
     QCOMPARE(QFileInfo(files.suggested).fileName(), QString("大運・年運_山田太郎_1984年2月5日.pdf"));
+    QCOMPARE(files.title, QString("大運・年運をPDFファイルに保存"));
     // The print picture shows at the question, is off the page, and comes back after the last box.
     QCOMPARE(boxes.watched, (QList<bool>{true, false, false}));
     QVERIFY(!button->isHidden());
@@ -529,6 +535,109 @@ void TestLuckWindow::printQuestionAnsweredNo() {
     QCOMPARE(printers.titles, QStringList{"大運・年運"});
     QCOMPARE(Q(boxes.shown.back().text), Q(chart_view::kPrintDone));
     QCOMPARE(PdfPageCount(printers.submittedCopies.first()), 1);
+}
+
+// Without a chart the window shows nothing to print: the print picture is
+// greyed out and a click on it asks for nothing.
+void TestLuckWindow::emptyWindowOffersNoPrinting() {
+    Fixture f;
+    f.host.setRecordSex(Sex::Male);
+    LuckWindow* w = f.host.showLuck();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* button = w->control(chart_view::LuckControl::PrintButton);
+    QSignalSpy print(w, &LuckWindow::printRequested);
+    QVERIFY(!button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(print.count(), 0);
+
+    f.cast(kYangYear);
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(print.count(), 1);
+
+    // A chart without a sex still has its name and elements to print.
+    f.host.setRecordSex(std::nullopt);
+    QVERIFY(button->isEnabled());
+}
+
+void TestLuckWindow::tabWalksTheWindow_data() {
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<bool>("recordSex");
+    QTest::addColumn<QStringList>("order");
+    QStringList rows;
+    for (int row = 0; row < kLuckPeriodCount; ++row) rows << QString("Period%1_0").arg(row);
+    QTest::newRow("the record's sex: each period's row, then print") << true << true << rows + QStringList{"Insatu"};
+    // The two options are one stop, as option groups are: the arrow keys move between them.
+    QTest::newRow("sex to choose: the options, then print") << true << false << QStringList{"Option1", "Insatu"};
+    QTest::newRow("no chart: nothing") << false << true << QStringList{};
+}
+
+void TestLuckWindow::tabWalksTheWindow() {
+    QFETCH(bool, chart);
+    QFETCH(bool, recordSex);
+    QFETCH(QStringList, order);
+    Fixture f;
+    if (recordSex) f.host.setRecordSex(Sex::Male);
+    if (chart) f.cast(kYangYear);
+    LuckWindow* w = f.host.showLuck();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QStringList reached;
+    if (QWidget* first = w->focusWidget()) {
+        reached << first->objectName();
+        for (int step = 0; step < 30; ++step) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            if (w->focusWidget() == first) break;
+            reached << w->focusWidget()->objectName();
+        }
+    }
+    QCOMPARE(reached, order);
+    if (!order.startsWith("Option1")) return;
+    // Space chooses the focused sex; the rows then join the walk.
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    QCOMPARE(w->sexUsed(), std::optional(Sex::Male));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(w->focusWidget()->objectName(), QString("Period0_0"));
+}
+
+void TestLuckWindow::keysPressWhatHasTheFocus() {
+    Fixture f;
+    f.host.setRecordSex(Sex::Male);
+    f.cast(kYangYear);
+    LuckWindow* w = f.host.showLuck();
+    QSignalSpy print(w, &LuckWindow::printRequested);
+    QCOMPARE(w->selectedPeriod(), std::optional(3));
+
+    const std::pair<int, Qt::Key> presses[] = {{5, Qt::Key_Return}, {0, Qt::Key_Space}, {9, Qt::Key_Enter}};
+    for (const auto& [row, key] : presses) {
+        w->periodCell(row, 0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->periodCell(row, 0), key);
+        QCOMPARE(w->selectedPeriod(), std::optional(row));
+    }
+    QCOMPARE(w->yearCell(0, 2)->text(), QString("100歳"));
+    QTest::keyClick(w->periodCell(9, 0), Qt::Key_Down);
+    QCOMPARE(w->selectedPeriod(), std::optional(9));
+    QCOMPARE(print.count(), 0);
+
+    QWidget* button = w->control(chart_view::LuckControl::PrintButton);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(print.count(), 1);
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(print.count(), 2);
+}
+
+void TestLuckWindow::escapeClosesTheWindow() {
+    Fixture f;
+    f.host.setRecordSex(Sex::Male);
+    f.cast(kYangYear);
+    LuckWindow* w = f.host.showLuck();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSignalSpy unloaded(w, &LuckWindow::unloaded);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    QCOMPARE(unloaded.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.host.window());
+    QVERIFY(f.boxes.shown.empty());
 }
 
 QTEST_MAIN(TestLuckWindow)

@@ -41,8 +41,10 @@ public:
     std::optional<QString> answer;
     int asked = 0;
     QString suggested;
-    std::optional<QString> choosePdfPath(QWidget*, const QString& suggestedPath) override {
+    QString title;
+    std::optional<QString> choosePdfPath(QWidget*, const QString& dialogTitle, const QString& suggestedPath) override {
         ++asked;
+        title = dialogTitle;
         suggested = suggestedPath;
         return answer;
     }

@@ -386,6 +386,7 @@ void TestPrintChart::outcomes() {
     QCOMPARE(f.printers.submittedCopies.size(), jobs);
     QCOMPARE(f.files.asked, dialogs);
     if (dialogs) QCOMPARE(f.files.suggested, QDir(f.home.home()).filePath("命式_山田花子_昭和50年5月5日.pdf"));
+    if (dialogs) QCOMPARE(f.files.title, QString("命式をPDFファイルに保存"));
     QCOMPARE(!path.isEmpty() && QFileInfo::exists(path), f.seen().last().startsWith(Inform(chart_view::kPdfSaved)));
     for (const QString& title : f.printers.titles) QCOMPARE(title, QStringLiteral("命式"));
 

@@ -90,6 +90,7 @@ private slots:
     void orangeFromPressUntilTheReadingCloses();
     void closingTheReadingAfterTheChartWindowChangesNothing_data();
     void closingTheReadingAfterTheChartWindowChangesNothing();
+    void tabWalksTheTextsAndEscapeCloses();
 };
 
 void TestReadingWindow::readingForEachCaption_data() {
@@ -278,6 +279,27 @@ void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing() {
     ChartWindow* fresh = f.charts.showChart();
     QCOMPARE(fresh->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), kBlackText);
     QCOMPARE(fresh->label(Cell::MonthHiddenStar)->text(), QString("21"));
+}
+
+// Tab goes from text to text, top down, and comes round again; Esc closes the window.
+void TestReadingWindow::tabWalksTheTextsAndEscapeCloses() {
+    ReadingWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList order{"Text1", "Text2"};
+    QVERIFY(window.focusWidget());
+    QStringList reached{window.focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        reached << window.focusWidget()->objectName();
+    }
+    QCOMPARE(reached, order + order.mid(0, 1));
+
+    QSignalSpy unloaded(&window, &ReadingWindow::unloaded);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestReadingWindow)

@@ -242,6 +242,7 @@ private slots:
         QFETCH(bool, windowsOwnSize);
         QFETCH(bool, oneALine);
         LoadedWindow w;
+        w.sheet.beginChart();
         QString list;
         for (const QString& star : stars) list += QStringLiteral("・") + star + QStringLiteral("\r\n");
         for (const Cell box : {Cell::HourSpecial, Cell::DaySpecial, Cell::MonthSpecial, Cell::YearSpecial}) {

@@ -275,10 +275,11 @@ void TestReadingWindow::closingTheReadingAfterTheChartWindowChangesNothing() {
     QCOMPARE(TopLevelWindowsNamed("Form11"), 0);
     QCOMPARE(TopLevelWindowsNamed("Form15"), 0);
 
-    // The next chart comes in a fresh window, its 地星 cell black and showing its placeholder.
+    // The next window is a fresh one: its 地星 cell black, and empty while no chart is cast.
     ChartWindow* fresh = f.charts.showChart();
     QCOMPARE(fresh->label(Cell::MonthHiddenStar)->palette().color(QPalette::WindowText), kBlackText);
-    QCOMPARE(fresh->label(Cell::MonthHiddenStar)->text(), QString("21"));
+    QVERIFY(!f.charts.sheet().holdsChart());  // unloading the chart window started the sheet afresh
+    QCOMPARE(fresh->label(Cell::MonthHiddenStar)->text(), QString());
 }
 
 // Tab goes from text to text, top down, and comes round again; Esc closes the window.

@@ -28,10 +28,14 @@ QRect TextRect(const QLabel& label, const QFont& font) {
     return room;
 }
 
-// The height the label would draw `text` at in `font`, wrapped at its width as it wraps it.
-int DrawnHeight(const QLabel& label, const QFont& font, const QString& text) {
-    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+// The height the label would draw `text` at in `font`, wrapped at its width
+// when `wrap` (as the label wraps it), else in the lines the text holds.
+int DrawnHeight(const QLabel& label, const QFont& font, const QString& text, bool wrap) {
+    const int flags = static_cast<int>(label.alignment()) | (wrap ? Qt::TextWordWrap : 0);
     return QFontMetrics(font).boundingRect(TextRect(label, font), flags, text).height();
+}
+int DrawnHeight(const QLabel& label, const QFont& font, const QString& text) {
+    return DrawnHeight(label, font, text, label.wordWrap());
 }
 
 // The stars in lines no wider than the label's text room, a line breaking only
@@ -78,14 +82,18 @@ void FitStarList(QLabel& label, const QString& list, const QFont& base) {
             // One star a line reads best; short names share a line only when that saves a size.
             for (const bool share : {false, true}) {
                 const std::optional<QString> lines = StarLines(stars, label, font, share);
-                if (!lines || DrawnHeight(label, font, *lines) > TextRect(label, font).height()) continue;
+                if (!lines || DrawnHeight(label, font, *lines, false) > TextRect(label, font).height()) continue;
                 if (label.font() != font) label.setFont(font);
+                // The lines break between names only: the label must not break them again
+                // where its own measure of a line comes out a pixel wider.
+                label.setWordWrap(false);
                 label.setText(share ? *lines : list);
                 return;
             }
         }
     }
     if (label.font() != base) label.setFont(base);
+    label.setWordWrap(true);
     label.setText(LinesThatFit(list, label));
 }
 

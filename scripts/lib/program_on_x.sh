@@ -20,6 +20,10 @@
 #                             text beyond ASCII is pasted (ctrl+v), as a user enters kana,
 #                             kanji or full-width digits
 #   fail MESSAGE              ends with the message and the end of the program's log
+#   main_window_in_view LIMIT waits at most LIMIT s for the main window Kesora; sets
+#                             main_window, its geometry X Y WIDTH HEIGHT and menu_bar_height
+#   click_main X Y            a click at a point of the main window's client area (compact)
+#   type_into "X Y" TEXT      a click into a box of the main window, then retype TEXT
 # No window manager runs there: every window appears at 0,0 and stays where it is put.
 
 px() { echo $(( ($1 + 7) / 15 )); }
@@ -104,4 +108,19 @@ retype() {
   else
     xdotool type --delay 40 "$1"
   fi
+}
+
+# The main window opens compact: its client area is 2820 twips high, the rest is the menu bar.
+main_window_in_view() {
+  main_window=$(poll "$1" visible_window '^Kesora$') || fail "no main window Kesora"
+  eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
+  menu_bar_height=$(( HEIGHT - $(px 2820) ))
+}
+click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height + $2 ))" click 1; }
+# Replaces a box's text by typing, as a user does: click, select all, keys.
+type_into() {
+  # shellcheck disable=SC2086
+  click_main $1
+  retype "$2"
+  sleep 0.2
 }

@@ -28,10 +28,7 @@ readonly new_button=$(centre 5880 1320 735 255)
 copy_program "$kesora"
 start_program
 
-main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
-eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
-menu_bar_height=$(( HEIGHT - $(px 2820) ))
-click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height + $2 ))" click 1; }
+main_window_in_view "$start_limit"
 import -window "$main_window" "$work/main-at-start.png" 2>/dev/null || true
 
 # The chart window sits on top of the main window (both at 0,0): move it aside.

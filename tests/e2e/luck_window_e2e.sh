@@ -67,16 +67,7 @@ render_luck_reference man 男 丁卯
 render_luck_reference woman 女 乙丑
 start_program
 
-main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
-eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
-menu_bar_height=$(( HEIGHT - $(px 2820) ))
-click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height + $2 ))" click 1; }
-type_into() {  # "x y" text
-  # shellcheck disable=SC2086
-  click_main $1
-  retype "$2"
-  sleep 0.2
-}
+main_window_in_view "$start_limit"
 
 type_into "$year_box" 59
 type_into "$month_box" 2

@@ -30,16 +30,8 @@ mkdir -p "$pictures"
 copy_program "$kesora"
 start_program
 
-main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
-eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
-menu_bar_height=$(( HEIGHT - $(px 2820) ))
-click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height + $2 ))" click 1; }
-type_into() {  # "x y" text
-  # shellcheck disable=SC2086
-  click_main $1
-  retype "$2"
-  sleep 0.2
-}
+main_window_in_view "$start_limit"
+
 # The program holds the database locked while it runs: read it after the end.
 people() {
   python3 - "$work/ﾃﾞｰﾀﾍﾞｰｽ.sqlite" <<'PY'

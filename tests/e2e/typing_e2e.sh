@@ -37,18 +37,7 @@ mkdir -p "$config"
 printf '2\r\n1\r\n1\r\n1\r\n1\r\n1\r\n' > "$config/rizazede.dat"  # 補運をすべて表示する YES
 start_program
 
-main_window=$(poll "$start_limit" visible_window '^Kesora$') || fail "no main window Kesora"
-eval "$(xdotool getwindowgeometry --shell "$main_window")"  # X Y WIDTH HEIGHT
-menu_bar_height=$(( HEIGHT - $(px 2820) ))
-click_main() { xdotool mousemove --sync "$(( X + $1 ))" "$(( Y + menu_bar_height + $2 ))" click 1; }
-
-# Replaces a box's text by typing, as a user does: click, select all, keys.
-type_into() {  # "x y" text
-  # shellcheck disable=SC2086
-  click_main $1
-  retype "$2"
-  sleep 0.2
-}
+main_window_in_view "$start_limit"
 
 # The chart window sits on top of the main window (both at 0,0): move it aside.
 chart_window=
